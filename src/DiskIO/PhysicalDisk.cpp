@@ -1,0 +1,45 @@
+#include "PhysicalDisk.h"
+
+#include "DiskErrors.h"
+#include "DiskSize.h"
+
+#include <stdexcept>
+
+bool PhysicalDisk::isAbsolutePath(const std::string& name) {
+    if (name.empty()) return false;
+    if (name[0] == '/') return true;
+#ifdef _WIN32
+    if (name[0] == '\\') return true;
+    if (name.size() > 2 && name[1] == ':' && (name[2] == '\\' || name[2] == '/')) return true;
+#endif
+    return false;
+}
+
+std::string PhysicalDisk::pathForName(const std::string& name) {
+    if (isAbsolutePath(name)) return name;
+#if defined(_WIN32)
+    return "\\\\.\\" + name;
+#elif defined(__linux__) || defined(__APPLE__) || defined(__unix__)
+    return "/dev/" + name;
+#else
+    throw std::runtime_error("Do Not Know How To Access Drives");
+#endif
+}
+
+void PhysicalDisk::writeData(const std::string& startDecimal, ByteView data) {
+    std::size_t used = 0;
+    unsigned long long start = 0;
+    try {
+        start = std::stoull(startDecimal, &used, 10);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != startDecimal.size() || startDecimal[0] == '-')
+        throw diskio::ContractError("Start sector is not a decimal number: " + startDecimal);
+    writeData(std::uint64_t(start), data);
+}
+
+std::int64_t PhysicalDisk::getSize() {
+    if (DriveSize) return *DriveSize;
+    return DiskSize::getSize(DrivePath);
+}

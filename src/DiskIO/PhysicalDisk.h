@@ -1,0 +1,47 @@
+// A local raw block device or disk image, read and written in whole sectors at absolute
+// sector numbers. A bare name opens /dev/NAME (\\.\NAME on Windows); an absolute path opens
+// that file as it is.
+#pragma once
+
+#include "SectorDevice.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+inline constexpr std::size_t SECTOR_SIZE_BYTES = 512;
+
+class PhysicalDisk : public SectorDevice {
+  public:
+    explicit PhysicalDisk(const std::string& name);
+    ~PhysicalDisk() override;
+    PhysicalDisk(const PhysicalDisk&) = delete;
+    PhysicalDisk& operator=(const PhysicalDisk&) = delete;
+
+    Bytes readData(std::uint64_t start, std::uint64_t count) override;
+    void writeData(std::uint64_t start, ByteView data) override;
+    // The sector server receives the start sector as decimal text.
+    void writeData(const std::string& startDecimal, ByteView data);
+    void setSafeToWrite(bool flag) override { SafeToWrite_ = flag; }
+    bool SafeToWrite() const override { return SafeToWrite_; }
+    void flush() override;
+    void closeDisk() override;
+    std::int64_t getSize() override;
+    void setSize(std::int64_t bytes) { DriveSize = bytes; }
+
+    std::string toString() const override { return "PhysicalDisk('" + DriveName + "')"; }
+    std::string kind() const override { return "PhysicalDisk"; }
+
+    // The path a name opens on this system.
+    static std::string pathForName(const std::string& name);
+    static bool isAbsolutePath(const std::string& name);
+
+    std::string DriveName;
+    std::optional<std::int64_t> DriveSize;
+    std::string DrivePath;
+
+  private:
+    bool SafeToWrite_ = false;
+    struct Handle;
+    Handle* drive = nullptr; // absent after closeDisk
+};

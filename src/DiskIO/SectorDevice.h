@@ -1,0 +1,31 @@
+// A disk addressed in absolute 512-byte sectors. Implemented by PhysicalDisk (a local block
+// device or image file) and RemoteDisk (the sector server's client).
+#pragma once
+
+#include "Bytes.h"
+
+#include <cstdint>
+#include <string>
+
+class SectorDevice {
+  public:
+    virtual ~SectorDevice() = default;
+
+    // Exactly count * 512 bytes from the absolute sector start; throws diskio::IOError when the
+    // device ends first.
+    virtual Bytes readData(std::uint64_t start, std::uint64_t count) = 0;
+    // Writes the bytes at the absolute sector start; throws diskio::ContractError while the
+    // write gate is closed, without writing anything.
+    virtual void writeData(std::uint64_t start, ByteView data) = 0;
+    virtual void setSafeToWrite(bool flag) = 0;
+    virtual bool SafeToWrite() const = 0;
+    virtual void flush() = 0;
+    virtual void closeDisk() = 0;
+    // Capacity in bytes.
+    virtual std::int64_t getSize() = 0;
+
+    // Text form for diagnostics, e.g. PhysicalDisk('sdb').
+    virtual std::string toString() const = 0;
+    // The kind of device, as the close line names it.
+    virtual std::string kind() const = 0;
+};

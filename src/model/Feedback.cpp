@@ -1,0 +1,56 @@
+#include "Feedback.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+PopupSink* popupSink = nullptr;
+ProgressFactory* progressFactory = nullptr;
+
+class SilentProgress : public ProgressReporter {
+  public:
+    void setWindowTitle(const QString&) override {}
+    void setLabel(const QString&) override {}
+    void nextTask() override {}
+    void setRange(long long, long long) override {}
+    void setValue(long long) override {}
+    void show() override {}
+    void hide() override {}
+};
+} // namespace
+
+namespace feedback {
+
+PopupSink* setPopupSink(PopupSink* sink) {
+    PopupSink* old = popupSink;
+    popupSink = sink;
+    return old;
+}
+
+ProgressFactory* setProgressFactory(ProgressFactory* factory) {
+    ProgressFactory* old = progressFactory;
+    progressFactory = factory;
+    return old;
+}
+
+void popup(const QString& title, const QString& text) {
+    if (popupSink) {
+        popupSink->createPopup(title, text);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+}
+
+void exitApplication() {
+    if (popupSink) popupSink->exitApplication();
+    std::fflush(stdout);
+    std::exit(0);
+}
+
+std::unique_ptr<ProgressReporter> progress(const QString& text, long long minimum, long long maximum, int steps,
+                                           bool overMainWindow) {
+    if (progressFactory) return progressFactory->create(text, minimum, maximum, steps, overMainWindow);
+    return std::make_unique<SilentProgress>();
+}
+
+} // namespace feedback

@@ -1,0 +1,50 @@
+// The model's two seams to the user: warning popups and progress of long operations. The window
+// implements them with message boxes and progress dialogs, the terminal tool with messages and a
+// progress bar, and tests with recorders. Without an installed implementation popups go to
+// standard error and progress is silent.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class PopupSink {
+  public:
+    virtual ~PopupSink() = default;
+    // Shows a modal warning with one OK button and returns when it is dismissed.
+    virtual void createPopup(const QString& title, const QString& text) = 0;
+    // Ends the application at once with exit status 0; does not return.
+    [[noreturn]] virtual void exitApplication() = 0;
+};
+
+class ProgressReporter {
+  public:
+    virtual ~ProgressReporter() = default;
+    virtual void setWindowTitle(const QString& title) = 0;
+    virtual void setLabel(const QString& text) = 0;
+    virtual void nextTask() = 0;
+    virtual void setRange(long long minimum, long long maximum) = 0;
+    virtual void setValue(long long value) = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+};
+
+class ProgressFactory {
+  public:
+    virtual ~ProgressFactory() = default;
+    // A progress dialog with a label, a sub bar of range minimum..maximum and, when steps > 1, a
+    // main bar counting tasks. With overMainWindow it is parented to the main window when one exists.
+    virtual std::unique_ptr<ProgressReporter> create(const QString& text, long long minimum, long long maximum,
+                                                     int steps, bool overMainWindow) = 0;
+};
+
+namespace feedback {
+// The installed sinks; the previous ones are returned so a caller can restore them.
+PopupSink* setPopupSink(PopupSink* sink);
+ProgressFactory* setProgressFactory(ProgressFactory* factory);
+
+void popup(const QString& title, const QString& text);
+[[noreturn]] void exitApplication();
+std::unique_ptr<ProgressReporter> progress(const QString& text, long long minimum, long long maximum, int steps,
+                                           bool overMainWindow);
+} // namespace feedback
