@@ -1,0 +1,143 @@
+// The in-memory model of one preset slot: typed settings decoded from the slot header, which
+// loops hold audio, the loop-1 length limits, and write-through of every change to the card.
+#pragma once
+
+#include "NamedItems.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class LooperHW;
+
+class Preset : public QObject {
+    Q_OBJECT
+
+  public:
+    static const QStringList StopModes;
+    static const QStringList ArmModes;
+    static const QStringList Multipliers;
+    static const QStringList ExpMappings;
+    static const QStringList RateMappings;
+    static const QStringList RateIntervals;
+    static const QStringList ReverseMappings;
+    static const QStringList AudioRoutes;
+
+    // The stored Multiplier of a table index (index 4 is stored as 6), and back (-1 when the
+    // stored value has no entry in the table).
+    static std::uint32_t multiplierStoredForm(int index);
+    static int multiplierIndexOf(std::uint32_t stored);
+
+    Preset(LooperHW* parent, int presetNum, const QString& presetTitle = QString(),
+           std::optional<NamedItems> slotData = std::nullopt);
+
+    void updateFromSlotData(std::optional<NamedItems> slotData = std::nullopt);
+    void initializeMembers();
+    void updateSlotData();
+    void initPresetTitle();
+    QString setPresetTitle(const QString& title);
+    QString getLoopFileName(int loop) const;
+    void calcLoop1Lengths();
+
+    void setStopMode(int mode);
+    void setArmMode(int mode);
+    void setMultiplier(int index);
+    void setSyncEnable(bool enable);
+    void setSeries(bool state);
+    void setSplit(bool state);
+    void setClick(bool click);
+    void setExpMap(int mapping);
+    void setVarExpMap(int mapping);
+    void setRateMap(int mapping);
+    void setInterval(int interval, bool force = false);
+    void setMeasuresIn(long long setting, bool force = false);
+    void setBeatsIn(int setting);
+    void setPrimaryBeat(int denominator, bool force = false);
+    void setFadeLength(long long fadeLength, bool force = false);
+    void setAgingActive(bool active);
+    void setAgingUIValue(int value);
+    void setVarispeedNote(int setting, int loopNum);
+    void setVarispeedExp(int setting, int loopNum);
+    void clearVarispeedSettingsValid();
+    void setVarispeedSettingsValid();
+
+    // Writes the in-memory header to the slot; a failure is shown to the user and kept in memory.
+    // Returns whether the header reached the card.
+    bool commit();
+    void eraseAudio();
+
+    // The loop-2 length factor: the multiplier shown to the user (1, 2, 3, 4, 6), or the stored
+    // value as it is when the card holds one outside the table.
+    std::uint32_t multiplierFactor() const;
+    // The label of the multiplier, "x1" .. "x6", or "x<stored>" for a value outside the table.
+    QString multiplierLabel() const;
+    // Ticks per beat of the current denominator (24 ticks per quarter note).
+    int ticksPerBeat() const;
+
+    LooperHW* parentLooper;
+    int presetNum;
+    std::optional<NamedItems> slotData;
+    QString presetTitle;
+    bool presetInitialization = true;
+
+    bool audioRec = false;
+    std::array<bool, 2> loopRec{false, false};
+    std::array<std::uint32_t, 2> absMaxVal{0, 0};
+    long long loop1SamplesLength = 0;
+    long long loop1MaxSamplesLength = 0;
+    int armMode = 1;
+    int stopMode = 0;
+    int multiplier = 0;                 // index into Multipliers, -1 for a stored value outside it
+    std::uint32_t storedMultiplier = 1; // the header's Multiplier as read, kept while multiplier is -1
+    bool syncEnabled = true;
+    bool split = false;
+    bool series = false;
+    bool agingActive = false;
+    int agingUIValue = 10;
+    bool ClickKill = false;
+    int ExpMap = 0;
+    int VarExpMap = 1;
+    int RateMap = 0;
+    int Interval = 11;
+    int BeatsIn = 4;
+    int PrimaryBeat = 1;
+    long long MidiTicks = 0;
+    long long MeasuresIn = 1;
+    int VarispeedSettingsValid = 0;
+    std::array<std::int32_t, 2> VarispeedExp{-1, -1};
+    std::array<std::int32_t, 2> VarispeedNote{-1, -1};
+    long long FadeLength = 0;
+
+  signals:
+    void stopChanged(int);
+    void armChanged(int);
+    void multiChanged(int);
+    void syncChanged(int);
+    void seriesChanged(bool);
+    void splitChanged(bool);
+    void clickChanged(bool);
+    void expMapChanged(int);
+    void varExpMapChanged(int);
+    void rateChanged(int);
+    void intervalChanged(int);
+    void beatsInChanged(int);
+    void primaryBeatChanged(int);
+    void measuresInChanged(int);
+    void titleChanged(QString);
+    void agingActiveChanged(int);
+    void agingChanged(bool);
+
+  private:
+    bool gateOpen() const { return slotData.has_value() && !presetInitialization; }
+    BitVector& flags() { return slotData->bits("Flags"); }
+    NamedItems& loopRecord(int index) { return slotData->rec("Loop").at(index).rec(); }
+    void log(const QString& detail) const;
+    Bytes encodeTitle(const QString& title) const;
+
+    // The SlotName bytes as read from the card, written back unchanged until the title changes.
+    std::optional<Bytes> slotNameFromCard;
+};
