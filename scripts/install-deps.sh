@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need, skipping those already
+# present. Uses sudo when not run as root. Usage: scripts/install-deps.sh [build|test|run]...
+set -euo pipefail
+
+build_pkgs=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev
+    libsndfile1-dev libxmlrpc-c++8-dev libcurl4-openssl-dev libudev-dev
+    libx11-dev libxcb1-dev
+)
+run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
+test_pkgs=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qtbase5-dev
+    clang libclang-rt-14-dev
+    g++-mingw-w64-x86-64-posix
+    xvfb xauth python3
+)
+
+want=()
+kinds=("$@")
+[ ${#kinds[@]} -eq 0 ] && kinds=(build run test)
+for k in "${kinds[@]}"; do
+    case "$k" in
+    build) want+=("${build_pkgs[@]}") ;;
+    run) want+=("${build_pkgs[@]}" "${run_pkgs[@]}") ;;
+    test) want+=("${build_pkgs[@]}" "${run_pkgs[@]}" "${test_pkgs[@]}") ;;
+    *) echo "unknown package set: $k" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for p in "${want[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "installed" ] || missing+=("$p")
+done
+# Drop duplicates while keeping order.
+if [ ${#missing[@]} -gt 0 ]; then
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
+fi
+
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "All needed packages are installed."
+    exit 0
+fi
+
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then SUDO=(sudo); fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -q
+"${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
