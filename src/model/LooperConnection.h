@@ -1,0 +1,81 @@
+// The application-wide connection to the one looper the application works on: discovery and
+// selection of the looper, and the audio operations that move loops between files and the card.
+#pragma once
+
+#include "LooperHW.h"
+#include "Feedback.h"
+
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Runs one external command, without a shell, on its own thread.
+class LMyClass : public QThread {
+    Q_OBJECT
+
+  public:
+    explicit LMyClass(QStringList cmd, QObject* parent = nullptr) : QThread(parent), cmd(std::move(cmd)) {}
+
+    const QStringList cmd;
+    std::atomic<bool> done{false};
+    // What the command printed on standard error, or why it could not run; read it only after
+    // the thread has finished.
+    QString errorText;
+
+  protected:
+    void run() override;
+};
+
+// The standard output of a program run with an argument list (no shell). Throws
+// std::runtime_error, with the program's error output, when it cannot start or exits non-zero.
+QByteArray runProgram(const QStringList& args);
+
+class LooperConnection {
+  public:
+    LooperConnection() = default;
+    ~LooperConnection();
+
+    LooperHW* selectLooper(const QString& selectedLooper = QString());
+    // Works on the card at nameOrPath (an image file or a device name) instead of discovery;
+    // shows a popup and ends the application when it is not a looper card.
+    LooperHW* selectCard(const QString& nameOrPath);
+    std::vector<std::pair<QString, std::unique_ptr<LooperHW>>>& getLoopers();
+    LooperHW* updateLooperFromHW(const QString& looper = QString());
+    void selectPreset(int index);
+    QString supportedAudio() const { return QString(); }
+
+    // Loads a file into loop 1 or 2 of a preset. Returns -1 when the file is refused or the load
+    // fails, 0 when the loop is on the card.
+    int loadAudioToSlot(int slot, int loop, const QString& path, bool split,
+                        std::optional<std::uint32_t> absMaxVal = std::nullopt, double volume = 1.0);
+    // Writes a converted 44.1 kHz WAV file into a loop; loop is the index 0 or 1.
+    int writeWaveFile(int loop, int slot, const QString& path, std::optional<std::uint32_t> absMaxVal = std::nullopt);
+    // Saves loop 1 or 2 of a preset as a 2-channel 24-bit 44.1 kHz WAV file. Returns whether the
+    // file is complete; a failure is shown to the user and leaves no partial file.
+    bool saveAudioFromSlot(int slot, int loop, const QString& path);
+
+    // Releases the selected looper's disk (closes it first).
+    void closeLooper();
+
+    std::unique_ptr<LooperHW> looperOwner;
+    LooperHW* looper = nullptr;
+    std::vector<std::pair<QString, std::unique_ptr<LooperHW>>> loopers;
+    Preset* preset = nullptr;
+    QString tmpdir;
+    QString soxPath;
+    std::unique_ptr<ProgressReporter> progress;
+    // Devices that discovery saw as loopers but could not open for lack of permission.
+    std::vector<std::string> deniedDevices;
+
+  private:
+    void takeSelected(std::unique_ptr<LooperHW> hw);
+    void endProgress();
+};
+
+extern LooperConnection connection;
