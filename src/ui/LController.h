@@ -1,0 +1,45 @@
+// The application-wide mediator: it holds the application object, the main window and the looper model, and
+// gives the model and transfer layers their warning popups and the immediate end of the application without
+// their knowing any widget. Exactly one instance exists, `controller`.
+#pragma once
+
+#include "Feedback.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class LooperHW;
+class Preset;
+class QApplication;
+
+class LController : public PopupSink {
+  public:
+    // Receives popups in place of message boxes while set, so that no test waits on a dialog.
+    using PopupHook = std::function<void(const QString& title, const QString& text)>;
+
+    // Stores the application, registers it as the progress dialogs' event processor and installs this
+    // controller and the progress dialogs as the model's popup and progress seams.
+    void setApplication(QApplication* application);
+    void setMainWindow(QWidget* window);
+    void setModel(LooperHW* looper);
+
+    // A modal warning box with one OK button, parented to the main window when there is one; returns when
+    // the user dismisses it.
+    void createPopup(const QString& title, const QString& text) override;
+    // Tells the event loop to exit with 0, then ends the process with status 0, running or not.
+    [[noreturn]] void exitApplication() override;
+    // Clears the preset's audio and its loops' varispeed notes, writing its slot header.
+    void eraseAudio(Preset* preset);
+
+    // An empty hook restores message boxes.
+    static void setPopupHook(PopupHook hook);
+
+    LooperHW* model = nullptr;
+    QPointer<QWidget> mainWindow;
+    QApplication* app = nullptr;
+};
+
+extern LController controller;

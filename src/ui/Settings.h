@@ -1,0 +1,53 @@
+// Where the application finds its resources (fonts, images, the icon, SoX, the sector server), the paths of
+// the helper programs, and the command runner used to ask SoX about files.
+//
+// The resource directory is the first of these that applies:
+//   1. the directory named by the environment variable VORENDAL_RESOURCE_DIR, when it is set and not empty;
+//   2. the installed layout: <directory of the executable>/../share/vorendal (the data directory relative to
+//      the binary directory of the installation prefix, as configured) when it holds an "assets" folder;
+//   3. a bundle that keeps everything beside the executable: <directory of the executable> when it holds an
+//      "assets" folder (the Windows layout, with RPCServer.exe and sox.exe beside the application);
+//   4. the source tree this binary was built from, so a program run from the build tree finds its assets.
+// Only Qt Core is used here, so non-widget code may use it as well.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace Settings {
+
+// When true, start-up sends standard output to resource_path("../../debug.text").
+inline constexpr bool DEBUG_TO_FILE = false;
+
+// The resource directory, chosen by the rule above.
+QString resourceDir();
+
+// The choice of the rule above, given its inputs; an empty envValue counts as unset.
+QString locateResourceDir(const QString& envValue, const QString& exeDir, const QString& buildTreeDir);
+
+// The resource directory joined with relative, unchanged: "./" and "../" parts stay in the result.
+QString resource_path(const QString& relative);
+
+// The SoX program: resource path of "sox" (Linux), "macsox" (macOS) or "sox.exe" (Windows); when that file
+// does not exist, the "sox" found on the search path; empty when there is none, and the caller tells the user
+// that SoX is missing.
+QString soxPath();
+
+// The sector-server program: resource path of "./RPCServer", or "RPCServer.exe" on Windows.
+QString rpcserver();
+
+// A program that could not be started, or that ended with a failure.
+class CommandFailed : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs args[0] with the remaining arguments (no shell) and returns its standard output. Throws CommandFailed
+// when the program cannot be started, crashes or exits with a non-zero status; the message carries the
+// program's error output.
+QByteArray getoutput(const QStringList& args);
+
+} // namespace Settings
