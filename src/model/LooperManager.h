@@ -1,0 +1,91 @@
+// Discovery: which connected disks carry the looper format. On Linux the candidates are the
+// block devices that udev reports for the looper's USB vendor; on macOS the whole disks whose
+// first volume bears the looper's name (see MacOS.h). Each candidate is opened, checked with
+// LooperDisk::isFormatted() (which also opens its write gate) and kept only when recognised.
+#pragma once
+
+#include "LooperDisk.h"
+#include "MacOS.h"
+#include "PhysicalDisk.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr const char* LOOPER_USB_VENDOR_ID = "03eb";
+
+// One block device as the system's device manager describes it.
+struct BlockDeviceInfo {
+    std::string devName;                          // device node path (DEVNAME), e.g. /dev/sdb1
+    std::optional<std::string> vendorId;          // ID_VENDOR_ID from the device database
+    bool inDatabase = true;                       // false when the database knows nothing of it
+    std::optional<std::string> usbParentVendorId; // idVendor of the USB device it hangs off, from sysfs
+};
+
+// Lists every block device, whole disks and partitions alike.
+class BlockDeviceEnumerator {
+  public:
+    virtual ~BlockDeviceEnumerator() = default;
+    virtual std::vector<BlockDeviceInfo> blockDevices() = 0;
+};
+
+// Opens a candidate by name; PhysicalDisk(name) unless replaced.
+using DiskOpener = std::function<std::unique_ptr<PhysicalDisk>(const std::string& name)>;
+
+// Where discovery gets its devices from. Empty members mean the system's own: udev on Linux,
+// the diskutil program on macOS, PhysicalDisk for opening.
+struct DiscoverySources {
+    BlockDeviceEnumerator* enumerator = nullptr;
+    Diskutil* diskutil = nullptr;
+    DiskOpener opener;
+};
+
+using LooperDiskList = std::vector<std::unique_ptr<LooperDisk>>;
+
+// The candidate names: devices whose vendor is exactly LOOPER_USB_VENDOR_ID, each reduced to
+// its whole-disk name (/dev/sdb1 and /dev/sdb both give sdb), without duplicates. A device the
+// database does not know is judged by its USB parent's vendor instead (no udev daemon running).
+std::vector<std::string> listOfValidDisks(BlockDeviceEnumerator& enumerator);
+// With udev on Linux; elsewhere a generic failure.
+std::vector<std::string> listOfValidDisks();
+
+// Opens each candidate and keeps the recognised ones. A candidate that fails with an I/O error
+// is skipped; when the error is a refused permission its name is added to permissionDenied.
+// Other failures propagate.
+LooperDiskList findLoopers(BlockDeviceEnumerator& enumerator, const DiskOpener& opener = {},
+                           std::vector<std::string>* permissionDenied = nullptr);
+LooperDiskList findLoopers();
+
+// The macOS scan over listLoopersOnMacOS; a recognised disk gets the size that diskutil reported.
+LooperDiskList findLoopersOnMacOS(Diskutil& diskutil, const DiskOpener& opener = {},
+                                  std::vector<std::string>* permissionDenied = nullptr);
+LooperDiskList findLoopersOnMacOS();
+
+class LooperManager {
+  public:
+    LooperManager() = default;
+    explicit LooperManager(DiscoverySources sources) : sources_(std::move(sources)) {}
+
+    // Scans afresh on every call.
+    LooperDiskList getLooperList();
+
+    // Devices of the last scan that were seen but could not be opened for lack of permission,
+    // so the user can be told that a looper may be connected.
+    const std::vector<std::string>& permissionDenied() const { return permissionDenied_; }
+
+    // Opens one card directly: an absolute path opens that image file, a bare name /dev/NAME.
+    // Throws std::runtime_error when the device carries no looper format, and the device's I/O
+    // error when it cannot be opened or read.
+    static std::unique_ptr<LooperDisk> openCard(const std::string& nameOrPath);
+
+    std::string toString() const { return "LooperManager()"; }
+
+  private:
+    DiscoverySources sources_;
+    std::vector<std::string> permissionDenied_;
+#ifdef _WIN32
+    // The connection to the sector server lives here; it comes with the server's client.
+#endif
+};

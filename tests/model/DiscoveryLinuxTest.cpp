@@ -1,0 +1,269 @@
+// Discovery on Linux: which udev devices are candidates, and the scan that opens them, run on
+// card images through a listed-devices enumerator and an opener that maps names to images.
+#include "CardImage.h"
+#include "DiscoveryTestSupport.h"
+#include "LooperManager.h"
+
+#ifdef __linux__
+#include "UdevEnumerator.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace {
+
+BlockDeviceInfo udevDevice(const std::string& devName, std::optional<std::string> vendor) {
+    BlockDeviceInfo d;
+    d.devName = devName;
+    d.vendorId = std::move(vendor);
+    d.inDatabase = true;
+    return d;
+}
+
+// A device as libudev shows it without a udev daemon: no properties, the USB parent's sysfs
+// vendor attribute only.
+BlockDeviceInfo sysfsDevice(const std::string& devName, std::optional<std::string> parentVendor) {
+    BlockDeviceInfo d;
+    d.devName = devName;
+    d.inDatabase = false;
+    d.usbParentVendorId = std::move(parentVendor);
+    return d;
+}
+
+class ListedDevices : public BlockDeviceEnumerator {
+  public:
+    explicit ListedDevices(std::vector<BlockDeviceInfo> d = {}) : devices(std::move(d)) {}
+    std::vector<BlockDeviceInfo> blockDevices() override { return devices; }
+    std::vector<BlockDeviceInfo> devices;
+};
+
+struct CandidateCase {
+    const char* name;
+    std::vector<BlockDeviceInfo> devices;
+    std::vector<std::string> expected; // in any order
+};
+void PrintTo(const CandidateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LinuxCandidates : public ::testing::TestWithParam<CandidateCase> {};
+
+TEST_P(LinuxCandidates, MatchVendorExactlyAndNameTheWholeDisk) {
+    DiscoveryLog log;
+    ListedDevices devices(GetParam().devices);
+    std::vector<std::string> names = listOfValidDisks(devices);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, GetParam().expected);
+    EXPECT_EQ(log.lines.front(), "LINUX!");
+}
+
+const std::string LOOPER = "03eb";
+const CandidateCase candidateCases[] = {
+    {"DiskAndPartitionGiveOneName",
+     {udevDevice("/dev/sdb", LOOPER), udevDevice("/dev/sdb1", LOOPER)},
+     {"sdb"}},
+    {"AllTrailingDigitsGo", {udevDevice("/dev/sdc12", LOOPER)}, {"sdc"}},
+    {"UpperCaseVendorIgnored", {udevDevice("/dev/sdb", "03EB"), udevDevice("/dev/sdb1", "03EB")}, {}},
+    {"MissingVendorIgnored", {udevDevice("/dev/sdb", std::nullopt)}, {}},
+    {"OtherVendorsIgnored",
+     {udevDevice("/dev/sda", "0781"), udevDevice("/dev/sda1", "0781"), udevDevice("/dev/sdd", LOOPER),
+      udevDevice("/dev/vda", std::nullopt)},
+     {"sdd"}},
+    {"TwoLoopers", {udevDevice("/dev/sdb1", LOOPER), udevDevice("/dev/sdc", LOOPER)}, {"sdb", "sdc"}},
+    {"SysfsVendorUsedWithoutDatabase",
+     {sysfsDevice("/dev/sde", LOOPER), sysfsDevice("/dev/sde1", LOOPER)},
+     {"sde"}},
+    {"SysfsVendorStillExact", {sysfsDevice("/dev/sde", "03EB"), sysfsDevice("/dev/sda", "0781")}, {}},
+    {"SysfsWithoutUsbParentIgnored", {sysfsDevice("/dev/loop0", std::nullopt)}, {}},
+    {"SysfsVendorNotUsedWhenDatabaseKnowsTheDevice",
+     {[] {
+         BlockDeviceInfo d = udevDevice("/dev/sdb", std::nullopt);
+         d.usbParentVendorId = LOOPER;
+         return d;
+     }()},
+     {}},
+    {"NoDevices", {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinuxCandidates, ::testing::ValuesIn(candidateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Scans over card images
+
+constexpr std::uint64_t CARD_BYTES = 80 * CardImage::MiB;
+
+enum class Device { Formatted, Blank, TooShort, NoNode, PermissionDenied, OperationNotPermitted };
+
+struct ScanCase {
+    const char* name;
+    Device device;
+    bool listed;
+    bool reportedDenied;
+};
+void PrintTo(const ScanCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Names of devices the scan may ask for, and what opening each one does.
+class ImageOpener {
+  public:
+    void add(const std::string& name, const CardImage& image) { paths[name] = image.path(); }
+    void addMissing(const std::string& name) { paths[name] = "/nonexistent-vorendal-test/" + name; }
+    void refuse(const std::string& name, int code) { refusals[name] = code; }
+
+    DiskOpener opener() {
+        return [this](const std::string& name) -> std::unique_ptr<PhysicalDisk> {
+            opened.push_back(name);
+            if (auto r = refusals.find(name); r != refusals.end())
+                throw diskio::IOError(r->second, "/dev/" + name + ": refused");
+            auto p = paths.find(name);
+            if (p == paths.end()) throw std::logic_error("the scan asked for an unknown device " + name);
+            return std::make_unique<PhysicalDisk>(p->second);
+        };
+    }
+
+    std::map<std::string, std::string> paths;
+    std::map<std::string, int> refusals;
+    std::vector<std::string> opened;
+};
+
+class LinuxScan : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(LinuxScan, KeepsOnlyRecognisedCards) {
+    const ScanCase& c = GetParam();
+    DiscoveryLog log;
+    ListedDevices devices({udevDevice("/dev/sdb", LOOPER), udevDevice("/dev/sdb1", LOOPER)});
+    ImageOpener images;
+    std::optional<CardImage> image;
+    switch (c.device) {
+    case Device::Formatted:
+        image = CardImage::formatted(CARD_BYTES, 2);
+        break;
+    case Device::Blank:
+        image = CardImage::blank(CARD_BYTES);
+        break;
+    case Device::TooShort:
+        image = CardImage::blank(CardImage::MiB);
+        break;
+    case Device::NoNode:
+        images.addMissing("sdb");
+        break;
+    case Device::PermissionDenied:
+        images.refuse("sdb", EACCES);
+        break;
+    case Device::OperationNotPermitted:
+        images.refuse("sdb", EPERM);
+        break;
+    }
+    if (image) images.add("sdb", *image);
+    std::vector<std::string> denied;
+
+    LooperDiskList loopers = findLoopers(devices, images.opener(), &denied);
+
+    EXPECT_EQ(images.opened, std::vector<std::string>{"sdb"});
+    ASSERT_EQ(loopers.size(), c.listed ? 1u : 0u);
+    if (c.listed) {
+        EXPECT_EQ(loopers[0]->toString(), "LooperDisk(PhysicalDisk('" + image->path() + "'))");
+        EXPECT_TRUE(loopers[0]->device().SafeToWrite());
+    }
+    EXPECT_EQ(denied, c.reportedDenied ? std::vector<std::string>{"sdb"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinuxScan,
+    ::testing::Values(ScanCase{"FormattedCard", Device::Formatted, true, false},
+                      ScanCase{"BlankCard", Device::Blank, false, false},
+                      ScanCase{"DeviceTooShort", Device::TooShort, false, false},
+                      ScanCase{"NoDeviceNode", Device::NoNode, false, false},
+                      ScanCase{"PermissionDenied", Device::PermissionDenied, false, true},
+                      ScanCase{"OperationNotPermitted", Device::OperationNotPermitted, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LinuxScanFailures, OtherFailuresPropagate) {
+    DiscoveryLog log;
+    ListedDevices devices({udevDevice("/dev/sdb", LOOPER)});
+    DiskOpener broken = [](const std::string&) -> std::unique_ptr<PhysicalDisk> {
+        throw diskio::ContractError("broken opener");
+    };
+    EXPECT_THROW(findLoopers(devices, broken), diskio::ContractError);
+}
+
+#ifndef __APPLE__
+TEST(LooperManagerScan, EachCallScansAfreshAndReportsRefusedDevices) {
+    DiscoveryLog log;
+    CardImage card = CardImage::formatted(CARD_BYTES, 2);
+    CardImage blank = CardImage::blank(CARD_BYTES);
+    ListedDevices devices({udevDevice("/dev/sda", "0781"), udevDevice("/dev/sdb", LOOPER),
+                           udevDevice("/dev/sdb1", LOOPER), udevDevice("/dev/sdc", LOOPER),
+                           udevDevice("/dev/sdd", LOOPER), udevDevice("/dev/sde1", LOOPER)});
+    ImageOpener images;
+    images.add("sdb", card);
+    images.add("sdc", blank);
+    images.refuse("sdd", EACCES);
+    images.addMissing("sde");
+    LooperManager manager(DiscoverySources{&devices, nullptr, images.opener()});
+    EXPECT_EQ(manager.toString(), "LooperManager()");
+
+    for (int call = 0; call < 2; ++call) {
+        LooperDiskList loopers = manager.getLooperList();
+        ASSERT_EQ(loopers.size(), 1u);
+        EXPECT_EQ(loopers[0]->toString(), "LooperDisk(PhysicalDisk('" + card.path() + "'))");
+        EXPECT_EQ(manager.permissionDenied(), std::vector<std::string>{"sdd"});
+    }
+    std::multiset<std::string> opened(images.opened.begin(), images.opened.end());
+    EXPECT_EQ(opened, (std::multiset<std::string>{"sdb", "sdb", "sdc", "sdc", "sdd", "sdd", "sde", "sde"}));
+
+    // The card that was not recognised was left as it was.
+    Bytes superblock = blank.open()->readRawSectors(0, 1);
+    EXPECT_TRUE(std::all_of(superblock.begin(), superblock.end(), [](std::uint8_t b) { return b == 0; }));
+}
+#endif
+
+TEST(LooperManagerOpenCard, OpensOnlyLooperCards) {
+    DiscoveryLog log;
+    CardImage card = CardImage::formatted(CARD_BYTES, 2);
+    std::unique_ptr<LooperDisk> disk = LooperManager::openCard(card.path());
+    EXPECT_TRUE(disk->device().SafeToWrite());
+    EXPECT_EQ(disk->getSlotsInfo()["Slots"].list().size(), 2u);
+
+    CardImage blank = CardImage::blank(CARD_BYTES);
+    try {
+        LooperManager::openCard(blank.path());
+        FAIL() << "a blank image was opened as a looper card";
+    } catch (const diskio::IOError&) {
+        FAIL() << "a blank image was reported as an I/O error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(blank.path() + " is not a Vorendal looper card", 0), 0u)
+            << e.what();
+    }
+
+    try {
+        LooperManager::openCard("/nonexistent-vorendal-test/card.img");
+        FAIL() << "a missing image was opened";
+    } catch (const diskio::IOError& e) {
+        EXPECT_EQ(e.code(), ENOENT);
+    }
+}
+
+#ifdef __linux__
+TEST(UdevEnumeration, ListsEveryBlockDeviceOfTheSystem) {
+    std::set<std::string> fromUdev;
+    for (const BlockDeviceInfo& d : UdevEnumerator().blockDevices()) {
+        EXPECT_EQ(d.devName.rfind("/dev/", 0), 0u) << d.devName;
+        fromUdev.insert(std::filesystem::path(d.devName).filename().string());
+    }
+    std::set<std::string> fromSysfs;
+    for (const auto& entry : std::filesystem::directory_iterator("/sys/class/block"))
+        fromSysfs.insert(entry.path().filename().string());
+    EXPECT_EQ(fromUdev, fromSysfs);
+}
+#endif
+
+} // namespace
