@@ -2,21 +2,18 @@
 
 #include "DiskErrors.h"
 
-Value::Value(const NamedItems& r) : v_(std::make_unique<NamedItems>(r)) {}
-Value::Value(NamedItems&& r) : v_(std::make_unique<NamedItems>(std::move(r))) {}
-Value::Value(std::vector<NamedItems> list) : v_(std::move(list)) {}
+Value::Value(const NamedItems& r) : v_(std::make_shared<NamedItems>(r)) {}
+Value::Value(NamedItems&& r) : v_(std::make_shared<NamedItems>(std::move(r))) {}
+Value::Value(std::vector<NamedItems> list) : v_(std::make_shared<std::vector<NamedItems>>(std::move(list))) {}
 Value::~Value() = default;
 
 Value::Value(const Value& o) {
-    if (auto p = std::get_if<std::unique_ptr<NamedItems>>(&o.v_))
-        v_ = std::make_unique<NamedItems>(**p);
+    if (auto p = std::get_if<std::shared_ptr<NamedItems>>(&o.v_))
+        v_ = std::make_shared<NamedItems>(**p);
+    else if (auto l = std::get_if<std::shared_ptr<std::vector<NamedItems>>>(&o.v_))
+        v_ = std::make_shared<std::vector<NamedItems>>(**l);
     else
-        std::visit(
-            [this](const auto& x) {
-                using T = std::decay_t<decltype(x)>;
-                if constexpr (!std::is_same_v<T, std::unique_ptr<NamedItems>>) v_ = x;
-            },
-            o.v_);
+        v_ = o.v_;
 }
 
 Value& Value::operator=(const Value& o) {
@@ -45,13 +42,13 @@ BitVector& Value::bits() {
 const BitVector& Value::bits() const { return const_cast<Value*>(this)->bits(); }
 
 NamedItems& Value::rec() {
-    if (auto p = std::get_if<std::unique_ptr<NamedItems>>(&v_)) return **p;
+    if (auto p = std::get_if<std::shared_ptr<NamedItems>>(&v_)) return **p;
     throw diskio::PackError("value is not a record");
 }
 const NamedItems& Value::rec() const { return const_cast<Value*>(this)->rec(); }
 
 std::vector<NamedItems>& Value::list() {
-    if (auto p = std::get_if<std::vector<NamedItems>>(&v_)) return *p;
+    if (auto p = std::get_if<std::shared_ptr<std::vector<NamedItems>>>(&v_)) return **p;
     throw diskio::PackError("value is not a list of records");
 }
 const std::vector<NamedItems>& Value::list() const { return const_cast<Value*>(this)->list(); }
@@ -86,11 +83,11 @@ std::string Value::toString() const {
                 return quoteBytes(x);
             else if constexpr (std::is_same_v<T, BitVector>)
                 return x.toString();
-            else if constexpr (std::is_same_v<T, std::unique_ptr<NamedItems>>)
+            else if constexpr (std::is_same_v<T, std::shared_ptr<NamedItems>>)
                 return x->toString();
             else {
                 std::string s = "[";
-                for (std::size_t i = 0; i < x.size(); ++i) s += (i ? ", " : "") + x[i].toString();
+                for (std::size_t i = 0; i < x->size(); ++i) s += (i ? ", " : "") + (*x)[i].toString();
                 return s + "]";
             }
         },

@@ -37,8 +37,8 @@ class Value {
     bool isInt() const { return std::holds_alternative<std::int64_t>(v_); }
     bool isBytes() const { return std::holds_alternative<Bytes>(v_); }
     bool isBits() const { return std::holds_alternative<BitVector>(v_); }
-    bool isRecord() const { return std::holds_alternative<std::unique_ptr<NamedItems>>(v_); }
-    bool isList() const { return std::holds_alternative<std::vector<NamedItems>>(v_); }
+    bool isRecord() const { return std::holds_alternative<std::shared_ptr<NamedItems>>(v_); }
+    bool isList() const { return std::holds_alternative<std::shared_ptr<std::vector<NamedItems>>>(v_); }
     bool isEmpty() const { return std::holds_alternative<std::monostate>(v_); }
 
     // Integer view: an integer as it is, a bit-field word as its IntValue.
@@ -56,8 +56,10 @@ class Value {
     std::string toString() const;
 
   private:
-    std::variant<std::monostate, std::int64_t, Bytes, BitVector, std::unique_ptr<NamedItems>,
-                 std::vector<NamedItems>>
+    // Nested records are held through pointers so the type stays usable while NamedItems is
+    // incomplete; copies are deep (see the copy constructor), so a record owns what it holds.
+    std::variant<std::monostate, std::int64_t, Bytes, BitVector, std::shared_ptr<NamedItems>,
+                 std::shared_ptr<std::vector<NamedItems>>>
         v_;
 };
 
