@@ -4,6 +4,7 @@
 
 #ifdef _WIN32
 #include "Win32DiskSize.h"
+#include "Win32Path.h"
 #else
 #include <cerrno>
 #include <cstring>
@@ -23,9 +24,15 @@ namespace DiskSize {
 
 std::int64_t getSize(const std::string& path) {
 #ifdef _WIN32
-    struct _stat64 st;
-    if (::_stat64(path.c_str(), &st) == 0 && (st.st_mode & _S_IFREG)) return st.st_size;
-    return DeviceIoControl(path).getDriveSize();
+    // A disk image is a plain file: its length is its capacity. Devices answer the geometry query.
+    WIN32_FILE_ATTRIBUTE_DATA attrs;
+    const std::wstring wide = diskio::win32::widen(path);
+    if (::GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &attrs) &&
+        !(attrs.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) &&
+        path.rfind("\\\\.\\", 0) != 0)
+        return (std::int64_t(attrs.nFileSizeHigh) << 32) | std::int64_t(attrs.nFileSizeLow);
+    using DriveSizeQuery = class DeviceIoControl; // the class, not the system call of the same name
+    return DriveSizeQuery(path).getDriveSize();
 #else
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) throw diskio::IOError(errno, path + ": " + std::strerror(errno));
