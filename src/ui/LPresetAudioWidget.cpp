@@ -1,0 +1,265 @@
+#include "LPresetAudioWidget.h"
+
+#include "LooperConnection.h"
+#include "MouseButtons.h"
+#include "Preset.h"
+#include "UiFonts.h"
+#include "VolumeDialog.h"
+
+#include <QDir>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSlider>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+QString filled(const QString& pattern, int number) {
+    QString text = pattern;
+    return text.replace(QStringLiteral("{}"), QString::number(number));
+}
+
+#if defined(Q_OS_MACOS)
+constexpr bool MAC_RULES = true;
+#else
+constexpr bool MAC_RULES = false;
+#endif
+
+} // namespace
+
+// ---- LoadButton ----
+
+LoadButton::OpenFileHook LoadButton::openFileHook;
+LoadButton::VolumeHook LoadButton::volumeHook;
+LoadButton::AudioLoader LoadButton::audioLoader;
+
+LoadButton::LoadButton(const QString& text, Preset* preset, int loopNum, QWidget* parent)
+    : QPushButton(text, parent), preset(preset), loopNum(loopNum) {
+    setAcceptDrops(true);
+    connect(this, &QPushButton::clicked, this, &LoadButton::loadWithQfileDialog);
+}
+
+void LoadButton::loadWithQfileDialog() {
+    const QString caption = filled(QStringLiteral("Load Loop {} Audio"), loopNum);
+    const QString filter = connection.supportedAudio();
+    const QString path = openFileHook ? openFileHook(this, caption, filter)
+                                      : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    loadLoop(path);
+}
+
+void LoadButton::loadLoop(const QString& path) {
+    if (path.isEmpty()) return;
+    VolumeDialog dialog;
+    dialog.move(mapToGlobal(pos()));
+    const int result = volumeHook ? volumeHook(dialog) : dialog.exec();
+    const int v = dialog.volSld->value();
+    if (result != QDialog::Accepted) return;
+    // A volume of 0 would silence the loop entirely and has no gain in decibels: use a tiny one instead.
+    const double volume = (v == 0 ? 1e-05 : double(v)) / 100.0;
+    if (audioLoader) {
+        audioLoader(preset->presetNum, loopNum, path, preset->split, volume);
+    } else {
+        connection.loadAudioToSlot(preset->presetNum, loopNum, path, preset->split, std::nullopt, volume);
+    }
+    emit accessed();
+}
+
+void LoadButton::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void LoadButton::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void LoadButton::dropEvent(QDropEvent* event) {
+    event->setDropAction(Qt::CopyAction);
+    const QList<QUrl> urls = event->mimeData()->urls();
+    // A link that is not a local file gives an empty path, which loads nothing.
+    loadLoop(urls.isEmpty() ? QString() : urls.first().toLocalFile());
+    event->accept();
+}
+
+// ---- SaveMimeData ----
+
+int SaveMimeData::requestCounter = 0;
+
+void SaveMimeData::add_callback(Callback callback) { callbacks.push_back(std::move(callback)); }
+
+bool SaveMimeData::saveDue(int requests, bool leftPressed, bool macRules) {
+    return !leftPressed || (macRules && requests > 5);
+}
+
+void SaveMimeData::runDueCallbacks() const {
+    ++requestCounter;
+    if (!saveDue(requestCounter, MouseButtons::leftButtonPressed(), MAC_RULES)) return;
+    while (!callbacks.empty()) {
+        Callback callback = std::move(callbacks.front());
+        callbacks.pop_front();
+        callback();
+        requestCounter = 0;
+    }
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+QVariant SaveMimeData::retrieveData(const QString& mimeType, QMetaType type) const {
+    runDueCallbacks();
+    return QMimeData::retrieveData(mimeType, type);
+}
+#else
+QVariant SaveMimeData::retrieveData(const QString& mimeType, QVariant::Type type) const {
+    runDueCallbacks();
+    return QMimeData::retrieveData(mimeType, type);
+}
+#endif
+
+// ---- SaveButton ----
+
+SaveButton::SaveFileHook SaveButton::saveFileHook;
+
+SaveButton::SaveButton(const QString& text, Preset* preset, int loopNum, QWidget* parent)
+    : QPushButton(text, parent), preset(preset), loopNum(loopNum) {}
+
+void SaveButton::saveLoop(const QString& path) {
+    if (path.isEmpty()) return;
+    connection.saveAudioFromSlot(preset->presetNum, loopNum, path);
+}
+
+void SaveButton::saveWithQFileDialog() {
+    const QString caption = filled(QStringLiteral("Save Loop {} Audio"), loopNum);
+    const QString proposed = preset->getLoopFileName(loopNum);
+    const QString filter = connection.supportedAudio();
+    const QString path = saveFileHook ? saveFileHook(this, caption, proposed, filter)
+                                      : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+    saveLoop(path);
+}
+
+QString SaveButton::safeFileName(const QString& name) {
+    QString safe = name;
+    for (QChar& c : safe) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) c = QLatin1Char('_');
+    }
+    return safe;
+}
+
+QString SaveButton::dragFilePath() const {
+    return QDir(connection.tmpdir).filePath(safeFileName(preset->getLoopFileName(loopNum)));
+}
+
+QDrag* SaveButton::prepareDrag(const QPoint& pressPos) {
+    SaveMimeData::requestCounter = 0;
+    const QString path = dragFilePath();
+
+    auto* data = new SaveMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    // The drag owns its data and the button owns the drag: when another program takes the drop, its data
+    // request can arrive after exec() has returned, so neither may be deleted here.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setHotSpot(pressPos - pos());
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning("Cannot create %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+    }
+    file.close();
+
+    QPointer<SaveButton> self(this);
+    data->add_callback([self, path] {
+        if (self) self->saveLoop(path);
+    });
+    return drag;
+}
+
+void SaveButton::mousePressEvent(QMouseEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QPoint pressPos = event->position().toPoint();
+#else
+    const QPoint pressPos = event->pos();
+#endif
+    QDrag* drag = prepareDrag(pressPos);
+    QPushButton::mousePressEvent(event);
+    const Qt::DropAction result = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    if (result == Qt::MoveAction || result == Qt::CopyAction) {
+        if (!MAC_RULES) QPushButton::mousePressEvent(event);
+        event->accept();
+    } else if (result == Qt::IgnoreAction) {
+        saveWithQFileDialog();
+        event->ignore();
+    }
+    // No release reaches the source of a drag: do not leave the button drawn as pressed.
+    setDown(false);
+}
+
+// ---- LPresetAudioWidget ----
+
+const QString LPresetAudioWidget::loadButtonString = QStringLiteral("Drop Loop {} Here");
+const QString LPresetAudioWidget::saveButtonString = QStringLiteral("Drag Me For Loop {}");
+
+LPresetAudioWidget::LPresetAudioWidget(Preset* preset, bool reducedFunctions, QWidget* parent)
+    : QWidget(parent), preset(preset), reducedFunctions(reducedFunctions) {
+    auto* layout = new QHBoxLayout(this);
+
+    loadGroup = new QGroupBox(this);
+    loadGroup->setMaximumWidth(170);
+    auto* loadLayout = new QVBoxLayout(loadGroup);
+    toLoop1Load = new LoadButton(filled(loadButtonString, 1), preset, 1, loadGroup);
+    toLoop2Load = new LoadButton(filled(loadButtonString, 2), preset, 2, loadGroup);
+    loadLayout->addWidget(toLoop1Load);
+    loadLayout->addWidget(toLoop2Load);
+    layout->addWidget(loadGroup);
+
+    saveGroup = new QGroupBox(this);
+    saveGroup->setMaximumWidth(190);
+    auto* saveLayout = new QVBoxLayout(saveGroup);
+    fromLoop1Save = new SaveButton(filled(saveButtonString, 1), preset, 1, saveGroup);
+    fromLoop1Save->setObjectName(QStringLiteral("fromLoop1Save"));
+    fromLoop2Save = new SaveButton(filled(saveButtonString, 2), preset, 2, saveGroup);
+    fromLoop2Save->setObjectName(QStringLiteral("fromLoop2Save"));
+    saveLayout->addWidget(fromLoop1Save);
+    saveLayout->addWidget(fromLoop2Save);
+    layout->addWidget(saveGroup);
+
+    for (QPushButton* b : {static_cast<QPushButton*>(toLoop1Load), static_cast<QPushButton*>(toLoop2Load),
+                           static_cast<QPushButton*>(fromLoop1Save), static_cast<QPushButton*>(fromLoop2Save)})
+        b->setFont(UiFonts::sourceCodePro());
+
+    connect(toLoop1Load, &LoadButton::accessed, this, &LPresetAudioWidget::updateAudioWidget);
+    connect(toLoop2Load, &LoadButton::accessed, this, &LPresetAudioWidget::updateAudioWidget);
+
+    if (reducedFunctions) setEnabled(false);
+}
+
+void LPresetAudioWidget::setButtonsEnabled() {
+    const bool shown = preset->presetNum != 0;
+    const bool loop1Recorded = preset->loopRec[0];
+    const bool loop2Recorded = preset->loopRec[1];
+    toLoop1Load->setEnabled(shown && !reducedFunctions);
+    toLoop2Load->setEnabled(shown && loop1Recorded && !reducedFunctions);
+    fromLoop1Save->setEnabled(shown && loop1Recorded);
+    fromLoop2Save->setEnabled(shown && loop2Recorded);
+}
+
+void LPresetAudioWidget::updateAudioWidget() {
+    toLoop1Load->setText(filled(loadButtonString, 1));
+    toLoop2Load->setText(filled(loadButtonString, 2));
+    setButtonsEnabled();
+}

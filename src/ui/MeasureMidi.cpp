@@ -1,0 +1,59 @@
+#include "MeasureMidi.h"
+
+#include "LSpinBox.h"
+#include "Preset.h"
+#include "UiFonts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+MeasureMidi::MeasureMidi(Preset* preset, int, bool reducedFunctions, QWidget* parent)
+    : QWidget(parent), preset(preset) {
+    grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 0);
+
+    measuresGroup = new QGroupBox(QStringLiteral("Measures Loop 1:").toUpper(), this);
+    measuresGroup->setFont(UiFonts::sourceCodePro());
+    measuresGroup->setMaximumWidth(2000);
+    auto* measuresLayout = new QVBoxLayout(measuresGroup);
+    measuresIn = new QSpinBox(measuresGroup);
+    measuresIn->setRange(0, 1000000);
+    measuresIn->setSingleStep(1);
+    measuresIn->setValue(int(preset->MeasuresIn));
+    measuresLayout->addWidget(measuresIn);
+    grid->addWidget(measuresGroup, 0, 2, 2, 2);
+
+    timeSignatureGroup = new QGroupBox(QStringLiteral("MIDI Time Signature:").toUpper(), this);
+    timeSignatureGroup->setFont(UiFonts::sourceCodePro());
+    timeSignatureGroup->setMaximumWidth(270);
+    auto* signatureLayout = new QGridLayout(timeSignatureGroup);
+    signatureLayout->setColumnMinimumWidth(1, 20);
+    signatureLayout->setColumnStretch(0, 2);
+    signatureLayout->setColumnStretch(2, 2);
+    beatsIn = new LSpinBox(1, 12, 1, timeSignatureGroup, 1);
+    beatsIn->setValue(preset->BeatsIn);
+    signatureLayout->addWidget(beatsIn, 0, 0);
+    slash = new QLabel(QStringLiteral(" /"), timeSignatureGroup);
+    slash->setStyleSheet(QStringLiteral("background:transparent;color:white;"));
+    signatureLayout->addWidget(slash, 0, 1);
+    primaryBeat = new LSpinBox(2, 16, 2, timeSignatureGroup, 2);
+    // Stored codes 0..3 show as 2, 4, 8, 16; setValue clamps anything else the card may hold.
+    primaryBeat->setValue(1 << std::clamp(preset->PrimaryBeat + 1, 0, 30));
+    signatureLayout->addWidget(primaryBeat, 0, 2);
+    grid->addWidget(timeSignatureGroup, 0, 4, 2, 2);
+
+    // Connected only now that every box shows the stored value, so building the widget writes nothing.
+    connect(measuresIn, qOverload<int>(&QSpinBox::valueChanged), preset,
+            [preset](int measures) { preset->setMeasuresIn(measures); });
+    connect(beatsIn, qOverload<int>(&QSpinBox::valueChanged), preset,
+            [preset](int beats) { preset->setBeatsIn(beats); });
+    connect(primaryBeat, qOverload<int>(&QSpinBox::valueChanged), preset,
+            [preset](int denominator) { preset->setPrimaryBeat(denominator); });
+
+    if (reducedFunctions) setEnabled(false);
+}

@@ -1,0 +1,960 @@
+// The main window on real card images: its panels, the MIDI spin boxes and their writes to the card, the
+// erase confirmation, the loop transfer buttons (load through the dialogs and by drop, the volume dialog,
+// drag-out saving at the right data request, the save-dialog fallback), the built application's start-up
+// and shutdown, and a screenshot of a demo card.
+#include "CardImage.h"
+#include "LController.h"
+#include "LMainWindow.h"
+#include "LPresetAudioWidget.h"
+#include "LSpinBox.h"
+#include "Log.h"
+#include "LooperConnection.h"
+#include "MeasureMidi.h"
+#include "MouseButtons.h"
+#include "PresetBox.h"
+#include "VolumeDialog.h"
+#include "WaveFile.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <cmath>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifndef VORENDAL_APP_PATH
+#error "VORENDAL_APP_PATH must name the built application"
+#endif
+#ifndef VORENDAL_TEST_OUTPUT_DIR
+#error "VORENDAL_TEST_OUTPUT_DIR must name a directory for the screenshot"
+#endif
+
+namespace {
+
+constexpr std::uint64_t MiB = CardImage::MiB;
+
+QString pathOf(const CardImage& card) { return QString::fromStdString(card.path()); }
+
+// The slot header as the card holds it now, read through a second handle on the image.
+NamedItems cardHeader(const CardImage& card, int slot) {
+    auto disk = card.open();
+    NamedItems header = disk->getSlotHeader(std::size_t(slot));
+    disk->closeDisk();
+    return header;
+}
+
+Bytes rawHeader(const CardImage& card, int slot) {
+    auto disk = card.open();
+    const std::uint32_t first = disk->getSlotHeaderSizeAndAddress(std::size_t(slot)).u32("FirstSector");
+    Bytes raw = disk->readRawSectors(first, 1);
+    disk->closeDisk();
+    return raw;
+}
+
+std::vector<Bytes> allRawHeaders(const CardImage& card, int slotCount) {
+    std::vector<Bytes> out;
+    for (int i = 0; i < slotCount; ++i) out.push_back(rawHeader(card, i));
+    return out;
+}
+
+// A short stereo test tone made with SoX.
+QString makeTone(const QString& dir, const QString& name, double seconds, int bits = 16) {
+    const QString path = dir + QLatin1Char('/') + name;
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                                      QStringLiteral("-b"), QString::number(bits), QStringLiteral("-c"),
+                                      QStringLiteral("2"), path, QStringLiteral("synth"), QString::number(seconds),
+                                      QStringLiteral("sine"), QStringLiteral("440"), QStringLiteral("gain"),
+                                      QStringLiteral("-3")});
+    if (!sox.waitForFinished(60000) || sox.exitCode() != 0) return QString();
+    return path;
+}
+
+QPushButton* buttonOf(LPresetAudioWidget* w, const QString& which) {
+    if (which == QLatin1String("load1")) return w->toLoop1Load;
+    if (which == QLatin1String("load2")) return w->toLoop2Load;
+    if (which == QLatin1String("save1")) return w->fromLoop1Save;
+    return w->fromLoop2Save;
+}
+
+struct LoaderCall {
+    int slot;
+    int loop;
+    QString path;
+    bool split;
+    double volume;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QTemporaryDir> appTmp;
+    std::unique_ptr<LMainWindow> window;
+    std::vector<std::pair<QString, QString>> popups;
+    std::vector<std::string> logLines;
+
+    // Makes the card the connection's selected looper, as start-up does, and returns its model.
+    LooperHW* useCard(const CardImage& card) { return connection.selectCard(pathOf(card)); }
+
+    LMainWindow* showWindow(LooperHW* looper) {
+        window = std::make_unique<LMainWindow>(looper);
+        return window.get();
+    }
+
+    bool logged(const std::string& line) const {
+        return std::find(logLines.begin(), logLines.end(), line) != logLines.end();
+    }
+
+  private slots:
+    void initTestCase() {
+        controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
+        LController::setPopupHook([this](const QString& t, const QString& x) { popups.emplace_back(t, x); });
+        appTmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(appTmp->isValid());
+        connection.tmpdir = appTmp->path();
+        connection.soxPath = QStandardPaths::findExecutable(QStringLiteral("sox"));
+        QVERIFY2(!connection.soxPath.isEmpty(), "SoX must be installed for these tests");
+    }
+
+    void init() {
+        popups.clear();
+        logLines.clear();
+        diskio::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    }
+
+    void cleanup() {
+        window.reset();
+        connection.closeLooper();
+        connection.preset = nullptr;
+        connection.looper = nullptr;
+        connection.looperOwner.reset();
+        LoadButton::openFileHook = {};
+        LoadButton::volumeHook = {};
+        LoadButton::audioLoader = {};
+        SaveButton::saveFileHook = {};
+        PresetBox::eraseConfirmHook = {};
+        MouseButtons::setQueryHook({});
+        diskio::setLogSink({});
+    }
+
+    void cleanupTestCase() { LController::setPopupHook({}); }
+
+    // ---- The window ----
+
+    void panels_data() {
+        QTest::addColumn<int>("slotCount");
+        QTest::newRow("one preset") << 2;
+        QTest::newRow("four presets") << 5;
+        QTest::newRow("ten presets") << 11;
+    }
+
+    void panels() {
+        QFETCH(int, slotCount);
+        CardImage card = CardImage::formatted(256 * MiB, std::uint32_t(slotCount));
+        LooperHW* looper = useCard(card);
+        looper->Presets[1]->setPresetTitle(QStringLiteral("Verse"));
+        LMainWindow* w = showWindow(looper);
+
+        QCOMPARE(int(w->presetBoxes.size()), slotCount - 1);
+        QCOMPARE(int(w->findChildren<PresetBox*>().size()), slotCount - 1);
+        for (int i = 0; i < slotCount - 1; ++i) {
+            PresetBox* box = w->presetBoxes[std::size_t(i)];
+            QCOMPARE(box->preset->presetNum, i + 1);
+            QCOMPARE(box->group->title(), box->preset->presetTitle.toUpper());
+            QCOMPARE(box->eraseButton->text(), QStringLiteral("Erase Audio %1").arg(i + 1));
+        }
+        QCOMPARE(w->presetBoxes[0]->group->title(), QStringLiteral("VERSE"));
+        if (slotCount > 2) QCOMPARE(w->presetBoxes[1]->group->title(), QStringLiteral("PRESET 2"));
+        QVERIFY(popups.empty());
+    }
+
+    void windowFrame() {
+        CardImage card = CardImage::formatted(128 * MiB, 3, 0, 7);
+        LMainWindow* w = showWindow(useCard(card));
+
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vorendal 3"));
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("FW Version: 7"));
+        QCOMPARE(w->statusBar()->styleSheet(), QStringLiteral("color: white;"));
+        QCOMPARE(w->size(), QSize(1010, 800));
+        QCOMPARE(w->font().family(), QStringLiteral("Source Code Pro"));
+        QCOMPARE(controller.mainWindow.data(), static_cast<QWidget*>(w));
+        QCOMPARE(controller.model, w->looper);
+
+        QCOMPARE(w->product->text(), QStringLiteral("VORENDAL 3"));
+        QCOMPARE(w->product->alignment(), Qt::Alignment(Qt::AlignVCenter));
+        QCOMPARE(w->product->font().pointSize(), 30);
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(VORENDAL_SOURCE_DIR "/assets/Aero.ttf"));
+        QVERIFY(id >= 0);
+        QCOMPARE(w->product->font().family(), QFontDatabase::applicationFontFamilies(id).value(0));
+        QCOMPARE(QFontInfo(w->product->font()).family(), w->product->font().family());
+        QCOMPARE(w->logo->pixmap().height(), 50);
+        QCOMPARE(w->scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(w->scrollArea->widgetResizable());
+    }
+
+    void errorCodesShortcut() {
+        CardImage card = CardImage::formatted(128 * MiB, 2);
+        {
+            auto disk = card.open();
+            QVERIFY(disk->isFormatted());
+            NamedItems sb = disk->getSuperBlock();
+            sb["ErrorCode"] = 3u;
+            sb["MirrorShuffle"] = 41u;
+            disk->writeSuperBlock(sb);
+            disk->closeDisk();
+        }
+        LMainWindow* w = showWindow(useCard(card));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(int(popups.size()), 1);
+        QCOMPARE(popups[0].first, QStringLiteral("Error Codes:"));
+        QCOMPARE(popups[0].second,
+                 QStringLiteral("The last recorded Error Code was 3.\n\nThe current Mirror Shuffle is 41."));
+    }
+
+    void ctrlQClosesWindowAndCard() {
+        CardImage card = CardImage::formatted(128 * MiB, 2);
+        LMainWindow* w = showWindow(useCard(card));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!w->isVisible());
+        QVERIFY(logged("CLOSE: PhysicalDisk"));
+        // The disk is closed: the model can no longer reach the card.
+        bool refused = false;
+        try {
+            connection.looper->looperData->getSuperBlock();
+        } catch (const std::exception&) {
+            refused = true;
+        }
+        QVERIFY(refused);
+    }
+
+    // ---- MIDI settings ----
+
+    void spinValidation_data() {
+        QTest::addColumn<int>("exp");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        const int A = QValidator::Acceptable, I = QValidator::Intermediate, N = QValidator::Invalid;
+        // The denominator box.
+        QTest::newRow("den 8") << 2 << 2 << 16 << 2 << "8" << A;
+        QTest::newRow("den 16") << 2 << 2 << 16 << 2 << "16" << A;
+        QTest::newRow("den 2") << 2 << 2 << 16 << 2 << "2" << A;
+        QTest::newRow("den 3") << 2 << 2 << 16 << 2 << "3" << N;
+        QTest::newRow("den 12") << 2 << 2 << 16 << 2 << "12" << N;
+        QTest::newRow("den 1 starts 16") << 2 << 2 << 16 << 2 << "1" << I;
+        QTest::newRow("den empty") << 2 << 2 << 16 << 2 << "" << I;
+        QTest::newRow("den 32 out of range") << 2 << 2 << 16 << 2 << "32" << N;
+        QTest::newRow("den 0") << 2 << 2 << 16 << 2 << "0" << N;
+        QTest::newRow("den blanks and sign") << 2 << 2 << 16 << 2 << " +4 " << A;
+        QTest::newRow("den negative") << 2 << 2 << 16 << 2 << "-4" << N;
+        QTest::newRow("den letters") << 2 << 2 << 16 << 2 << "abc" << N;
+        QTest::newRow("den digits then letter") << 2 << 2 << 16 << 2 << "1x" << N;
+        QTest::newRow("den sign alone") << 2 << 2 << 16 << 2 << "-" << N;
+        // The beats box.
+        QTest::newRow("beats 1") << 1 << 1 << 12 << 1 << "1" << A;
+        QTest::newRow("beats 12") << 1 << 1 << 12 << 1 << "12" << A;
+        QTest::newRow("beats 7") << 1 << 1 << 12 << 1 << "7" << A;
+        QTest::newRow("beats 0") << 1 << 1 << 12 << 1 << "0" << N;
+        QTest::newRow("beats 13") << 1 << 1 << 12 << 1 << "13" << N;
+        QTest::newRow("beats empty") << 1 << 1 << 12 << 1 << "" << I;
+        QTest::newRow("beats blanks only") << 1 << 1 << 12 << 1 << "  " << I;
+        QTest::newRow("beats letters") << 1 << 1 << 12 << 1 << "x" << N;
+        QTest::newRow("beats huge") << 1 << 1 << 12 << 1 << "99999999999999999999" << N;
+        // A linear box whose single step is not 1: only whole steps above the minimum.
+        QTest::newRow("step 2: 4") << 1 << 0 << 10 << 2 << "4" << A;
+        QTest::newRow("step 2: 3") << 1 << 0 << 10 << 2 << "3" << N;
+        QTest::newRow("step 2: 1 stays open") << 1 << 0 << 10 << 2 << "1" << I;
+    }
+
+    void spinValidation() {
+        QFETCH(int, exp);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, step);
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        LSpinBox box(minimum, maximum, step, nullptr, exp);
+        int pos = 0;
+        QCOMPARE(int(box.validate(text, pos)), expected);
+    }
+
+    void spinStepping_data() {
+        QTest::addColumn<int>("exp");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QList<int>>("emitted");
+        // Denominator: 2 .. 16 in powers of two.
+        QTest::newRow("den up 4") << 2 << 4 << "up" << 8 << QList<int>{8};
+        QTest::newRow("den down 4") << 2 << 4 << "down" << 2 << QList<int>{2};
+        QTest::newRow("den up at 16 stays") << 2 << 16 << "up" << 16 << QList<int>{};
+        QTest::newRow("den down at 2 stays") << 2 << 2 << "down" << 2 << QList<int>{};
+        QTest::newRow("den by 2") << 2 << 2 << "by 2" << 8 << QList<int>{4, 8};
+        QTest::newRow("den by -3") << 2 << 16 << "by -3" << 2 << QList<int>{8, 4, 2};
+        QTest::newRow("den by 0") << 2 << 8 << "by 0" << 8 << QList<int>{};
+        QTest::newRow("den arrow up key") << 2 << 4 << "key up" << 8 << QList<int>{8};
+        QTest::newRow("den page up key") << 2 << 2 << "key pageup" << 16 << QList<int>{4, 8, 16};
+        QTest::newRow("den page down key") << 2 << 16 << "key pagedown" << 2 << QList<int>{8, 4, 2};
+        // Beats: 1 .. 12, linear.
+        QTest::newRow("beats up") << 1 << 4 << "up" << 5 << QList<int>{5};
+        QTest::newRow("beats down at 1 stays") << 1 << 1 << "down" << 1 << QList<int>{};
+        QTest::newRow("beats by 3 clamps") << 1 << 11 << "by 3" << 12 << QList<int>{12};
+        QTest::newRow("beats by -2") << 1 << 5 << "by -2" << 3 << QList<int>{4, 3};
+        QTest::newRow("beats arrow down key") << 1 << 5 << "key down" << 4 << QList<int>{4};
+    }
+
+    void spinStepping() {
+        QFETCH(int, exp);
+        QFETCH(int, start);
+        QFETCH(QString, action);
+        QFETCH(int, expected);
+        QFETCH(QList<int>, emitted);
+        LSpinBox box(exp == 1 ? 1 : 2, exp == 1 ? 12 : 16, exp == 1 ? 1 : 2, nullptr, exp);
+        box.setValue(start);
+        QList<int> seen;
+        connect(&box, qOverload<int>(&QSpinBox::valueChanged), this, [&seen](int v) { seen << v; });
+
+        if (action == QLatin1String("up")) {
+            box.stepUp();
+        } else if (action == QLatin1String("down")) {
+            box.stepDown();
+        } else if (action.startsWith(QLatin1String("by "))) {
+            box.stepBy(action.mid(3).toInt());
+        } else if (action == QLatin1String("key up")) {
+            QTest::keyClick(&box, Qt::Key_Up);
+        } else if (action == QLatin1String("key down")) {
+            QTest::keyClick(&box, Qt::Key_Down);
+        } else if (action == QLatin1String("key pageup")) {
+            QTest::keyClick(&box, Qt::Key_PageUp);
+        } else if (action == QLatin1String("key pagedown")) {
+            QTest::keyClick(&box, Qt::Key_PageDown);
+        } else {
+            QFAIL("unknown action");
+        }
+        QCOMPARE(box.value(), expected);
+        QCOMPARE(seen, emitted);
+    }
+
+    void midiControlsStartFromPreset() {
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        Preset& p = *looper->Presets[2];
+        p.setBeatsIn(7);
+        p.setPrimaryBeat(16);
+        p.setMeasuresIn(12);
+        LMainWindow* w = showWindow(looper);
+        MeasureMidi* midi = w->presetBoxes[1]->measureMidi;
+
+        QCOMPARE(midi->beatsIn->value(), 7);
+        QCOMPARE(midi->primaryBeat->value(), 16);
+        QCOMPARE(midi->measuresIn->value(), 12);
+        QCOMPARE(midi->measuresIn->minimum(), 0);
+        QCOMPARE(midi->measuresIn->maximum(), 1000000);
+        QCOMPARE(midi->measuresGroup->title(), QStringLiteral("MEASURES LOOP 1:"));
+        QCOMPARE(midi->timeSignatureGroup->title(), QStringLiteral("MIDI TIME SIGNATURE:"));
+        QCOMPARE(midi->slash->text(), QStringLiteral(" /"));
+        QVERIFY(midi->isEnabled());
+    }
+
+    void buildingWritesNothing() {
+        CardImage card = CardImage::formatted(128 * MiB, 4);
+        LooperHW* looper = useCard(card);
+        const std::vector<Bytes> before = allRawHeaders(card, 4);
+        showWindow(looper);
+        QVERIFY(allRawHeaders(card, 4) == before);
+    }
+
+    void midiChangesReachCard_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("value");
+        QTest::newRow("measures 3") << "measures" << 3;
+        QTest::newRow("measures 0") << "measures" << 0;
+        QTest::newRow("measures 1000000") << "measures" << 1000000;
+        QTest::newRow("beats 7") << "beats" << 7;
+        QTest::newRow("beats 12") << "beats" << 12;
+        QTest::newRow("denominator 8") << "denominator" << 8;
+        QTest::newRow("denominator 16") << "denominator" << 16;
+        QTest::newRow("denominator 2") << "denominator" << 2;
+    }
+
+    void midiChangesReachCard() {
+        QFETCH(QString, control);
+        QFETCH(int, value);
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        looper->Presets[2]->setMeasuresIn(2);
+        LMainWindow* w = showWindow(looper);
+        MeasureMidi* midi = w->presetBoxes[1]->measureMidi;
+        const Preset& p = *looper->Presets[2];
+
+        if (control == QLatin1String("measures")) midi->measuresIn->setValue(value);
+        if (control == QLatin1String("beats")) midi->beatsIn->setValue(value);
+        if (control == QLatin1String("denominator")) midi->primaryBeat->setValue(value);
+
+        const NamedItems h = cardHeader(card, 2);
+        const std::int64_t beats = control == QLatin1String("beats") ? value : 4;
+        const std::int64_t denominator = control == QLatin1String("denominator") ? value : 4;
+        const std::int64_t measures = control == QLatin1String("measures") ? value : 2;
+        QCOMPARE(h["MidiBeatsPerMeasure"].toInt(), beats);
+        QCOMPARE(std::int64_t(h.bits("Flags").get("MidiPrimaryBeat")), std::int64_t(std::log2(denominator)) - 1);
+        QCOMPARE(h["MidiTicksPerLoop"].toInt(), measures * beats * (96 / denominator));
+        QCOMPARE(p.MeasuresIn, measures);
+        // The other presets are untouched.
+        QCOMPARE(cardHeader(card, 1)["MidiTicksPerLoop"].toInt(), std::int64_t(0));
+    }
+
+    // ---- Erase ----
+
+    void erase_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("answered Yes") << true;
+        QTest::newRow("answered No") << false;
+    }
+
+    void erase() {
+        QFETCH(bool, confirm);
+        CardImage card = CardImage::formatted(256 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        Preset& p = *looper->Presets[1];
+        p.setPresetTitle(QStringLiteral("Verse"));
+        const QString tone = makeTone(appTmp->path(), QStringLiteral("erase.wav"), 1.0);
+        QVERIFY(!tone.isEmpty());
+        QCOMPARE(connection.loadAudioToSlot(1, 1, tone, false, std::nullopt, 1.0), 0);
+        LMainWindow* w = showWindow(looper);
+        PresetBox* box = w->presetBoxes[0];
+        LPresetAudioWidget* audio = box->audioWidget;
+        QVERIFY(audio->fromLoop1Save->isEnabled());
+        QVERIFY(audio->toLoop2Load->isEnabled());
+        // Only in memory: shows whether the buttons are evaluated again after the answer.
+        p.loopRec[1] = true;
+        const Bytes before = rawHeader(card, 1);
+
+        QString title, text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString fontFamily;
+        bool hasParent = true;
+        PresetBox::eraseConfirmHook = [&](QMessageBox& mb) {
+            title = mb.windowTitle();
+            text = mb.text();
+            buttons = mb.standardButtons();
+            icon = mb.icon();
+            fontFamily = mb.font().family();
+            hasParent = mb.parentWidget() != nullptr;
+            return int(confirm ? QMessageBox::Yes : QMessageBox::No);
+        };
+        box->eraseButton->click();
+
+        QCOMPARE(title, QStringLiteral("Erase Verse"));
+        QCOMPARE(text, QStringLiteral("THIS CANNOT BE UNDONE!\nERASE Verse?"));
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(fontFamily, QStringLiteral("Source Code Pro"));
+        QVERIFY(!hasParent);
+
+        const NamedItems h = cardHeader(card, 1);
+        if (confirm) {
+            QCOMPARE(h["VarispeedNote1"].toInt(), std::int64_t(24));
+            QCOMPARE(h["VarispeedNote2"].toInt(), std::int64_t(24));
+            QCOMPARE(h["VarispeedSettingsValid"].toInt(), std::int64_t(0));
+            QCOMPARE(h.bits("Flags").get("AudioRec"), 0u);
+            QVERIFY(!logged("Erasure Cancelled:Verse"));
+            QVERIFY(audio->toLoop1Load->isEnabled());
+            QVERIFY(!audio->toLoop2Load->isEnabled());
+            QVERIFY(!audio->fromLoop1Save->isEnabled());
+            QVERIFY(!audio->fromLoop2Save->isEnabled());
+        } else {
+            QVERIFY(rawHeader(card, 1) == before);
+            QVERIFY(logged("Erasure Cancelled:Verse"));
+            QVERIFY(audio->fromLoop1Save->isEnabled());
+            QVERIFY(audio->fromLoop2Save->isEnabled());
+        }
+        QVERIFY(popups.empty());
+    }
+
+    // ---- Loop transfer buttons ----
+
+    void enableRules_data() {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<bool>("loop1");
+        QTest::addColumn<bool>("loop2");
+        QTest::addColumn<bool>("reduced");
+        QTest::addColumn<QString>("enabled");
+        QTest::newRow("nothing recorded") << 1 << false << false << false << "load1";
+        QTest::newRow("loop 1 recorded") << 1 << true << false << false << "load1 load2 save1";
+        QTest::newRow("both recorded") << 1 << true << true << false << "load1 load2 save1 save2";
+        QTest::newRow("loop 2 only") << 1 << false << true << false << "load1 save2";
+        QTest::newRow("preset 0") << 0 << true << true << false << "";
+        QTest::newRow("reduced functions") << 1 << true << true << true << "save1 save2";
+    }
+
+    void enableRules() {
+        QFETCH(int, preset);
+        QFETCH(bool, loop1);
+        QFETCH(bool, loop2);
+        QFETCH(bool, reduced);
+        QFETCH(QString, enabled);
+        CardImage card = CardImage::formatted(128 * MiB, 2);
+        LooperHW* looper = useCard(card);
+        Preset& p = *looper->Presets[std::size_t(preset)];
+        p.loopRec = {loop1, loop2};
+        LPresetAudioWidget widget(&p, reduced);
+        widget.setButtonsEnabled();
+        const QStringList expected = enabled.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const char* which : {"load1", "load2", "save1", "save2"})
+            QVERIFY2(buttonOf(&widget, QLatin1String(which))->isEnabledTo(&widget) ==
+                         expected.contains(QLatin1String(which)),
+                     which);
+        QCOMPARE(widget.isEnabled(), !reduced);
+    }
+
+    void buttonsLayout() {
+        CardImage card = CardImage::formatted(128 * MiB, 2);
+        LooperHW* looper = useCard(card);
+        LPresetAudioWidget widget(looper->Presets[1].get(), false);
+        QCOMPARE(widget.toLoop1Load->text(), QStringLiteral("Drop Loop 1 Here"));
+        QCOMPARE(widget.toLoop2Load->text(), QStringLiteral("Drop Loop 2 Here"));
+        QCOMPARE(widget.fromLoop1Save->text(), QStringLiteral("Drag Me For Loop 1"));
+        QCOMPARE(widget.fromLoop2Save->text(), QStringLiteral("Drag Me For Loop 2"));
+        QCOMPARE(widget.fromLoop1Save->objectName(), QStringLiteral("fromLoop1Save"));
+        QCOMPARE(widget.fromLoop2Save->objectName(), QStringLiteral("fromLoop2Save"));
+        QCOMPARE(widget.loadGroup->maximumWidth(), 170);
+        QCOMPARE(widget.saveGroup->maximumWidth(), 190);
+        QVERIFY(widget.toLoop1Load->acceptDrops());
+    }
+
+    void loadThroughDialog() {
+        CardImage card = CardImage::formatted(256 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        const QString tone = makeTone(appTmp->path(), QStringLiteral("dialog.wav"), 1.5, 24);
+        QVERIFY(!tone.isEmpty());
+        LMainWindow* w = showWindow(looper);
+        LPresetAudioWidget* audio = w->presetBoxes[1]->audioWidget;
+        QVERIFY(!audio->fromLoop1Save->isEnabled());
+
+        QString caption, filter;
+        QWidget* dialogParent = nullptr;
+        LoadButton::openFileHook = [&](QWidget* parent, const QString& c, const QString& f) {
+            dialogParent = parent;
+            caption = c;
+            filter = f;
+            return tone;
+        };
+        QString volumeTitle, groupTitle;
+        int sliderStart = -1;
+        LoadButton::volumeHook = [&](VolumeDialog& d) {
+            volumeTitle = d.windowTitle();
+            groupTitle = d.group->title();
+            sliderStart = d.volSld->value();
+            return int(QDialog::Accepted);
+        };
+        audio->toLoop1Load->setText(QStringLiteral("Loading..."));
+        QTest::mouseClick(audio->toLoop1Load, Qt::LeftButton);
+
+        QCOMPARE(caption, QStringLiteral("Load Loop 1 Audio"));
+        QCOMPARE(filter, QString());
+        QCOMPARE(dialogParent, static_cast<QWidget*>(audio->toLoop1Load));
+        QCOMPARE(volumeTitle, QStringLiteral("Volume"));
+        QCOMPARE(groupTitle, QStringLiteral("LOOP LOADING VOLUME: 1.00"));
+        QCOMPARE(sliderStart, 100);
+        QVERIFY2(popups.empty(), popups.empty() ? "" : qPrintable(popups[0].second));
+
+        // 1.5 s at 44.1 kHz, cut to whole sectors, counted in samples of both channels.
+        const std::int64_t frames = 66150 / 128 * 128;
+        const NamedItems h = cardHeader(card, 2);
+        QCOMPARE(h.rec("Loop").at(0).rec()["Length"].toInt(), frames * 2);
+        QVERIFY(looper->Presets[2]->loopRec[0]);
+        QVERIFY(looper->Presets[2]->absMaxVal[0] > 0);
+        QCOMPARE(audio->toLoop1Load->text(), QStringLiteral("Drop Loop 1 Here"));
+        QVERIFY(audio->fromLoop1Save->isEnabled());
+        QVERIFY(audio->toLoop2Load->isEnabled());
+        QVERIFY(!audio->fromLoop2Save->isEnabled());
+    }
+
+    void volumeDialog_data() {
+        QTest::addColumn<int>("loop");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<double>("volume");
+        QTest::newRow("full") << 1 << 100 << true << 1.0;
+        QTest::newRow("half") << 1 << 50 << true << 0.5;
+        QTest::newRow("37 on loop 2") << 2 << 37 << true << 0.37;
+        QTest::newRow("zero gets a floor") << 1 << 0 << true << 1e-07;
+        QTest::newRow("closed") << 1 << 50 << false << 0.0;
+    }
+
+    void volumeDialog() {
+        QFETCH(int, loop);
+        QFETCH(int, slider);
+        QFETCH(bool, accept);
+        QFETCH(double, volume);
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        Preset& p = *looper->Presets[2];
+        p.split = true;
+        p.loopRec[0] = true;
+        LPresetAudioWidget widget(&p, false);
+        widget.setButtonsEnabled();
+        LoadButton* button = loop == 1 ? widget.toLoop1Load : widget.toLoop2Load;
+        button->setText(QStringLiteral("changed"));
+
+        std::vector<LoaderCall> calls;
+        LoadButton::audioLoader = [&](int s, int l, const QString& path, bool split, double v) {
+            calls.push_back({s, l, path, split, v});
+            return 0;
+        };
+        QString shownTitle;
+        Qt::WindowFlags flags;
+        LoadButton::volumeHook = [&](VolumeDialog& d) {
+            flags = d.windowFlags();
+            d.volSld->setValue(slider);
+            shownTitle = d.group->title();
+            return int(accept ? QDialog::Accepted : QDialog::Rejected);
+        };
+        QSignalSpy accessed(button, &LoadButton::accessed);
+        button->loadLoop(QStringLiteral("/music/take.wav"));
+
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+        if (slider != 100) QCOMPARE(shownTitle, VolumeDialog::titleFor(slider));
+        if (!accept) {
+            QVERIFY(calls.empty());
+            QCOMPARE(accessed.count(), 0);
+            QCOMPARE(button->text(), QStringLiteral("changed"));
+            return;
+        }
+        QCOMPARE(int(calls.size()), 1);
+        QCOMPARE(calls[0].slot, 2);
+        QCOMPARE(calls[0].loop, loop);
+        QCOMPARE(calls[0].path, QStringLiteral("/music/take.wav"));
+        QVERIFY(calls[0].split);
+        QCOMPARE(calls[0].volume, volume);
+        QCOMPARE(accessed.count(), 1);
+        QCOMPARE(button->text(), QStringLiteral("Drop Loop %1 Here").arg(loop));
+    }
+
+    void volumeTitles_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("37") << 37 << "Loop Loading Volume: 0.37";
+        QTest::newRow("50") << 50 << "Loop Loading Volume: 0.50";
+        QTest::newRow("0") << 0 << "Loop Loading Volume: 0.00";
+        QTest::newRow("5") << 5 << "Loop Loading Volume: 0.05";
+    }
+
+    void volumeTitles() {
+        QFETCH(int, slider);
+        QFETCH(QString, title);
+        VolumeDialog d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Volume"));
+        QCOMPARE(d.group->title(), QStringLiteral("LOOP LOADING VOLUME: 1.00"));
+        QCOMPARE(d.volSld->minimum(), 0);
+        QCOMPARE(d.volSld->maximum(), 100);
+        QVERIFY(d.minimumWidth() >= 200);
+        d.volSld->setValue(slider);
+        QCOMPARE(d.group->title(), title);
+        QTest::mouseClick(d.loadButton, Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    void dropOnLoadButton_data() {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("local file") << QUrl::fromLocalFile(QStringLiteral("/music/dropped take.wav")) << true;
+        QTest::newRow("web link") << QUrl(QStringLiteral("https://example.com/take.wav")) << false;
+    }
+
+    void dropOnLoadButton() {
+        QFETCH(QUrl, url);
+        QFETCH(bool, loads);
+        CardImage card = CardImage::formatted(128 * MiB, 2);
+        LooperHW* looper = useCard(card);
+        LPresetAudioWidget widget(looper->Presets[1].get(), false);
+        widget.setButtonsEnabled();
+        std::vector<LoaderCall> calls;
+        LoadButton::audioLoader = [&](int s, int l, const QString& path, bool split, double v) {
+            calls.push_back({s, l, path, split, v});
+            return 0;
+        };
+        LoadButton::volumeHook = [](VolumeDialog&) { return int(QDialog::Accepted); };
+
+        QMimeData text;
+        text.setText(QStringLiteral("not a file"));
+        QDragEnterEvent enterText(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget.toLoop1Load, &enterText);
+        QVERIFY(!enterText.isAccepted());
+
+        QMimeData data;
+        data.setUrls({url});
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget.toLoop1Load, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget.toLoop1Load, &drop);
+
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        if (loads) {
+            QCOMPARE(int(calls.size()), 1);
+            QCOMPARE(calls[0].path, QStringLiteral("/music/dropped take.wav"));
+            QCOMPARE(calls[0].loop, 1);
+        } else {
+            QVERIFY(calls.empty());
+        }
+    }
+
+    void saveDue_data() {
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<bool>("mac");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("held") << 1 << true << false << false;
+        QTest::newRow("held long") << 50 << true << false << false;
+        QTest::newRow("released") << 1 << false << false << true;
+        QTest::newRow("mac fifth request") << 5 << true << true << false;
+        QTest::newRow("mac sixth request") << 6 << true << true << true;
+        QTest::newRow("mac released") << 1 << false << true << true;
+    }
+
+    void saveDue() {
+        QFETCH(int, requests);
+        QFETCH(bool, pressed);
+        QFETCH(bool, mac);
+        QFETCH(bool, due);
+        QCOMPARE(SaveMimeData::saveDue(requests, pressed, mac), due);
+    }
+
+    void dragOutWritesAtFirstRequestAfterRelease() {
+        CardImage card = CardImage::formatted(256 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        looper->Presets[1]->setPresetTitle(QStringLiteral("Verse"));
+        const QString tone = makeTone(appTmp->path(), QStringLiteral("drag.wav"), 1.0);
+        QVERIFY(!tone.isEmpty());
+        QCOMPARE(connection.loadAudioToSlot(1, 1, tone, false, std::nullopt, 1.0), 0);
+        LMainWindow* w = showWindow(looper);
+        SaveButton* save = w->presetBoxes[0]->audioWidget->fromLoop1Save;
+
+        bool pressed = true;
+        MouseButtons::setQueryHook([&pressed] { return pressed; });
+        SaveMimeData::requestCounter = 9;
+        std::unique_ptr<QDrag> drag(save->prepareDrag(QPoint(10, 5)));
+        QCOMPARE(SaveMimeData::requestCounter, 0);
+        const QString file = appTmp->path() + QStringLiteral("/Vorendal Looper-Verse-1-1.wav");
+        QCOMPARE(save->dragFilePath(), file);
+        QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(QFileInfo(file).size(), qint64(0));
+        QCOMPARE(drag->hotSpot(), QPoint(10, 5) - save->pos());
+        QCOMPARE(drag->source(), static_cast<QObject*>(save));
+        auto* data = qobject_cast<SaveMimeData*>(drag->mimeData());
+        QVERIFY(data);
+        QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(file)});
+
+        // Requests while the button is held: the file stays empty.
+        for (int i = 0; i < 3; ++i) QCOMPARE(data->data(QStringLiteral("text/uri-list")).trimmed(),
+                                             QUrl::fromLocalFile(file).toEncoded());
+        QCOMPARE(QFileInfo(file).size(), qint64(0));
+        QCOMPARE(data->pendingCallbacks(), std::size_t(1));
+
+        // The first request after the release writes the loop.
+        pressed = false;
+        data->data(QStringLiteral("text/uri-list"));
+        QCOMPARE(data->pendingCallbacks(), std::size_t(0));
+        QCOMPARE(SaveMimeData::requestCounter, 0);
+        {
+            WaveReader wav(file.toStdString());
+            QCOMPARE(wav.frameCount(), std::int64_t(44100 / 128 * 128));
+            QCOMPARE(wav.channels(), 2);
+            QCOMPARE(wav.sampleWidth(), 3);
+            QCOMPARE(wav.frameRate(), 44100);
+        }
+        // Later requests of the same drag write nothing.
+        QVERIFY(QFile::remove(file));
+        data->data(QStringLiteral("text/uri-list"));
+        data->data(QStringLiteral("text/uri-list"));
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(popups.empty());
+    }
+
+    void dragOutFileNameStaysInTemporaryDirectory() {
+        CardImage card = CardImage::formatted(128 * MiB, 2);
+        LooperHW* looper = useCard(card);
+        looper->Presets[1]->setPresetTitle(QStringLiteral("A/B\\C:D"));
+        SaveButton save(QStringLiteral("Drag"), looper->Presets[1].get(), 2);
+        const QFileInfo info(save.dragFilePath());
+        QCOMPARE(info.absolutePath(), QFileInfo(appTmp->path()).absoluteFilePath());
+        QCOMPARE(info.fileName(), QStringLiteral("Vorendal Looper-A_B_C_D-1-2.wav"));
+    }
+
+    void dragThatNobodyTakes_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("saved from the dialog") << false;
+        QTest::newRow("dialog cancelled") << true;
+    }
+
+    void dragThatNobodyTakes() {
+        QFETCH(bool, cancel);
+        CardImage card = CardImage::formatted(256 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        looper->Presets[1]->setPresetTitle(QStringLiteral("Verse"));
+        const QString tone = makeTone(appTmp->path(), QStringLiteral("nobody.wav"), 1.0);
+        QVERIFY(!tone.isEmpty());
+        QCOMPARE(connection.loadAudioToSlot(1, 1, tone, false, std::nullopt, 1.0), 0);
+        LMainWindow* w = showWindow(looper);
+        SaveButton* save = w->presetBoxes[0]->audioWidget->fromLoop1Save;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        const QString target = appTmp->path() + QStringLiteral("/chosen.wav");
+        QString caption, proposed;
+        int dialogs = 0;
+        SaveButton::saveFileHook = [&](QWidget*, const QString& c, const QString& p, const QString&) {
+            ++dialogs;
+            caption = c;
+            proposed = p;
+            return cancel ? QString() : target;
+        };
+        // The offscreen platform has no drop target: every drag ends unaccepted.
+        QTest::mousePress(save, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(caption, QStringLiteral("Save Loop 1 Audio"));
+        QCOMPARE(proposed, QStringLiteral("Vorendal Looper-Verse-1-1.wav"));
+        QCOMPARE(QFileInfo(save->dragFilePath()).size(), qint64(0));
+        QCOMPARE(QFileInfo::exists(target), !cancel);
+        if (!cancel) QCOMPARE(WaveReader(target.toStdString()).frameCount(), std::int64_t(44100 / 128 * 128));
+        QVERIFY(!save->isDown());
+        QFile::remove(target);
+    }
+
+    // ---- The application ----
+
+    void applicationRun_data() {
+        QTest::addColumn<QString>("closeBy");
+        QTest::newRow("Ctrl+Q") << "ctrl+q";
+        QTest::newRow("window close button") << "close";
+    }
+
+    void applicationRun() {
+        QFETCH(QString, closeBy);
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VORENDAL_CONTROL"), QStringLiteral("stdin"));
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::SeparateChannels);
+        app.start(QStringLiteral(VORENDAL_APP_PATH), {QStringLiteral("--card"), pathOf(card)});
+        QVERIFY2(app.waitForStarted(30000), qPrintable(app.errorString()));
+
+        // Start-up names the temporary directory once the window is about to be built.
+        QString tmpdir;
+        QByteArray out;
+        const QByteArray marker = "Temporary directory: ";
+        for (int i = 0; i < 600 && tmpdir.isEmpty(); ++i) {
+            if (!app.waitForReadyRead(100) && app.state() != QProcess::Running) break;
+            out += app.readAllStandardOutput();
+            const int at = out.indexOf(marker);
+            const int end = at < 0 ? -1 : out.indexOf('\n', at);
+            if (end > at) tmpdir = QString::fromLocal8Bit(out.mid(at + marker.size(), end - at - marker.size()));
+        }
+        QVERIFY2(!tmpdir.isEmpty(), out.constData());
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(tmpdir).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 07777), 0701);
+        QVERIFY(tmpdir.startsWith(QDir::tempPath()));
+        // A file in it, as a drag-out leaves, goes with it.
+        QFile leftover(tmpdir + QStringLiteral("/drag.wav"));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+
+        app.write((closeBy + QLatin1Char('\n')).toLatin1());
+        QVERIFY(app.waitForFinished(60000));
+        out += app.readAllStandardOutput();
+        const QByteArray err = app.readAllStandardError();
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(app.exitCode() == 0, err.constData());
+        QVERIFY(out.contains("CLOSE: PhysicalDisk"));
+        QVERIFY(!QFileInfo::exists(tmpdir));
+    }
+
+    // ---- How it looks ----
+
+    void screenshotOfDemoCard() {
+        CardImage card = CardImage::formatted(1024 * MiB, 11);
+        LooperHW* looper = useCard(card);
+        looper->Presets[1]->setPresetTitle(QStringLiteral("Verse"));
+        looper->Presets[2]->setPresetTitle(QStringLiteral("Chorus"));
+        const QString tone = makeTone(appTmp->path(), QStringLiteral("demo.wav"), 0.5);
+        QVERIFY(!tone.isEmpty());
+        QCOMPARE(connection.loadAudioToSlot(1, 1, tone, false, std::nullopt, 1.0), 0);
+        QCOMPARE(connection.loadAudioToSlot(2, 1, tone, false, std::nullopt, 1.0), 0);
+        QCOMPARE(connection.loadAudioToSlot(2, 2, tone, false, std::nullopt, 1.0), 0);
+        LMainWindow* w = showWindow(looper);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        const QImage shot = w->grab().toImage();
+        QVERIFY(!shot.isNull());
+        const QString file = QStringLiteral(VORENDAL_TEST_OUTPUT_DIR "/mainwindow.png");
+        QVERIFY(shot.save(file));
+
+        // Nothing is cut off: every button, label and titled group is at least as wide as it needs.
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(w)) continue;
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 8, qPrintable(b->text()));
+        }
+        for (QGroupBox* g : w->findChildren<QGroupBox*>()) {
+            if (g->title().isEmpty()) continue;
+            QVERIFY2(g->width() >= g->fontMetrics().horizontalAdvance(g->title()), qPrintable(g->title()));
+        }
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (l->text().isEmpty() || !l->isVisibleTo(w)) continue;
+            QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(l->text()));
+        }
+        // The panels line up and fit the width, which never scrolls.
+        const int viewportWidth = w->scrollArea->viewport()->width();
+        const int midiX = w->presetBoxes[0]->measureMidi->mapTo(w, QPoint()).x();
+        const int eraseX = w->presetBoxes[0]->eraseButton->mapTo(w, QPoint()).x();
+        for (PresetBox* box : w->presetBoxes) {
+            QVERIFY(box->width() <= viewportWidth);
+            QCOMPARE(box->measureMidi->mapTo(w, QPoint()).x(), midiX);
+            QCOMPARE(box->eraseButton->mapTo(w, QPoint()).x(), eraseX);
+            const QRect row = box->eraseButton->geometry();
+            QVERIFY(box->eraseButton->mapTo(box, QPoint(row.width(), 0)).x() <= box->width());
+        }
+        qInfo("Screenshot written to %s", qPrintable(file));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_mainwindow.moc"
