@@ -3,6 +3,9 @@
 #include "DiskErrors.h"
 #include "DiskSize.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 bool PhysicalDisk::isAbsolutePath(const std::string& name) {
@@ -37,6 +40,15 @@ void PhysicalDisk::writeData(const std::string& startDecimal, ByteView data) {
     if (used == 0 || used != startDecimal.size() || startDecimal[0] == '-')
         throw diskio::ContractError("Start sector is not a decimal number: " + startDecimal);
     writeData(std::uint64_t(start), data);
+}
+
+std::uint64_t PhysicalDisk::byteRange(std::uint64_t start, std::uint64_t count, std::uint64_t& bytes) const {
+    constexpr std::uint64_t maxSectors = std::uint64_t(std::numeric_limits<std::int64_t>::max()) / SECTOR_SIZE_BYTES;
+    if (start > maxSectors || count > maxSectors - start)
+        throw diskio::IOError(EINVAL, DrivePath + ": sector range " + std::to_string(start) + "+" +
+                                          std::to_string(count) + " lies beyond any device");
+    bytes = count * SECTOR_SIZE_BYTES;
+    return start * SECTOR_SIZE_BYTES;
 }
 
 std::int64_t PhysicalDisk::getSize() {

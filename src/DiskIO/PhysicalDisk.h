@@ -41,6 +41,10 @@ class PhysicalDisk : public SectorDevice {
     std::string DrivePath;
 
   private:
+    // Byte offset and length of `count` sectors from `start`; throws diskio::IOError (EINVAL) when
+    // they do not fit a file offset, instead of letting the arithmetic wrap to another sector.
+    std::uint64_t byteRange(std::uint64_t start, std::uint64_t count, std::uint64_t& bytes) const;
+
     bool SafeToWrite_ = false;
     struct Handle;
     Handle* drive = nullptr; // absent after closeDisk

@@ -32,10 +32,10 @@ PhysicalDisk::~PhysicalDisk() {
 
 Bytes PhysicalDisk::readData(std::uint64_t start, std::uint64_t count) {
     if (!drive) throw diskio::IOError(EBADF, "read from a closed disk " + DrivePath);
-    const std::uint64_t total = count * SECTOR_SIZE_BYTES;
+    std::uint64_t total = 0;
+    const off_t offset = off_t(byteRange(start, count, total));
     Bytes out(total);
     std::uint64_t got = 0;
-    const off_t offset = off_t(start * SECTOR_SIZE_BYTES);
     while (got < total) {
         ssize_t n = ::pread(drive->fd, out.data() + got, total - got, offset + off_t(got));
         if (n < 0) {
@@ -53,8 +53,9 @@ Bytes PhysicalDisk::readData(std::uint64_t start, std::uint64_t count) {
 void PhysicalDisk::writeData(std::uint64_t start, ByteView data) {
     if (!SafeToWrite_) throw diskio::ContractError("Write refused: " + toString() + " is not open for writing");
     if (!drive) throw diskio::IOError(EBADF, "write to a closed disk " + DrivePath);
+    std::uint64_t total = 0;
+    const off_t offset = off_t(byteRange(start, (data.size() + SECTOR_SIZE_BYTES - 1) / SECTOR_SIZE_BYTES, total));
     std::uint64_t done = 0;
-    const off_t offset = off_t(start * SECTOR_SIZE_BYTES);
     while (done < data.size()) {
         ssize_t n = ::pwrite(drive->fd, data.data() + done, data.size() - done, offset + off_t(done));
         if (n < 0) {

@@ -71,10 +71,11 @@ static void seekTo(HANDLE file, std::uint64_t offset, const std::string& path) {
 
 Bytes PhysicalDisk::readData(std::uint64_t start, std::uint64_t count) {
     if (!drive) throw diskio::IOError(int(ERROR_INVALID_HANDLE), "read from a closed disk " + DrivePath);
-    const std::uint64_t total = count * SECTOR_SIZE_BYTES;
+    std::uint64_t total = 0;
+    const std::uint64_t offset = byteRange(start, count, total);
     Bytes out(total);
     if (total == 0) return out;
-    seekTo(drive->file, start * SECTOR_SIZE_BYTES, DrivePath);
+    seekTo(drive->file, offset, DrivePath);
     std::uint64_t got = 0;
     while (got < total) {
         const DWORD want = DWORD(std::min<std::uint64_t>(total - got, BOUNCE_BYTES));
@@ -96,8 +97,11 @@ void PhysicalDisk::writeData(std::uint64_t start, ByteView data) {
     if (!drive) throw diskio::IOError(int(ERROR_INVALID_HANDLE), "write to a closed disk " + DrivePath);
     if (drive->unbuffered && data.size() % SECTOR_SIZE_BYTES != 0)
         throw diskio::ContractError("Write refused: " + toString() + " takes whole sectors only");
+    std::uint64_t total = 0;
+    const std::uint64_t offset =
+        byteRange(start, (data.size() + SECTOR_SIZE_BYTES - 1) / SECTOR_SIZE_BYTES, total);
     if (data.empty()) return;
-    seekTo(drive->file, start * SECTOR_SIZE_BYTES, DrivePath);
+    seekTo(drive->file, offset, DrivePath);
     std::uint64_t done = 0;
     while (done < data.size()) {
         const DWORD piece = DWORD(std::min<std::uint64_t>(data.size() - done, BOUNCE_BYTES));

@@ -115,6 +115,21 @@ TEST_F(PhysicalDiskOnImage, LargeReadGathersEverything) {
     EXPECT_EQ(disk->readData(16383, 1).size(), 512u); // the last sector
 }
 
+// Sector numbers whose byte offset does not fit a file offset must not wrap around to a sector
+// near the start (the sector server passes start sectors from the network).
+TEST_F(PhysicalDiskOnImage, SectorRangeBeyondAnyOffsetIsRefused) {
+    disk->setSafeToWrite(true);
+    disk->writeData(1, Bytes(512, 0x11));
+    const std::uint64_t wrapsToOne = (std::uint64_t(1) << 55) + 1; // times 512 is 2^64 + 512
+    EXPECT_THROW(disk->readData(wrapsToOne, 1), diskio::IOError);
+    EXPECT_THROW(disk->readData(0, std::uint64_t(1) << 55), diskio::IOError);
+    EXPECT_THROW(disk->readData(std::uint64_t(1) << 54, std::uint64_t(1) << 54), diskio::IOError);
+    EXPECT_THROW(disk->writeData(wrapsToOne, Bytes(512, 0x22)), diskio::IOError);
+    EXPECT_THROW(disk->writeData(std::to_string(wrapsToOne), Bytes(512, 0x22)), diskio::IOError);
+    disk->closeDisk();
+    EXPECT_EQ(fileBytes(image->path(), 512, 512), Bytes(512, 0x11));
+}
+
 // ---- writing and the write gate ---------------------------------------------------------------
 
 struct GateCase {
