@@ -26,10 +26,14 @@ LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
     auto progress = feedback::progress("Initializing Presets", 0, (long long)count, 1, false);
     progress->setWindowTitle("Loading...");
     progress->show();
+    // Every header is read before the first preset is built: building a preset can write its
+    // header, and a card with an unreadable slot must reach the caller without any write.
+    std::vector<NamedItems> headers;
+    headers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) headers.push_back(looperData->getSlotHeader(i));
     for (std::size_t i = 0; i < count; ++i) {
         progress->setValue((long long)i);
-        NamedItems header = looperData->getSlotHeader(i);
-        Presets.push_back(std::make_unique<Preset>(this, int(i), QString(), std::move(header)));
+        Presets.push_back(std::make_unique<Preset>(this, int(i), QString(), std::move(headers[i])));
         Presets.back()->presetInitialization = false;
     }
     progress->hide();
@@ -59,8 +63,8 @@ LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
     SlotValid = int(bit(bo, 11, 0x800u));
 
     if (Presets.empty()) {
-        // Without slotList there is no Blank Canvas to carry the global defaults; nothing is written.
-        diskio::logLine("The card lists no preset slotList.");
+        // Without slots there is no Blank Canvas to carry the global defaults; nothing is written.
+        diskio::logLine("The card lists no preset slots.");
         return;
     }
     Preset& p = *Presets[0];
@@ -123,8 +127,7 @@ void LooperHW::writeField(const char* word, std::uint32_t mask, int shift, std::
 bool LooperHW::commit() {
     try {
         looperData->writeSuperBlock(superBlock);
-    } catch (const std::exception& e) {
-        diskio::logLine(std::string("Saving settings failed: ") + e.what());
+    } catch (const std::exception&) {
         feedback::popup("Problem Saving Settings", "Close the Application and then Reconnect Looper via USB");
         return false;
     }

@@ -130,7 +130,8 @@ std::uint32_t Preset::multiplierFactor() const {
 }
 
 QString Preset::multiplierLabel() const {
-    return multiplier >= 0 ? Multipliers[multiplier] : QString("x%1").arg(storedMultiplier);
+    return (multiplier >= 0 && multiplier < Multipliers.size()) ? Multipliers[multiplier]
+                                                                : QString("x%1").arg(storedMultiplier);
 }
 
 Bytes Preset::encodeTitle(const QString& title) const {
@@ -198,8 +199,10 @@ void Preset::initPresetTitle() {
         while (first != last && *first == 0) ++first;
         while (last != first && *(last - 1) == 0) --last;
         if (first != last) {
-            presetTitle = QString::fromUtf8(reinterpret_cast<const char*>(&*first), int(last - first));
-            slotNameFromCard = name;
+            const QByteArray raw(reinterpret_cast<const char*>(&*first), int(last - first));
+            presetTitle = QString::fromUtf8(raw);
+            // Bytes that are not UTF-8 cannot come back from the shown title: keep them as they are.
+            if (presetTitle.toUtf8() != raw) slotNameFromCard = name;
         } else {
             setPresetTitle(QString());
         }
@@ -289,7 +292,8 @@ void Preset::setArmMode(int mode) {
 }
 
 void Preset::setMultiplier(int index) {
-    if (index == multiplier || loopRec[1]) return;
+    // Only a table entry is ever written: any other stored value would move every layer of the slot.
+    if (index == multiplier || loopRec[1] || index < 0 || index >= Multipliers.size()) return;
     multiplier = index;
     const std::uint32_t stored = multiplierStoredForm(index);
     if (gateOpen()) {
@@ -298,7 +302,7 @@ void Preset::setMultiplier(int index) {
         commit();
         emit multiChanged(index);
     }
-    if (index >= 0) storedMultiplier = stored;
+    storedMultiplier = stored;
     calcLoop1Lengths();
     if (!entry(Multipliers, index).isEmpty()) log(entry(Multipliers, index));
 }
@@ -386,7 +390,8 @@ void Preset::setPrimaryBeat(int denominator, bool force) {
     if (code == PrimaryBeat && !force) return;
     PrimaryBeat = code;
     WRITE_THROUGH(setPrimaryBeat(code), flags().set("MidiPrimaryBeat", code), emit primaryBeatChanged(code));
-    if (gateOpen()) setMeasuresIn(MeasuresIn, force);
+    // The tick count depends on the denominator, so it is rewritten even when the measures stay.
+    if (gateOpen()) setMeasuresIn(MeasuresIn, true);
     log(QString("Primary Beat of Time Signature:%1/%2").arg(BeatsIn).arg(PrimaryBeat));
 }
 
