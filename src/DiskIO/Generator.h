@@ -15,6 +15,12 @@ template <typename T> class Generator {
         std::optional<T> current;
         std::exception_ptr error;
 
+        // Declared so the promise is not an aggregate: otherwise C++20 lets the compiler build it
+        // from the coroutine's own arguments (promise_type(args...) as parenthesised aggregate
+        // initialisation), and a generator taking one T, such as a const Bytes&, would start by
+        // copying that argument into `current`.
+        promise_type() noexcept {}
+
         Generator get_return_object() { return Generator{Handle::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -71,7 +77,12 @@ template <typename T> class Generator {
         bool operator==(std::default_sentinel_t) const { return !value_; }
 
       private:
-        void advance() { value_ = gen_->next(); }
+        // The previous value goes before the next is made, so a producer of large chunks finds
+        // the memory of the last one free again instead of holding two at a time.
+        void advance() {
+            value_.reset();
+            value_ = gen_->next();
+        }
         Generator* gen_ = nullptr;
         std::optional<T> value_;
     };
