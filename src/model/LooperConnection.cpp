@@ -79,7 +79,7 @@ QByteArray runProgram(const QStringList& args) {
 LooperConnection::~LooperConnection() = default;
 
 std::vector<std::pair<QString, std::unique_ptr<LooperHW>>>& LooperConnection::getLoopers() {
-    LooperManager manager;
+    LooperManager manager(discovery);
     std::vector<std::unique_ptr<LooperDisk>> disks = manager.getLooperList();
     deniedDevices = manager.permissionDenied();
     std::string list = "List of looper disks found: [";

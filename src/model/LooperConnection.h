@@ -2,8 +2,9 @@
 // selection of the looper, and the audio operations that move loops between files and the card.
 #pragma once
 
-#include "LooperHW.h"
 #include "Feedback.h"
+#include "LooperHW.h"
+#include "LooperManager.h"
 
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,8 @@ class LooperConnection {
     std::unique_ptr<ProgressReporter> progress;
     // Devices that discovery saw as loopers but could not open for lack of permission.
     std::vector<std::string> deniedDevices;
+    // Where getLoopers finds its devices; empty members mean the system's own.
+    DiscoverySources discovery;
 
   private:
     void takeSelected(std::unique_ptr<LooperHW> hw);
