@@ -145,11 +145,6 @@ void LooperHW::makeSlotValid() {
     writeField("BootOptions", 0x800u, 11, 1);
 }
 
-void LooperHW::immediate(const char* line) {
-    commit();
-    if (line) diskio::logLine(line);
-}
-
 void LooperHW::blankCanvas(const char* logName, long long shown, bool doCommit) {
     if (logName) diskio::logf("Changed Global Settings: %s:: %lld", logName, shown);
     makeSlotValid();

@@ -110,5 +110,4 @@ class LooperHW {
     void writeField(const char* word, std::uint32_t mask, int shift, std::int64_t value);
     void blankCanvas(const char* logName, long long shown, bool doCommit);
     void other(const char* logName, long long shown, bool doCommit);
-    void immediate(const char* logLine);
 };
