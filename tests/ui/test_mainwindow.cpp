@@ -755,6 +755,22 @@ class MainWindowTest : public QObject {
         QCOMPARE(SaveMimeData::saveDue(requests, pressed, mac), due);
     }
 
+    // The system's answer, not Qt's record of the events it delivered: a press that never reached the
+    // window system leaves the button released.
+    void systemButtonStateIgnoresQtEvents() {
+        QWidget target;
+        target.resize(50, 50);
+        target.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        QTest::mousePress(&target, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::LeftButton));
+        QVERIFY(!MouseButtons::systemLeftButtonPressed());
+        QVERIFY(!MouseButtons::leftButtonPressed());
+        MouseButtons::setQueryHook([] { return true; });
+        QVERIFY(MouseButtons::leftButtonPressed());
+        QTest::mouseRelease(&target, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    }
+
     void dragOutWritesAtFirstRequestAfterRelease() {
         CardImage card = CardImage::formatted(256 * MiB, 3);
         LooperHW* looper = useCard(card);
