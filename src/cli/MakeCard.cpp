@@ -1,6 +1,6 @@
 // Makes a looper card image for trying the application without a pedal: a sparse file of the given size,
-// laid out by the project's own formatDisk (as 'vorendal-card format' does), optionally with preset titles and loops loaded through the same
-// code the window uses.
+// laid out by the project's own formatDisk (as 'vorendal-card format' does), optionally with preset titles
+// and loops loaded through the same code the window uses.
 //
 //   vorendal-make-card IMAGE SIZE_BYTES PRESETS [--title PRESET TEXT]... [--load PRESET LOOP AUDIOFILE]...
 //
@@ -89,9 +89,10 @@ class PrintingProgressFactory : public ProgressFactory {
 };
 
 [[noreturn]] void usage(const char* message) {
-    std::fprintf(stderr, "vorendal-make-card: %s\n"
-                         "usage: vorendal-make-card IMAGE SIZE_BYTES PRESETS [--title PRESET TEXT]... "
-                         "[--load PRESET LOOP AUDIOFILE]...\n",
+    std::fprintf(stderr,
+                 "vorendal-make-card: %s\n"
+                 "usage: vorendal-make-card IMAGE SIZE_BYTES PRESETS [--title PRESET TEXT]... "
+                 "[--load PRESET LOOP AUDIOFILE]...\n",
                  message);
     std::exit(2);
 }
@@ -130,7 +131,8 @@ int main(int argc, char* argv[]) {
     for (const auto& t : titles)
         if (t.preset < 1 || t.preset > int(presets)) usage("--title: no such preset");
     for (const auto& l : loads)
-        if (l.preset < 1 || l.preset > int(presets) || (l.loop != 1 && l.loop != 2)) usage("--load: no such loop");
+        if (l.preset < 1 || l.preset > int(presets) || (l.loop != 1 && l.loop != 2))
+            usage("--load: no such loop");
 
     try {
         // An existing IMAGE is replaced.
@@ -152,7 +154,8 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir tmp;
     if (!tmp.isValid()) {
-        std::fprintf(stderr, "vorendal-make-card: no temporary folder: %s\n", qUtf8Printable(tmp.errorString()));
+        std::fprintf(stderr, "vorendal-make-card: no temporary folder: %s\n",
+                     qUtf8Printable(tmp.errorString()));
         return 1;
     }
     connection.tmpdir = tmp.path();
@@ -160,7 +163,8 @@ int main(int argc, char* argv[]) {
     LooperHW* looper = connection.selectCard(QString::fromStdString(image.string()));
 
     int status = 0;
-    for (const auto& t : titles) looper->Presets.at(std::size_t(t.preset))->setPresetTitle(t.text);
+    for (const auto& t : titles)
+        looper->Presets.at(std::size_t(t.preset))->setPresetTitle(t.text);
     for (const auto& l : loads) {
         Preset& p = *looper->Presets.at(std::size_t(l.preset));
         if (connection.loadAudioToSlot(l.preset, l.loop, l.file, p.split, std::nullopt, 1.0) != 0) {

@@ -1,0 +1,820 @@
+// The commands of vorendal-card, their arguments and their help.
+#include "CardFormat.h"
+#include "CardTool.h"
+
+#include "LooperConnection.h"
+#include "PhysicalDisk.h"
+#include "Settings.h"
+#include "WaveFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
+
+#ifndef VORENDAL_VERSION
+#define VORENDAL_VERSION "unknown"
+#endif
+
+namespace cardtool {
+
+namespace {
+
+std::ostream& operator<<(std::ostream& s, const QString& text) {
+    return s << text.toUtf8().constData();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Arguments
+
+struct Option {
+    QString name;
+    QString valueName; // empty for a flag
+};
+
+struct Args;
+using Handler = int (*)(Context&, const Args&);
+
+struct Command {
+    QString name;
+    QStringList positionals;
+    std::vector<Option> options;
+    QString summary;
+    QString help;
+    Handler handler;
+
+    QString synopsis() const {
+        QString s = "vorendal-card " + name;
+        for (const QString& p : positionals)
+            s += " " + p;
+        for (const Option& o : options)
+            s += " [" + o.name + (o.valueName.isEmpty() ? "" : " " + o.valueName) + "]";
+        return s;
+    }
+};
+
+struct Args {
+    const Command* command = nullptr;
+    QStringList positionals;
+    QMap<QString, QString> values;
+    QSet<QString> flags;
+
+    bool flag(const QString& name) const { return flags.contains(name); }
+    bool has(const QString& name) const { return values.contains(name); }
+    QString value(const QString& name) const { return values.value(name); }
+    [[noreturn]] void usage(const QString& text) const { throw UsageError(command->name, text); }
+
+    long long integer(const QString& text, const QString& what, long long low, long long high) const {
+        bool ok = false;
+        const long long v = text.toLongLong(&ok);
+        if (!ok) usage(QString("%1 must be a whole number, not \"%2\"").arg(what, text));
+        if (v < low || v > high)
+            usage(QString("%1 must be from %2 to %3, not %4").arg(what).arg(low).arg(high).arg(v));
+        return v;
+    }
+    int presetNumber(int position) const {
+        return int(integer(positionals[position], "PRESET", 0, std::numeric_limits<int>::max()));
+    }
+    int loopNumber(int position) const {
+        const QString& t = positionals[position];
+        if (t != "1" && t != "2") usage(QString("LOOP must be 1 or 2, not \"%1\"").arg(t));
+        return t.toInt();
+    }
+};
+
+Args parse(const Command& command, const QStringList& words) {
+    Args a;
+    a.command = &command;
+    bool optionsEnded = false;
+    for (int i = 0; i < words.size(); ++i) {
+        const QString& w = words[i];
+        if (optionsEnded || !w.startsWith("-") || w == "-") {
+            a.positionals << w;
+            continue;
+        }
+        if (w == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        QString name = w, value;
+        bool inlineValue = false;
+        if (const int eq = w.indexOf('='); w.startsWith("--") && eq > 0) {
+            name = w.left(eq);
+            value = w.mid(eq + 1);
+            inlineValue = true;
+        }
+        const Option* option = nullptr;
+        for (const Option& o : command.options)
+            if (o.name == name) option = &o;
+        if (!option) a.usage(QString("unknown option %1").arg(name));
+        if (option->valueName.isEmpty()) {
+            if (inlineValue) a.usage(QString("%1 takes no value").arg(name));
+            a.flags.insert(name);
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= words.size()) a.usage(QString("%1 needs a value (%2)").arg(name, option->valueName));
+            value = words[++i];
+        }
+        if (a.values.contains(name)) a.usage(QString("%1 is given twice").arg(name));
+        a.values.insert(name, value);
+    }
+    if (a.positionals.size() < command.positionals.size())
+        a.usage(QString("missing %1").arg(command.positionals.mid(a.positionals.size()).join(" ")));
+    if (a.positionals.size() > command.positionals.size())
+        a.usage(QString("unexpected argument \"%1\"").arg(a.positionals[command.positionals.size()]));
+    return a;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Shared steps
+
+QString seconds(long long frames) {
+    return QString::number(double(frames) / 44100.0, 'f', 2) + " s";
+}
+
+// Asks on the terminal; without one, only --yes lets the command go on.
+bool confirm(Context& ctx, const QString& question, bool yes, const QString& command) {
+    if (yes) return true;
+    if (!ctx.interactive)
+        throw Refusal(QString("%1 asks before it writes: give --yes when standard input is not a terminal")
+                          .arg(command));
+    ctx.err << question << " [y/N] " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) return false;
+    const QString a = QString::fromStdString(answer).trimmed().toLower();
+    return a == "y" || a == "yes";
+}
+
+// What loading and saving need besides the card: SoX (the bundled one or the one on the search path) and
+// a private folder for the converted files.
+struct TransferSetup {
+    TransferSetup() {
+        if (!tmp.isValid()) throw Refusal("no temporary folder can be made: " + tmp.errorString());
+        connection.tmpdir = tmp.path();
+        connection.soxPath = Settings::soxPath();
+    }
+    ~TransferSetup() { connection.tmpdir.clear(); }
+    QTemporaryDir tmp;
+};
+
+void checkPopups(Context& ctx, const QString& context) {
+    if (ctx.popups.failed())
+        throw Refusal(context.isEmpty() ? ctx.popups.message() : context + ": " + ctx.popups.message());
+}
+
+// The erase that the window's erase button runs.
+void eraseSequence(Preset& p) {
+    p.eraseAudio();
+    p.setVarispeedNote(24, 0);
+    p.setVarispeedNote(24, 1);
+    p.clearVarispeedSettingsValid();
+}
+
+QString titleOf(const Preset& p) {
+    return "\"" + p.presetTitle + "\"";
+}
+
+QString absolute(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+void requireReadableFile(const QString& path) {
+    const QFileInfo fi(path);
+    if (!fi.exists()) throw Refusal(QString("%1: no such file").arg(path));
+    if (!fi.isFile() || !fi.isReadable()) throw Refusal(QString("%1 cannot be read").arg(path));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Commands
+
+int cmdFormat(Context& ctx, const Args& a) {
+    if (!a.has("--size")) a.usage("--size is needed");
+    const auto size = cardformat::parseSize(a.value("--size").toStdString());
+    if (!size)
+        a.usage(QString("--size must be a number of bytes with an optional K, M, G or T, not \"%1\"")
+                    .arg(a.value("--size")));
+    const auto presets =
+        a.has("--presets")
+            ? std::uint32_t(a.integer(a.value("--presets"), "--presets", 1, cardformat::MAX_PRESETS))
+            : 10u;
+    const auto version =
+        a.has("--version-num")
+            ? std::uint32_t(a.integer(a.value("--version-num"), "--version-num", 0, 0xFFFFFFFFll))
+            : 1u;
+    const QString image = a.positionals[0];
+    cardformat::Layout layout;
+    try {
+        layout = cardformat::createImage(image.toStdString(), *size, presets, version);
+    } catch (const std::exception& e) {
+        throw Refusal(QString::fromStdString(e.what()));
+    }
+    ctx.out << "Formatted " << image << ": presets 1 to " << presets << " and the Blank Canvas, "
+            << layout.slotCount << " slots of " << layout.slotSizeMB << " MB\n";
+    return EXIT_DONE;
+}
+
+QString loopCell(const Preset& p, int i) {
+    if (!p.loopRec[std::size_t(i)]) return "-";
+    return seconds(loopLength(p, i) / 2) + ", peak " + QString::number(p.absMaxVal[std::size_t(i)]);
+}
+
+int cmdInfo(Context& ctx, const Args& a) {
+    CardSession session(a.positionals[0], Access::Read, ctx.popups);
+    LooperHW& hw = session.looper();
+    if (a.flag("--json")) {
+        ctx.out << QString::fromUtf8(QJsonDocument(describeCard(hw)).toJson(QJsonDocument::Indented));
+        return EXIT_DONE;
+    }
+    ctx.out << "Looper name:       " << storedLooperName(hw) << "\n"
+            << "Firmware version:  " << QString::number(hw.versionNum) << "\n"
+            << "Error code:        " << QString::number(hw.ErrorCode) << "\n"
+            << "Mirror shuffle:    " << QString::number(hw.MirrorShuffle) << "\n\n";
+    auto row = [&](const QStringList& cells) {
+        static const int widths[] = {6, 16, 8, 5, 4, 5, 24};
+        QString line;
+        for (int c = 0; c < cells.size(); ++c) {
+            if (c == cells.size() - 1) {
+                line += cells[c];
+                break;
+            }
+            const bool right = c == 0 || c == 2 || c == 3;
+            line += (right ? cells[c].rightJustified(widths[c]) : cells[c].leftJustified(widths[c])) + "  ";
+        }
+        while (line.endsWith(' '))
+            line.chop(1);
+        ctx.out << line << "\n";
+    };
+    row({"Preset", "Title", "Measures", "Time", "Mult", "Split", "Loop 1", "Loop 2"});
+    for (const auto& p : hw.Presets)
+        row({QString::number(p->presetNum), p->presetTitle, QString::number(p->MeasuresIn),
+             QString("%1/%2").arg(p->BeatsIn).arg(1 << (p->PrimaryBeat + 1)), p->multiplierLabel(),
+             p->split ? "on" : "off", loopCell(*p, 0), loopCell(*p, 1)});
+    return EXIT_DONE;
+}
+
+int cmdLoad(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const int number = a.presetNumber(1);
+    const int loop = a.loopNumber(2);
+    const QString file = a.positionals[3];
+    double volume = 1.0;
+    if (a.has("--volume")) {
+        bool ok = false;
+        volume = a.value("--volume").toDouble(&ok);
+        if (!ok || !std::isfinite(volume) || volume < 0.0 || volume > 1.0)
+            a.usage(QString("--volume must be a number from 0 to 1, not \"%1\"").arg(a.value("--volume")));
+        // The volume dialog's lowest position.
+        if (volume == 0.0) volume = 1e-07;
+    }
+    requireReadableFile(file);
+    {
+        // A preset that does not exist is refused before the card is opened for writing.
+        CardSession check(card, Access::Read, ctx.popups);
+        check.preset(number);
+    }
+    CardSession session(card, Access::Write, ctx.popups);
+    TransferSetup transfer;
+    Preset& p = session.preset(number);
+    const int result =
+        connection.loadAudioToSlot(number, loop, absolute(file), p.split, std::nullopt, volume);
+    checkPopups(ctx, "");
+    if (result != 0) throw Refusal(QString("%1 could not be loaded").arg(file));
+    ctx.out << "Loaded " << file << " into preset " << QString::number(number) << " " << titleOf(p)
+            << " loop " << QString::number(loop) << ": " << seconds(loopLength(p, loop - 1) / 2) << "\n";
+    return EXIT_DONE;
+}
+
+int cmdSave(Context& ctx, const Args& a) {
+    const int number = a.presetNumber(1);
+    const int loop = a.loopNumber(2);
+    const QString out = a.positionals[3];
+    CardSession session(a.positionals[0], Access::Read, ctx.popups);
+    Preset& p = session.preset(number);
+    if (!p.loopRec[std::size_t(loop - 1)])
+        throw Refusal(QString("preset %1 %2 holds no audio in loop %3; nothing was saved")
+                          .arg(number)
+                          .arg(titleOf(p))
+                          .arg(loop));
+    const bool saved = connection.saveAudioFromSlot(number, loop, absolute(out));
+    checkPopups(ctx, "");
+    if (!saved) throw Refusal(QString("%1 could not be saved").arg(out));
+    ctx.out << "Saved preset " << QString::number(number) << " " << titleOf(p) << " loop "
+            << QString::number(loop) << " to " << out << ": " << seconds(loopLength(p, loop - 1) / 2) << "\n";
+    return EXIT_DONE;
+}
+
+int cmdErase(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const int number = a.presetNumber(1);
+    QString title;
+    {
+        CardSession check(card, Access::Read, ctx.popups);
+        title = titleOf(check.preset(number));
+    }
+    if (!confirm(ctx,
+                 QString("Erase the audio of preset %1 %2? This cannot be undone.").arg(number).arg(title),
+                 a.flag("--yes"), "erase"))
+        throw Refusal("erase cancelled; nothing was written");
+    CardSession session(card, Access::Write, ctx.popups);
+    eraseSequence(session.preset(number));
+    checkPopups(ctx, QString("erasing preset %1").arg(number));
+    ctx.out << "Erased the audio of preset " << QString::number(number) << " " << title << "\n";
+    return EXIT_DONE;
+}
+
+int cmdSet(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const int number = a.presetNumber(1);
+    if (!a.has("--title") && !a.has("--measures") && !a.has("--beats") && !a.has("--denominator"))
+        a.usage("set needs at least one of --title, --measures, --beats, --denominator");
+    const QString title = a.value("--title");
+    if (title.toUtf8().size() > MAX_TITLE_BYTES)
+        a.usage(QString("--title holds at most %1 bytes of UTF-8; \"%2\" has %3")
+                    .arg(MAX_TITLE_BYTES)
+                    .arg(title)
+                    .arg(title.toUtf8().size()));
+    const long long measures =
+        a.has("--measures") ? a.integer(a.value("--measures"), "--measures", 0, MAX_MEASURES) : -1;
+    const int beats =
+        a.has("--beats") ? int(a.integer(a.value("--beats"), "--beats", MIN_BEATS, MAX_BEATS)) : -1;
+    int denominator = -1;
+    if (a.has("--denominator")) {
+        denominator = int(a.integer(a.value("--denominator"), "--denominator", 2, 16));
+        if (!isDenominator(denominator))
+            a.usage(QString("--denominator must be 2, 4, 8 or 16, not %1").arg(denominator));
+    }
+    {
+        CardSession check(card, Access::Read, ctx.popups);
+        check.preset(number);
+    }
+    CardSession session(card, Access::Write, ctx.popups);
+    Preset& p = session.preset(number);
+    if (a.has("--title")) p.setPresetTitle(title);
+    if (beats > 0) p.setBeatsIn(beats);
+    if (denominator > 0) p.setPrimaryBeat(denominator);
+    if (measures >= 0) p.setMeasuresIn(measures);
+    checkPopups(ctx, QString("setting preset %1").arg(number));
+    ctx.out << "Preset " << QString::number(number) << " " << titleOf(p) << ": "
+            << QString::number(p.MeasuresIn) << (p.MeasuresIn == 1 ? " measure of " : " measures of ")
+            << QString("%1/%2").arg(p.BeatsIn).arg(1 << (p.PrimaryBeat + 1)) << "\n";
+    return EXIT_DONE;
+}
+
+QString backupFileName(int preset, int loop) {
+    return QString("preset-%1-loop-%2.wav").arg(preset, 2, 10, QLatin1Char('0')).arg(loop);
+}
+
+int cmdBackup(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const QString dir = a.positionals[1];
+    if (QFileInfo::exists(dir))
+        throw Refusal(QString("%1 already exists; backup makes a new folder").arg(dir));
+    CardSession session(card, Access::Read, ctx.popups);
+    if (!QDir().mkdir(dir)) throw Refusal(QString("cannot make the folder %1").arg(dir));
+    int loops = 0;
+    try {
+        QJsonObject description = describeCard(session.looper());
+        QJsonArray presets;
+        for (const auto& p : session.looper().Presets) {
+            QJsonObject preset = describePreset(*p);
+            QJsonArray loopList = preset.value("loops").toArray();
+            for (int i = 0; i < 2; ++i) {
+                if (!p->loopRec[std::size_t(i)]) continue;
+                const QString name = backupFileName(p->presetNum, i + 1);
+                const bool saved =
+                    connection.saveAudioFromSlot(p->presetNum, i + 1, absolute(QDir(dir).filePath(name)));
+                checkPopups(ctx, "");
+                if (!saved)
+                    throw Refusal(
+                        QString("preset %1 loop %2 could not be saved").arg(p->presetNum).arg(i + 1));
+                QJsonObject entry = loopList[i].toObject();
+                entry.insert("file", name);
+                loopList[i] = entry;
+                ++loops;
+            }
+            preset.insert("loops", loopList);
+            presets.append(preset);
+        }
+        description.insert("presets", presets);
+        QFile json(QDir(dir).filePath("card.json"));
+        const QByteArray text = QJsonDocument(description).toJson(QJsonDocument::Indented);
+        if (!json.open(QIODevice::WriteOnly) || json.write(text) != text.size() || !json.flush())
+            throw Refusal(QString("cannot write %1: %2").arg(json.fileName(), json.errorString()));
+    } catch (...) {
+        QDir(dir).removeRecursively();
+        throw;
+    }
+    ctx.out << "Backed up " << QString::number(session.lastPreset()) << " presets and "
+            << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
+            << dir << "\n";
+    return EXIT_DONE;
+}
+
+// What restore does to one preset.
+struct RestoreStep {
+    int number = 0;
+    bool erase = false;
+    std::optional<QString> title;
+    std::optional<int> beats;
+    std::optional<int> denominator;
+    std::optional<long long> measures;
+    struct Load {
+        int loop;
+        QString path;
+        std::optional<std::uint32_t> absMaxVal;
+    };
+    std::vector<Load> loads;
+};
+
+// Checks one saved loop against the preset it goes to, as loading would; returns its length in frames.
+long long checkSavedLoop(const QString& path, const Preset& p, int loop, const QString& where) {
+    WaveReader wav;
+    try {
+        wav.open(path.toStdString());
+    } catch (const std::exception& e) {
+        if (!QFileInfo::exists(path))
+            throw Refusal(QString("%1: %2 is missing; nothing was written").arg(where, path));
+        throw Refusal(QString("%1: %2 cannot be read: %3; nothing was written").arg(where, path, e.what()));
+    }
+    if (wav.frameRate() != 44100 || wav.channels() != 2)
+        throw Refusal(
+            QString("%1: %2 is not a 2-channel 44.1 kHz WAV file as backup writes them; nothing was written")
+                .arg(where, path));
+    // Loading counts whole sectors of frames.
+    const long long length = wav.frameCount() / 128 * 128;
+    const long long loop1 = p.loop1SamplesLength;
+    const long long capacity = loop == 1 ? loop1 : loop1 * (long long)p.multiplierFactor();
+    if (length > p.loop1MaxSamplesLength || length > capacity)
+        throw Refusal(
+            QString("%1: %2 (%3) does not fit: loop %4 of this preset holds %5 with multiplier %6; nothing "
+                    "was written")
+                .arg(where, path, seconds(length))
+                .arg(loop)
+                .arg(seconds(std::min(capacity, p.loop1MaxSamplesLength)), p.multiplierLabel()));
+    return length;
+}
+
+int cmdRestore(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const QString dir = a.positionals[1];
+    const SavedCard saved = readBackupDescription(dir);
+
+    std::vector<RestoreStep> steps;
+    QStringList plan;
+    {
+        CardSession check(card, Access::Read, ctx.popups);
+        for (const SavedPreset& sp : saved.presets) {
+            // The Blank Canvas carries the looper's global defaults; restore leaves them as they are.
+            if (sp.number == 0) continue;
+            if (sp.number > check.lastPreset())
+                throw Refusal(
+                    QString("the backup holds preset %1, but %2 has presets 1 to %3; nothing was written")
+                        .arg(sp.number)
+                        .arg(card)
+                        .arg(check.lastPreset()));
+            const Preset& p = check.preset(sp.number);
+            RestoreStep step;
+            step.number = sp.number;
+            QStringList changes;
+            if (sp.title != p.presetTitle) {
+                // An unnamed preset shows its default title; it goes back unnamed.
+                step.title = sp.title == QString("Preset %1").arg(sp.number) ? QString() : sp.title;
+                changes << QString("title %1 -> \"%2\"").arg(titleOf(p), sp.title);
+            }
+            const int denominator = 1 << (p.PrimaryBeat + 1);
+            if (sp.beats != p.BeatsIn || sp.denominator != denominator) {
+                if (sp.beats != p.BeatsIn) step.beats = sp.beats;
+                if (sp.denominator != denominator) step.denominator = sp.denominator;
+                changes << QString("time signature %1/%2 -> %3/%4")
+                               .arg(p.BeatsIn)
+                               .arg(denominator)
+                               .arg(sp.beats)
+                               .arg(sp.denominator);
+            }
+            if (sp.measures != p.MeasuresIn) {
+                step.measures = sp.measures;
+                changes << QString("measures %1 -> %2").arg(p.MeasuresIn).arg(sp.measures);
+            }
+            QStringList emptied;
+            for (int i = 0; i < 2; ++i) {
+                const SavedLoop& sl = sp.loops[std::size_t(i)];
+                const QString where = QString("preset %1 loop %2").arg(sp.number).arg(i + 1);
+                if (!sl.recorded) {
+                    if (p.loopRec[std::size_t(i)]) emptied << QString::number(i + 1);
+                    continue;
+                }
+                const QString path = QDir(dir).filePath(sl.file);
+                const long long length = checkSavedLoop(path, p, i + 1, where);
+                // Saving leaves a loop's samples unscaled when its peak fits 24 bits; then the saved peak
+                // goes back with them. A louder loop was scaled into 24 bits, and its peak is measured anew.
+                std::optional<std::uint32_t> peak;
+                if (sl.absMaxVal <= 8388607u) peak = sl.absMaxVal;
+                step.loads.push_back({i + 1, absolute(path), peak});
+                changes << QString("loop %1 <- %2 (%3)").arg(i + 1).arg(sl.file, seconds(length));
+            }
+            if (!emptied.isEmpty()) {
+                step.erase = true;
+                changes.prepend(
+                    QString("erase its audio (loop %1 is empty in the backup)").arg(emptied.join(" and ")));
+            }
+            if (changes.isEmpty()) continue;
+            plan << QString("preset %1: %2").arg(sp.number).arg(changes.join("; "));
+            steps.push_back(std::move(step));
+        }
+    }
+    if (steps.empty()) {
+        ctx.out << card << " already matches the backup in " << dir << "; nothing to change\n";
+        return EXIT_DONE;
+    }
+    ctx.out << "Restoring " << dir << " onto " << card << " changes:\n";
+    for (const QString& line : plan)
+        ctx.out << "  " << line << "\n";
+    ctx.out << std::flush;
+    if (!confirm(ctx, QString("Restore %1 onto %2?").arg(dir, card), a.flag("--yes"), "restore"))
+        throw Refusal("restore cancelled; nothing was written");
+
+    CardSession session(card, Access::Write, ctx.popups);
+    TransferSetup transfer;
+    for (const RestoreStep& step : steps) {
+        Preset& p = session.preset(step.number);
+        const QString stopped =
+            QString("the restore stopped at preset %1, and the card holds only part of the backup")
+                .arg(step.number);
+        if (step.erase) eraseSequence(p);
+        if (step.title) p.setPresetTitle(*step.title);
+        if (step.beats) p.setBeatsIn(*step.beats);
+        if (step.denominator) p.setPrimaryBeat(*step.denominator);
+        if (step.measures) p.setMeasuresIn(*step.measures);
+        checkPopups(ctx, stopped);
+        for (const auto& load : step.loads) {
+            // The saved loop holds both channels as the card had them: loaded without split mode, they go
+            // back unmixed.
+            const int result =
+                connection.loadAudioToSlot(step.number, load.loop, load.path, false, load.absMaxVal, 1.0);
+            checkPopups(ctx, stopped);
+            if (result != 0) throw Refusal(stopped);
+        }
+    }
+    ctx.out << "Restored " << QString::number(int(steps.size()))
+            << (steps.size() == 1 ? " preset" : " presets") << " from " << dir << " onto " << card << "\n";
+    return EXIT_DONE;
+}
+
+int cmdList(Context& ctx, const Args&) {
+    return listLoopers(ctx);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Help
+
+const QString cardHelp =
+    "CARD is a card image path (anything with a \"/\", such as ./card.img) or a device name as\n"
+    "'vorendal-card list' shows it (such as sdb).";
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> list = {
+        {"list",
+         {},
+         {},
+         "list the looper disks connected to this computer",
+         "Lists the looper disks that discovery finds, one a line: the device name, its size in bytes and\n"
+         "the looper's name, separated by tabs. A looper that was seen but could not be opened for lack of\n"
+         "permission is named on standard error, with what to do about it, and the status is then 1.\n"
+         "Only reads the disks.",
+         cmdList},
+        {"format",
+         {"IMAGE"},
+         {{"--size", "SIZE"}, {"--presets", "N"}, {"--version-num", "V"}},
+         "make a new card image file",
+         "Makes IMAGE, which must not exist yet, as a sparse file of SIZE bytes laid out as a looper card\n"
+         "with presets 1 to N (default 10) and the Blank Canvas, one slot each, all of one size.\n"
+         "SIZE is a number of bytes with an optional binary suffix K, M, G or T (512M, 2G).\n"
+         "V is the firmware version number written to the card (default 1).\n\n"
+         "Every slot must give each of its loop layers at least 1 MB with the multiplier it starts with\n"
+         "(preset N starts with N for N = 1 to 6, the others with 1): a slot needs 3 + 3 x (multiplier + 1)\n"
+         "MB, so 9 MB with one preset and 24 MB from six presets on. A smaller SIZE is refused with the\n"
+         "smallest that fits, and so is one beyond what the card's 32-bit sector addresses reach.",
+         cmdFormat},
+        {"info",
+         {"CARD"},
+         {{"--json", ""}},
+         "show the looper's settings and every preset",
+         "Shows the looper's name, firmware version, error code and mirror shuffle, and every preset from 0\n"
+         "(the Blank Canvas) with its title, measures, time signature, multiplier, split mode and both "
+         "loops\n"
+         "(length in seconds and peak sample value when recorded).\n\n"
+         "--json prints the same as a JSON object: looperName, versionNum, errorCode, mirrorShuffle and\n"
+         "presets, a list from preset 0 of objects with number, title, measures, beats, denominator,\n"
+         "multiplier (its label, such as \"x1\"), split and loops, a list of two with recorded, length (the\n"
+         "slot header's Length: samples of both channels) and absMaxVal.\n\n" +
+             cardHelp + "\nOnly reads the card.",
+         cmdInfo},
+        {"load",
+         {"CARD", "PRESET", "LOOP", "FILE"},
+         {{"--volume", "V"}},
+         "load an audio file into a loop",
+         "Loads FILE, anything SoX reads, into loop 1 or 2 of preset PRESET (1 and up), as the window's\n"
+         "load buttons do: converted to 44.1 kHz stereo and, in split mode, into the loop's own channel.\n"
+         "V is the volume from 0 to 1 (default 1); 0 is the volume dialog's lowest position (1e-07).\n"
+         "A file too long for the loop with the preset's multiplier is refused.\n\n" +
+             cardHelp +
+             "\nNeeds SoX: the one that comes with Vorendal, or the sox program on the search path.",
+         cmdLoad},
+        {"save",
+         {"CARD", "PRESET", "LOOP", "OUT.wav"},
+         {},
+         "save a loop as a WAV file",
+         "Saves loop 1 or 2 of preset PRESET as a 2-channel 24-bit 44.1 kHz WAV file, replacing OUT.wav\n"
+         "if it exists. A loop whose peak does not fit 24 bits is scaled down to fit, as the window does.\n"
+         "A loop that holds no audio is refused.\n\n" +
+             cardHelp + "\nOnly reads the card.",
+         cmdSave},
+        {"erase",
+         {"CARD", "PRESET"},
+         {{"--yes", ""}},
+         "erase the audio of a preset",
+         "Erases the audio of both loops of preset PRESET, as the window's erase button does. Asks first\n"
+         "when standard input is a terminal; otherwise --yes is needed.\n\n" +
+             cardHelp,
+         cmdErase},
+        {"set",
+         {"CARD", "PRESET"},
+         {{"--title", "T"}, {"--measures", "N"}, {"--beats", "N"}, {"--denominator", "D"}},
+         "set a preset's title, measures and time signature",
+         "Sets what is given of preset PRESET, through the same settings the window changes:\n"
+         "  --title T        the title, at most 16 bytes of UTF-8; \"\" gives back the default \"Preset N\"\n"
+         "  --measures N     measures in loop 1, 0 to 1000000\n"
+         "  --beats N        beats per measure of the MIDI time signature, 1 to 12\n"
+         "  --denominator D  its denominator: 2, 4, 8 or 16\n\n" +
+             cardHelp,
+         cmdSet},
+        {"backup",
+         {"CARD", "DIR"},
+         {},
+         "copy a card's presets and loops into a new folder",
+         "Makes the folder DIR (its parent must exist) and writes into it one WAV file per recorded loop\n"
+         "(preset-NN-loop-L.wav, saved as the save command does) and card.json, which holds everything\n"
+         "'info --json' shows and names each loop's WAV file in its \"file\" member.\n\n" +
+             cardHelp + "\nOnly reads the card.",
+         cmdBackup},
+        {"restore",
+         {"CARD", "DIR"},
+         {{"--yes", ""}},
+         "put a backup back onto a card",
+         "Puts the titles, measures, time signatures and loops of the backup in DIR back onto the card,\n"
+         "for presets 1 and up (the Blank Canvas and each preset's multiplier and split mode stay as the\n"
+         "card has them). A preset whose loop is empty in the backup but recorded on the card is erased\n"
+         "first. Before writing anything it checks that every preset of the backup exists on the card and\n"
+         "that every WAV file is there, readable and fits its loop; if not, it refuses and writes nothing.\n"
+         "Then it says what it will change and asks (when standard input is a terminal; otherwise --yes is\n"
+         "needed).\n\n"
+         "A loop whose peak fits 24 bits comes back sample for sample with its saved peak value. A louder\n"
+         "one was scaled into 24 bits when it was saved; it comes back at that level, with its peak value\n"
+         "measured anew.\n\n" +
+             cardHelp + "\nNeeds SoX, as load does.",
+         cmdRestore},
+    };
+    return list;
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& c : commands())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+QString toolHelp() {
+    QString s =
+        "Usage: vorendal-card [--verbose] COMMAND [ARGUMENTS]\n\n"
+        "Works on a Vorendal looper card from a terminal: a card image file or the disk of a connected\n"
+        "looper, through the same code as the Vorendal window.\n\n"
+        "Commands:\n";
+    for (const Command& c : commands())
+        s += "  " + c.name.leftJustified(9) + c.summary + "\n";
+    s += "\n" + cardHelp +
+         "\nPresets are numbered from 1; preset 0 is the Blank Canvas. Loops are 1 and 2.\n\n"
+         "info, save, backup and list only read the card: they open it with writing shut off, so they never\n"
+         "change it. The commands that write open the card as the window does, which also rewrites the "
+         "header\n"
+         "of every unnamed preset as it is; they refuse a preset that does not exist, a missing file or a "
+         "value\n"
+         "out of range before that, and restore checks the whole backup before that.\n\n"
+         "Options:\n"
+         "  -v, --verbose  print the card's diagnostic lines on standard error\n"
+         "  -h, --help     show this help; 'vorendal-card COMMAND --help' shows a command's help\n"
+         "  --version      show the version, the resource folder and the SoX program in use\n\n"
+         "Exit status: 0 done, 1 refused or failed (with one line on standard error), 2 wrong usage.\n"
+         "A long operation draws a progress bar on standard error when that is a terminal.\n";
+    return s;
+}
+
+QString commandHelp(const Command& c) {
+    QString s = "Usage: " + c.synopsis() + "\n\n" + c.help + "\n";
+    return s;
+}
+
+} // namespace
+
+int listLoopers(Context& ctx) {
+    LooperManager manager(ctx.discovery);
+    LooperDiskList disks;
+    try {
+        disks = manager.getLooperList();
+    } catch (const std::exception& e) {
+        throw Refusal(QString("looking for loopers failed: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    for (auto& disk : disks) {
+        auto* physical = dynamic_cast<PhysicalDisk*>(&disk->device());
+        const QString name =
+            QString::fromStdString(physical ? physical->DriveName : disk->device().toString());
+        QString looperName;
+        try {
+            looperName = storedLooperName(disk->getSuperBlock());
+        } catch (const std::exception&) {
+        }
+        ctx.out << name << "\t" << QString::number(disk->device().getSize()) << "\t" << looperName << "\n";
+        disk->closeDisk();
+    }
+    for (const std::string& name : manager.permissionDenied())
+        ctx.err
+            << "vorendal-card: " << QString::fromStdString(name)
+            << ": a looper may be connected here, but it could not be opened: permission denied. Install the "
+               "udev rule that comes with Vorendal (README, \"Installing\") and reconnect the looper, or run "
+               "as "
+               "a user who may open that device\n";
+    if (disks.empty() && manager.permissionDenied().empty()) ctx.err << "No looper disks found.\n";
+    return manager.permissionDenied().empty() ? EXIT_DONE : EXIT_FAILED;
+}
+
+int run(Context& ctx, const QStringList& arguments) {
+    QStringList args = arguments;
+    while (!args.isEmpty() && (args.first() == "-v" || args.first() == "--verbose"))
+        args.removeFirst();
+    if (args.isEmpty()) {
+        ctx.err << "vorendal-card: missing COMMAND\n" << toolHelp();
+        return EXIT_USAGE;
+    }
+    if (args.first() == "-h" || args.first() == "--help" || args.first() == "help") {
+        if (args.size() > 1) {
+            if (const Command* c = findCommand(args[1])) {
+                ctx.out << commandHelp(*c);
+                return EXIT_DONE;
+            }
+            ctx.err << "vorendal-card: unknown command \"" << args[1] << "\"\n";
+            return EXIT_USAGE;
+        }
+        ctx.out << toolHelp();
+        return EXIT_DONE;
+    }
+    if (args.first() == "--version") {
+        const QString sox = Settings::soxPath();
+        ctx.out << "vorendal-card " << VORENDAL_VERSION << "\n"
+                << "resources: " << Settings::resourceDir() << "\n"
+                << "sox: " << (sox.isEmpty() ? QString("not found") : sox) << "\n";
+        return EXIT_DONE;
+    }
+    const Command* command = findCommand(args.first());
+    if (!command) {
+        ctx.err << "vorendal-card: unknown command \"" << args.first()
+                << "\"; 'vorendal-card --help' lists them\n";
+        return EXIT_USAGE;
+    }
+    const QStringList rest = args.mid(1);
+    if (rest.contains("--help") || rest.contains("-h")) {
+        const int end = rest.indexOf("--");
+        const int help = std::max(rest.indexOf("--help"), rest.indexOf("-h"));
+        if (end < 0 || help < end) {
+            ctx.out << commandHelp(*command);
+            return EXIT_DONE;
+        }
+    }
+    try {
+        const Args a = parse(*command, rest);
+        const int status = command->handler(ctx, a);
+        if (status == EXIT_DONE && ctx.popups.failed()) throw Refusal(ctx.popups.message());
+        return status;
+    } catch (const UsageError& e) {
+        ctx.err << "vorendal-card " << e.command << ": " << QString::fromStdString(e.what()) << "\n"
+                << "Usage: " << command->synopsis() << "\n";
+        return EXIT_USAGE;
+    } catch (const Refusal& e) {
+        ctx.err << "vorendal-card: " << QString::fromStdString(e.what()) << "\n";
+        return EXIT_FAILED;
+    } catch (const std::exception& e) {
+        ctx.err << "vorendal-card: " << command->name
+                << " failed: " << oneLine(QString::fromLocal8Bit(e.what())) << "\n";
+        return EXIT_FAILED;
+    }
+}
+
+} // namespace cardtool

@@ -1,0 +1,122 @@
+// The terminal tool vorendal-card: its commands over the same looper model and transfer code as the
+// window (the `connection`, LooperHW, Preset, LooperManager, formatDisk).
+#pragma once
+
+#include "LooperHW.h"
+#include "LooperManager.h"
+#include "TerminalFeedback.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cardtool {
+
+inline constexpr int EXIT_DONE = 0;
+inline constexpr int EXIT_FAILED = 1; // refused or failed: one line on standard error
+inline constexpr int EXIT_USAGE = 2;  // wrong usage
+
+// A command that cannot be done; its text is the one line the user reads.
+class Refusal : public std::runtime_error {
+  public:
+    explicit Refusal(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+// Arguments that do not fit the command.
+class UsageError : public std::runtime_error {
+  public:
+    UsageError(QString command, const QString& text)
+        : std::runtime_error(text.toStdString()), command(std::move(command)) {}
+    QString command;
+};
+
+// Where a command writes and what it may ask.
+struct Context {
+    std::ostream& out;
+    std::ostream& err;
+    TerminalPopups& popups;
+    // Whether questions can be asked on standard input.
+    bool interactive = false;
+    // Where discovery looks; empty members mean the system's own (tests give fakes).
+    DiscoverySources discovery;
+};
+
+// Runs the tool; args are the arguments after the program name. Returns the exit status.
+int run(Context& ctx, const QStringList& args);
+
+// The list command: the looper disks that discovery finds, one a line (name, size in bytes, looper
+// name, separated by tabs), and a line on err for each looper that could not be opened for lack of
+// permission. Returns the exit status.
+int listLoopers(Context& ctx);
+
+enum class Access {
+    Read,  // through ReadOnlyDevice: nothing is written, whatever the model tries
+    Write, // as the window opens a card
+};
+
+// A card opened and held by `connection` for the time of one command.
+class CardSession {
+  public:
+    // card: an image path (anything with a "/") or a device name. Throws Refusal.
+    CardSession(const QString& card, Access access, TerminalPopups& popups);
+    ~CardSession();
+    CardSession(const CardSession&) = delete;
+    CardSession& operator=(const CardSession&) = delete;
+
+    LooperHW& looper();
+    // Presets 1..N; with blankCanvas also 0. Throws Refusal for any other number.
+    Preset& preset(int number, bool blankCanvas = false);
+    // The highest preset number.
+    int lastPreset() const;
+
+    QString card;
+};
+
+// The looper's name as the card stores it (the superblock's LooperName without its padding); empty
+// when the card stores none.
+QString storedLooperName(const NamedItems& superBlock);
+// The stored name, or the model's name when the card stores none.
+QString storedLooperName(const LooperHW& looper);
+
+// What info --json prints: the looper and every preset from 0.
+QJsonObject describeCard(const LooperHW& looper);
+QJsonObject describePreset(const Preset& preset);
+// The header's Length of a loop (index 0 or 1), 0 without a header.
+std::uint32_t loopLength(const Preset& preset, int index);
+
+// A card.json read back.
+struct SavedLoop {
+    bool recorded = false;
+    std::uint32_t length = 0;
+    std::uint32_t absMaxVal = 0;
+    QString file; // file name inside the backup folder; empty when not recorded
+};
+struct SavedPreset {
+    int number = 0;
+    QString title;
+    long long measures = 1;
+    int beats = 4;
+    int denominator = 4;
+    std::array<SavedLoop, 2> loops;
+};
+struct SavedCard {
+    std::vector<SavedPreset> presets;
+};
+// Reads and checks DIR/card.json. Throws Refusal naming what is wrong.
+SavedCard readBackupDescription(const QString& dir);
+
+// Value ranges that the window's controls allow.
+inline constexpr long long MAX_MEASURES = 1000000;
+inline constexpr int MIN_BEATS = 1;
+inline constexpr int MAX_BEATS = 12;
+bool isDenominator(long long d);
+// The longest title the card keeps, in bytes of UTF-8.
+inline constexpr int MAX_TITLE_BYTES = 16;
+
+} // namespace cardtool

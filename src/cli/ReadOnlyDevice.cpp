@@ -1,0 +1,9 @@
+#include "ReadOnlyDevice.h"
+
+#include "DiskErrors.h"
+
+void ReadOnlyDevice::writeData(std::uint64_t start, ByteView) {
+    ++refusedWrites_;
+    throw diskio::ContractError("Write refused: " + inner_->toString() +
+                                " is open for reading only (sector " + std::to_string(start) + ")");
+}

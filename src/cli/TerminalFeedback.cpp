@@ -1,0 +1,135 @@
+#include "TerminalFeedback.h"
+
+#include "Log.h"
+
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+QString oneLine(const QString& text) {
+    return text.simplified();
+}
+
+void TerminalPopups::createPopup(const QString& title, const QString& text) {
+    const QString line = title.isEmpty() ? oneLine(text) : oneLine(title) + ": " + oneLine(text);
+    diskio::logLine("Popup: " + line.toStdString());
+    if (quiet_) {
+        ++suppressed_;
+        return;
+    }
+    if (first_.isEmpty()) first_ = line;
+}
+
+void TerminalPopups::exitApplication() {
+    std::fflush(stdout);
+    std::fprintf(stderr, "vorendal-card: %s\n",
+                 (first_.isEmpty() ? QString("the card cannot be used") : first_).toLocal8Bit().constData());
+    std::exit(1);
+}
+
+namespace {
+
+// "title: label [=======>      ]  42%", redrawn in place when the shown percentage or text changes.
+class TerminalProgress : public ProgressReporter {
+  public:
+    TerminalProgress(std::FILE* stream, QString label, int steps)
+        : stream_(stream), label_(std::move(label)), steps_(steps) {}
+    ~TerminalProgress() override { hide(); }
+
+    void setWindowTitle(const QString& title) override {
+        title_ = title;
+        redraw(true);
+    }
+    void setLabel(const QString& text) override {
+        label_ = text;
+        redraw(true);
+    }
+    void nextTask() override {
+        ++task_;
+        value_ = low_;
+        redraw(true);
+    }
+    void setRange(long long minimum, long long maximum) override {
+        low_ = minimum;
+        high_ = maximum;
+        redraw(true);
+    }
+    void setValue(long long value) override {
+        value_ = value;
+        redraw(false);
+    }
+    void show() override {
+        shown_ = true;
+        redraw(true);
+    }
+    void hide() override {
+        if (drawn_) {
+            std::fputs("\r\033[K", stream_);
+            std::fflush(stream_);
+        }
+        drawn_ = false;
+        shown_ = false;
+    }
+
+  private:
+    void redraw(bool always) {
+        if (!shown_) return;
+        const long long span = high_ - low_;
+        int percent = span > 0 ? int((value_ - low_) * 100 / span) : 0;
+        percent = percent < 0 ? 0 : (percent > 100 ? 100 : percent);
+        if (!always && percent == percent_ && drawn_) return;
+        percent_ = percent;
+        constexpr int width = 30;
+        const int filled = percent * width / 100;
+        QString bar(width, QLatin1Char(' '));
+        for (int i = 0; i < filled; ++i)
+            bar[i] = QLatin1Char('=');
+        if (filled < width) bar[filled] = QLatin1Char('>');
+        QString text = title_.isEmpty() ? label_ : title_ + ": " + label_;
+        if (steps_ > 1) text += QString(" (%1/%2)").arg(task_ + 1).arg(steps_);
+        std::fprintf(stream_, "\r\033[K%s [%s] %3d%%", text.toLocal8Bit().constData(),
+                     bar.toLocal8Bit().constData(), percent);
+        std::fflush(stream_);
+        drawn_ = true;
+    }
+
+    std::FILE* stream_;
+    QString title_;
+    QString label_;
+    int steps_;
+    int task_ = 0;
+    long long low_ = 0, high_ = 0, value_ = 0;
+    int percent_ = -1;
+    bool shown_ = false;
+    bool drawn_ = false;
+};
+
+class NoProgress : public ProgressReporter {
+  public:
+    void setWindowTitle(const QString&) override {}
+    void setLabel(const QString&) override {}
+    void nextTask() override {}
+    void setRange(long long, long long) override {}
+    void setValue(long long) override {}
+    void show() override {}
+    void hide() override {}
+};
+
+} // namespace
+
+TerminalProgressFactory::TerminalProgressFactory(std::FILE* stream)
+    : stream_(stream), enabled_(isatty(fileno(stream)) != 0) {}
+
+std::unique_ptr<ProgressReporter> TerminalProgressFactory::create(const QString& text, long long minimum,
+                                                                  long long maximum, int steps, bool) {
+    if (!enabled_) return std::make_unique<NoProgress>();
+    auto p = std::make_unique<TerminalProgress>(stream_, text, steps);
+    p->setRange(minimum, maximum);
+    return p;
+}

@@ -1,0 +1,50 @@
+// vorendal-card: the looper card from a terminal. See 'vorendal-card --help'.
+#include "CardTool.h"
+
+#include "Log.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#else
+#include <unistd.h>
+#endif
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    // The model's diagnostic lines would mix with the command's output: they go to standard error with
+    // --verbose, and nowhere otherwise.
+    bool verbose = false;
+    for (const QString& a : args) {
+        if (a != "-v" && a != "--verbose") break;
+        verbose = true;
+    }
+    if (verbose)
+        diskio::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    else
+        diskio::setLogSink([](const std::string&) {});
+
+    TerminalPopups popups;
+    TerminalProgressFactory progress(stderr);
+    feedback::setPopupSink(&popups);
+    feedback::setProgressFactory(&progress);
+
+    cardtool::Context ctx{std::cout, std::cerr, popups, false, {}};
+    ctx.interactive = isatty(0) != 0;
+    const int status = cardtool::run(ctx, args);
+    std::cout.flush();
+
+    feedback::setPopupSink(nullptr);
+    feedback::setProgressFactory(nullptr);
+    diskio::setLogSink({});
+    return status;
+}

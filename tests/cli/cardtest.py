@@ -1,0 +1,210 @@
+"""Helpers for driving vorendal-card as a user would: running it, making sounds with SoX, reading WAV
+samples and the card image's own blocks (independently of the program under test)."""
+
+import os
+import pty
+import select
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+TOOL = os.environ.get("VORENDAL_CARD", "vorendal-card")
+SOX = shutil.which("sox")
+
+SECTOR = 512
+PARTITION_START = 131072  # absolute sector of the looper partition
+MB = 1 << 20
+
+
+class Result:
+    def __init__(self, status, out, err):
+        self.status, self.out, self.err = status, out, err
+
+    def __repr__(self):
+        return f"status {self.status}\nstdout: {self.out}\nstderr: {self.err}"
+
+
+def run(*args, stdin=subprocess.DEVNULL, tool=TOOL, env=None):
+    p = subprocess.run([tool, *map(str, args)], stdin=stdin, capture_output=True, text=True, env=env, timeout=300)
+    for sanitizer in ("AddressSanitizer", "LeakSanitizer", "runtime error:"):
+        if sanitizer in p.stderr:
+            raise AssertionError(f"sanitizer report from {args}:\n{p.stderr}")
+    return Result(p.returncode, p.stdout, p.stderr)
+
+
+def run_on_terminal(*args, answer=None, tool=TOOL):
+    """Runs the tool with standard input and standard error on a pseudo terminal (standard output stays a
+    pipe). Types answer once something has been printed on the terminal. Returns the result, with the
+    terminal's text as err."""
+    master, slave = pty.openpty()
+    p = subprocess.Popen([tool, *map(str, args)], stdin=slave, stderr=slave, stdout=subprocess.PIPE)
+    os.close(slave)
+    seen = b""
+    answered = answer is None
+    deadline = time.monotonic() + 300
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([master], [], [], 0.1)
+        if ready:
+            try:
+                chunk = os.read(master, 4096)
+            except OSError:
+                break  # the program has ended and closed the terminal
+            if not chunk:
+                break
+            seen += chunk
+            if not answered:
+                os.write(master, answer.encode() + b"\n")
+                answered = True
+        elif p.poll() is not None:
+            break
+    out = p.stdout.read().decode()
+    p.stdout.close()
+    p.wait(timeout=60)
+    os.close(master)
+    text = seen.decode(errors="replace")
+    if "Sanitizer" in text or "runtime error:" in text:
+        raise AssertionError(f"sanitizer report from {args}:\n{text}")
+    return Result(p.returncode, out, text)
+
+
+def sox(*args):
+    if not SOX:
+        raise RuntimeError("sox is not installed (PATH); scripts/install-deps.sh installs it")
+    subprocess.run([SOX, *map(str, args)], check=True, capture_output=True)
+
+
+def make_sound(path, seconds, bits=24, channels=2, rate=44100, synth=("sine", "440")):
+    """A plain PCM WAV made by SoX."""
+    sox("-n", "-r", rate, "-b", bits, "-c", channels, "-t", "wavpcm", path, "synth", seconds, *synth, "gain", "-3")
+
+
+def read_wav(path):
+    """(channels, rate, bits, samples) of a PCM WAV (plain or extensible), samples as signed integers in
+    file order."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:4] == b"RIFF" and data[8:12] == b"WAVE", path
+    pos, fmt, body = 12, None, None
+    while pos + 8 <= len(data):
+        cid, size = data[pos:pos + 4], struct.unpack("<I", data[pos + 4:pos + 8])[0]
+        chunk = data[pos + 8:pos + 8 + size]
+        if cid == b"fmt ":
+            fmt = struct.unpack("<HHIIHH", chunk[:16])
+        elif cid == b"data":
+            body = chunk
+        pos += 8 + size + (size & 1)
+    _, channels, rate, _, _, bits = fmt
+    width = bits // 8
+    samples = [int.from_bytes(body[i:i + width], "little", signed=True) for i in range(0, len(body) - width + 1, width)]
+    return channels, rate, bits, samples
+
+
+def wav_frames(path):
+    channels, _, _, samples = read_wav(path)
+    return len(samples) // channels
+
+
+def stereo(samples, channels):
+    """Samples of a mono or stereo file as interleaved stereo."""
+    if channels == 2:
+        return samples
+    out = []
+    for s in samples:
+        out += [s, s]
+    return out
+
+
+def slots(image):
+    """The slot pointers of the card's slots-info block: [(SizeInMB, FirstSector)]."""
+    with open(image, "rb") as f:
+        f.seek((PARTITION_START + 128) * SECTOR)
+        block = f.read(SECTOR)
+    assert block[:4] == b"SLOT", "no slots-info block"
+    found = []
+    for k in range(63):
+        size, first = struct.unpack(">II", block[4 + 8 * k:12 + 8 * k])
+        if size and first:
+            found.append((size, first))
+    return found
+
+
+def slot_header(image, slot):
+    """The fields of one slot header that the tests look at, read from the image."""
+    size, first = slots(image)[slot]
+    with open(image, "rb") as f:
+        f.seek((PARTITION_START + first) * SECTOR)
+        h = f.read(SECTOR)
+    loops = [struct.unpack(">IIIIII", h[20 + 24 * i:44 + 24 * i]) for i in range(2)]
+    return {
+        "HEAD": h[:4],
+        "MBLength": struct.unpack(">I", h[4:8])[0],
+        "Multiplier": struct.unpack(">I", h[16:20])[0],
+        "Length": [l[0] for l in loops],
+        "BasePosition": [l[2] for l in loops],
+        "AbsMaxVal": [l[3] for l in loops],
+        "SlotName": h[72:88],
+        "MidiTicksPerLoop": struct.unpack(">I", h[92:96])[0],
+        "MidiBeatsPerMeasure": struct.unpack(">I", h[96:100])[0],
+        "VarispeedNote": list(struct.unpack(">ii", h[108:116])),
+        "VarispeedSettingsValid": struct.unpack(">I", h[116:120])[0],
+    }
+
+
+def minimum_size(presets):
+    """The smallest image for a number of presets: every slot, with the multiplier a fresh card gives it
+    (preset N gets N for N = 1..6), must have loop-1 layers ((MB - 3) // (m + 1)) // 3 of at least 1 MB."""
+    largest = min(presets, 6)
+    slot_mb = 3 + 3 * (largest + 1)
+    first_slot = PARTITION_START + 2048
+    return (first_slot + (presets + 1) * slot_mb * 2048) * SECTOR
+
+
+class Snapshot:
+    """The bytes of an image and its modification time, pushed into the past first so that any write,
+    even of the same bytes, shows."""
+
+    def __init__(self, path):
+        self.path = path
+        past = 1_000_000_000
+        os.utime(path, ns=(past * 10**9, past * 10**9))
+        self.mtime = os.stat(path).st_mtime_ns
+        with open(path, "rb") as f:
+            self.data = f.read()
+
+    def unchanged(self):
+        with open(self.path, "rb") as f:
+            return f.read() == self.data and os.stat(self.path).st_mtime_ns == self.mtime
+
+
+class CardTestCase(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="vorendal-card-test-")
+        self.addCleanup(shutil.rmtree, self.dir, True)
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def format(self, name="card.img", size="400M", presets=10, *extra):
+        image = self.path(name)
+        r = run("format", image, "--size", size, "--presets", presets, *extra)
+        self.assertEqual(r.status, 0, r)
+        return image
+
+    def ok(self, *args):
+        r = run(*args)
+        self.assertEqual(r.status, 0, r)
+        return r
+
+    def info(self, image):
+        import json
+        return json.loads(self.ok("info", image, "--json").out)
+
+    def refused(self, args, status, message):
+        r = run(*args)
+        self.assertEqual(r.status, status, r)
+        self.assertIn(message, r.err, r)
+        self.assertEqual(r.err.count("\n"), 1 if status == 1 else 2, r)
+        return r

@@ -1,0 +1,481 @@
+"""vorendal-card driven as a user would, on card images it formats itself and sounds made with SoX.
+
+Run: VORENDAL_CARD=/path/to/vorendal-card python3 test_vorendal_card.py [TestClass]"""
+
+import json
+import os
+import shutil
+import unittest
+
+from cardtest import (MB, CardTestCase, Snapshot, make_sound, minimum_size, read_wav, run, run_on_terminal,
+                      slot_header, slots, stereo, wav_frames)
+
+
+class HelpTests(CardTestCase):
+    COMMANDS = ["list", "format", "info", "load", "save", "erase", "set", "backup", "restore"]
+
+    def test_tool_help_names_every_command(self):
+        for args in (["--help"], ["-h"], ["help"]):
+            r = self.ok(*args)
+            self.assertIn("Usage: vorendal-card", r.out)
+            for c in self.COMMANDS:
+                self.assertIn(f"  {c} ", r.out)
+
+    def test_each_command_has_help(self):
+        for c in self.COMMANDS:
+            with self.subTest(command=c):
+                for r in (self.ok(c, "--help"), self.ok("help", c)):
+                    self.assertTrue(r.out.startswith(f"Usage: vorendal-card {c}"), r)
+                    self.assertEqual(r.err, "")
+
+    def test_wrong_usage(self):
+        cases = [
+            ([], "missing COMMAND"),
+            (["frobnicate"], 'unknown command "frobnicate"'),
+            (["help", "frobnicate"], 'unknown command "frobnicate"'),
+            (["info"], "missing CARD"),
+            (["info", "a", "b"], 'unexpected argument "b"'),
+            (["info", "./x.img", "--colour"], "unknown option --colour"),
+            (["format", "./x.img"], "--size is needed"),
+            (["format", "./x.img", "--size"], "--size needs a value"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                r = run(*args)
+                self.assertEqual(r.status, 2, r)
+                self.assertIn(message, r.err)
+
+
+class FormatTests(CardTestCase):
+    def test_sizes_and_preset_counts(self):
+        # (presets, size): at the documented minimum, a round size, a binary suffix.
+        cases = [(1, str(minimum_size(1))), (3, str(minimum_size(3))), (6, str(minimum_size(6))),
+                 (10, str(minimum_size(10))), (10, "1G"), (62, "2g"), (2, "128M")]
+        for presets, size in cases:
+            with self.subTest(presets=presets, size=size):
+                name = f"p{presets}-{size}.img"
+                image = self.format(name, size, presets)
+                expected = int(size[:-1]) << {"M": 20, "G": 30, "g": 30}[size[-1]] if size[-1] in "MGg" else int(size)
+                self.assertEqual(os.path.getsize(image), expected)
+                self.assertLess(os.stat(image).st_blocks * 512, 1 * MB, "the image is not sparse")
+                card = self.info(image)
+                self.assertEqual([p["number"] for p in card["presets"]], list(range(presets + 1)))
+                self.assertEqual(card["presets"][0]["title"], "Blank Canvas")
+                self.assertEqual([p["title"] for p in card["presets"][1:]], [f"Preset {n}" for n in range(1, presets + 1)])
+                self.assertFalse(any(l["recorded"] for p in card["presets"] for l in p["loops"]))
+                # Every slot, read from the image itself, gives each loop layer at least 1 MB.
+                self.assertEqual(len(slots(image)), presets + 1)
+                for n in range(presets + 1):
+                    h = slot_header(image, n)
+                    self.assertEqual(h["HEAD"], b"HEAD")
+                    self.assertGreaterEqual((h["MBLength"] - 3) // (h["Multiplier"] + 1) // 3, 1, (n, h))
+                    label = card["presets"][n]["multiplier"]
+                    self.assertEqual(label, f"x{h['Multiplier']}")
+                os.remove(image)
+
+    def test_one_mb_below_the_minimum_is_refused(self):
+        for presets in (1, 6, 10, 62):
+            with self.subTest(presets=presets):
+                image = self.path(f"small{presets}.img")
+                r = self.refused(["format", image, "--size", minimum_size(presets) - MB, "--presets", presets], 1,
+                                 "is too small")
+                self.assertIn(f"give at least {minimum_size(presets)} bytes", r.err)
+                self.assertFalse(os.path.exists(image))
+
+    def test_version_number(self):
+        image = self.format("v.img", "400M", 10, "--version-num", "7")
+        self.assertEqual(self.info(image)["versionNum"], 7)
+
+    def test_refusals(self):
+        existing = self.path("existing.img")
+        with open(existing, "wb") as f:
+            f.write(b"keep me")
+        cases = [
+            (["format", existing, "--size", "400M"], 1, "already exists"),
+            (["format", self.path("a.img"), "--size", "12Q"], 2, "--size must be a number"),
+            (["format", self.path("a.img"), "--size", "-5M"], 2, "--size must be a number"),
+            (["format", self.path("a.img"), "--size", "1G", "--presets", "0"], 2, "--presets must be from 1 to 62"),
+            (["format", self.path("a.img"), "--size", "4G", "--presets", "63"], 2, "--presets must be from 1 to 62"),
+            (["format", self.path("a.img"), "--size", "3T", "--presets", "1"], 1, "larger than the card format can address"),
+            (["format", self.path("no/such/dir/a.img"), "--size", "1G"], 1, "cannot create"),
+        ]
+        for args, status, message in cases:
+            with self.subTest(args=args[3:]):
+                self.refused(args, status, message)
+        with open(existing, "rb") as f:
+            self.assertEqual(f.read(), b"keep me")
+        self.assertFalse(os.path.exists(self.path("a.img")))
+
+
+class TransferTests(CardTestCase):
+    def test_load_and_save_round_trips(self):
+        image = self.format()
+        # (name, preset, loop, bits, channels, seconds, volume): saved samples must equal the source's
+        # (16-bit samples come back shifted into 24 bits), scaled by the volume.
+        cases = [
+            ("stereo24", 1, 1, 24, 2, 1.0, None),
+            ("mono16", 2, 2, 16, 1, 0.5, None),
+            ("stereo16", 7, 2, 16, 2, 0.3, None),
+            ("half", 3, 1, 24, 2, 0.4, "0.5"),
+        ]
+        for name, preset, loop, bits, channels, seconds, volume in cases:
+            with self.subTest(case=name):
+                source = self.path(f"{name}.wav")
+                make_sound(source, seconds, bits, channels, synth=("sine", "330", "sine", "550")[: 2 * channels])
+                args = ["load", image, preset, loop, source] + (["--volume", volume] if volume else [])
+                r = self.ok(*args)
+                self.assertIn(f"into preset {preset}", r.out)
+                saved = self.path(f"{name}-saved.wav")
+                self.ok("save", image, preset, loop, saved)
+
+                ch, rate, sbits, src = read_wav(source)
+                src = stereo([s << (24 - bits) for s in src], ch)
+                sch, srate, savedbits, out = read_wav(saved)
+                self.assertEqual((sch, srate, savedbits), (2, 44100, 24))
+                frames = wav_frames(source) // 128 * 128
+                self.assertEqual(len(out), 2 * frames)
+                factor = float(volume) if volume else 1.0
+                worst = max(abs(o - s * factor) for o, s in zip(out, src[: 2 * frames]))
+                self.assertLessEqual(worst, 0 if factor == 1.0 else 1.0)
+
+                p = self.info(image)["presets"][preset]
+                l = p["loops"][loop - 1]
+                self.assertTrue(l["recorded"])
+                self.assertEqual(l["length"], 2 * frames)
+                # The peak is measured over the converted file, at least over the frames that went onto the card.
+                self.assertGreaterEqual(l["absMaxVal"], max(abs(s) for s in out))
+                self.assertLessEqual(l["absMaxVal"], max(abs(s) for s in src) * factor + 1)
+                self.assertEqual(slot_header(image, preset)["Length"][loop - 1], 2 * frames)
+
+    def test_resampled_source(self):
+        image = self.format()
+        source = self.path("48k.wav")
+        make_sound(source, 0.5, 24, 2, rate=48000, synth=("sine", "440", "sine", "660"))
+        self.ok("load", image, 1, 1, source)
+        saved = self.path("48k-saved.wav")
+        self.ok("save", image, 1, 1, saved)
+        self.assertEqual(wav_frames(saved), 22050 // 128 * 128)
+
+    def test_refused_inputs_leave_the_card_alone(self):
+        image = self.format("small.img", str(minimum_size(1)), 1)
+        long = self.path("long.wav")
+        make_sound(long, 4.0)
+        short = self.path("short.wav")
+        make_sound(short, 0.2)
+        notaudio = self.path("notes.txt")
+        with open(notaudio, "w") as f:
+            f.write("not audio\n")
+        blank = self.path("blank.img")
+        with open(blank, "wb") as f:
+            f.truncate(200 * MB)
+        # Refused before the card is opened for writing: nothing is written at all.
+        cases = [
+            (["info", self.path("missing.img")], 1, "no such card image"),
+            (["info", blank], 1, "is not a Vorendal looper card"),
+            (["load", image, 2, 1, short], 1, "there is no preset 2"),
+            (["load", image, 0, 1, short], 1, "preset 0 is the Blank Canvas"),
+            (["load", image, "one", 1, short], 2, "PRESET must be a whole number"),
+            (["load", image, 1, 3, short], 2, "LOOP must be 1 or 2"),
+            (["load", image, 1, 1, self.path("missing.wav")], 1, "no such file"),
+            (["load", image, 1, 1, short, "--volume", "1.5"], 2, "--volume must be a number from 0 to 1"),
+            (["load", image, 1, 1, short, "--volume", "loud"], 2, "--volume must be a number from 0 to 1"),
+            (["save", image, 1, 1, self.path("out.wav")], 1, "holds no audio in loop 1"),
+            (["save", image, 1, 2, self.path("out.wav")], 1, "holds no audio in loop 2"),
+            (["erase", image, 5, "--yes"], 1, "there is no preset 5"),
+            (["backup", image, self.dir], 1, "already exists"),
+        ]
+        for args, status, message in cases:
+            with self.subTest(args=args):
+                before = Snapshot(image)
+                self.refused(args, status, message)
+                self.assertTrue(before.unchanged())
+        self.assertFalse(os.path.exists(self.path("out.wav")))
+        # Refused by the load itself, after the card was opened as the window opens it (which rewrites
+        # the unnamed presets' headers as they are): the card's bytes stay the same.
+        cases = [
+            (["load", image, 1, 1, long], "File Too Long: This file is too long to load onto the looper."),
+            (["load", image, 1, 1, notaudio], "Load Audio Error: The file could not be read as audio"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                with open(image, "rb") as f:
+                    before = f.read()
+                self.refused(args, 1, message)
+                with open(image, "rb") as f:
+                    self.assertEqual(f.read(), before)
+
+    def test_zero_volume_is_the_dialogs_floor(self):
+        image = self.format()
+        source = self.path("loud.wav")
+        make_sound(source, 0.3)
+        self.ok("load", image, 1, 1, source, "--volume", "0")
+        # 1e-07 (-140 dB) of a -3 dB sine is at most one 24-bit step, but the loop is recorded.
+        loop = self.info(image)["presets"][1]["loops"][0]
+        self.assertTrue(loop["recorded"])
+        self.assertLessEqual(loop["absMaxVal"], 1)
+
+
+class EditTests(CardTestCase):
+    def test_set(self):
+        image = self.format()
+        # (options, expected title, measures, beats, denominator)
+        cases = [
+            (["--title", "Verse"], "Verse", 0, 4, 4),
+            (["--measures", "2"], "Verse", 2, 4, 4),
+            (["--beats", "3", "--denominator", "8"], "Verse", 2, 3, 8),
+            (["--measures", "1000000", "--beats", "12", "--denominator", "16"], "Verse", 1000000, 12, 16),
+            (["--measures", "0", "--beats", "1", "--denominator", "2"], "Verse", 0, 1, 2),
+            (["--title", "Grøøve Ünï"], "Grøøve Ünï", 0, 1, 2),
+            (["--title", ""], "Preset 4", 0, 1, 2),
+        ]
+        for options, title, measures, beats, denominator in cases:
+            with self.subTest(options=options):
+                self.ok("set", image, 4, *options)
+                p = self.info(image)["presets"][4]
+                self.assertEqual((p["title"], p["measures"], p["beats"], p["denominator"]),
+                                 (title, measures, beats, denominator))
+                h = slot_header(image, 4)
+                self.assertEqual(h["MidiBeatsPerMeasure"], beats)
+                self.assertEqual(h["MidiTicksPerLoop"], measures * beats * (96 // denominator))
+                stored = title.encode() if title != "Preset 4" else b""
+                self.assertEqual(h["SlotName"], stored.ljust(16, b"\0"))
+        # The other presets are untouched.
+        self.assertEqual(self.info(image)["presets"][3]["title"], "Preset 3")
+
+    def test_set_refuses_values_the_window_does_not_allow(self):
+        image = self.format()
+        cases = [
+            ([], "needs at least one of"),
+            (["--measures", "-1"], "--measures must be from 0 to 1000000"),
+            (["--measures", "1000001"], "--measures must be from 0 to 1000000"),
+            (["--beats", "0"], "--beats must be from 1 to 12"),
+            (["--beats", "13"], "--beats must be from 1 to 12"),
+            (["--denominator", "3"], "--denominator must be 2, 4, 8 or 16"),
+            (["--denominator", "32"], "--denominator must be from 2 to 16"),
+            (["--title", "seventeen letters"], "at most 16 bytes"),
+            (["--title", "Grøøve Ünïcø"], "at most 16 bytes"),
+            (["--tempo", "120"], "unknown option --tempo"),
+        ]
+        before = Snapshot(image)
+        for options, message in cases:
+            with self.subTest(options=options):
+                self.refused(["set", image, 2, *options], 2, message)
+        self.assertTrue(before.unchanged())
+
+    def test_erase(self):
+        image = self.format()
+        source = self.path("s.wav")
+        make_sound(source, 0.5)
+        for loop in (1, 2):
+            self.ok("load", image, 6, loop, source)
+        self.ok("set", image, 6, "--title", "Chorus", "--measures", "3")
+
+        # Without a terminal erase needs --yes.
+        before = Snapshot(image)
+        self.refused(["erase", image, 6], 1, "give --yes when standard input is not a terminal")
+        self.assertTrue(before.unchanged())
+
+        r = self.ok("erase", image, 6, "--yes")
+        self.assertIn('Erased the audio of preset 6 "Chorus"', r.out)
+        p = self.info(image)["presets"][6]
+        self.assertEqual([l["recorded"] for l in p["loops"]], [False, False])
+        self.assertEqual((p["title"], p["measures"]), ("Chorus", 3))
+        h = slot_header(image, 6)
+        self.assertEqual(h["VarispeedNote"], [24, 24])
+        self.assertEqual(h["VarispeedSettingsValid"], 0)
+        r = self.refused(["save", image, 6, 1, self.path("gone.wav")], 1, "holds no audio")
+
+    def test_erase_asks_on_a_terminal(self):
+        image = self.format()
+        source = self.path("s.wav")
+        make_sound(source, 0.3)
+        self.ok("load", image, 2, 1, source)
+        before = Snapshot(image)
+        for answer in ("n", ""):
+            with self.subTest(answer=answer):
+                r = run_on_terminal("erase", image, 2, answer=answer)
+                self.assertEqual(r.status, 1, r)
+                self.assertIn('Erase the audio of preset 2 "Preset 2"? This cannot be undone. [y/N]', r.err)
+                self.assertIn("erase cancelled; nothing was written", r.err)
+                self.assertTrue(before.unchanged())
+        r = run_on_terminal("erase", image, 2, answer="y")
+        self.assertEqual(r.status, 0, r)
+        self.assertFalse(self.info(image)["presets"][2]["loops"][0]["recorded"])
+
+
+class ReadOnlyTests(CardTestCase):
+    def test_reading_commands_do_not_write(self):
+        image = self.format()
+        source = self.path("s.wav")
+        make_sound(source, 0.3)
+        self.ok("load", image, 1, 1, source)
+        self.ok("set", image, 1, "--title", "Named")
+        # The other presets stay unnamed: opening the card for writing rewrites their headers. That
+        # is seen here, so the checks below can tell.
+        before = Snapshot(image)
+        self.ok("set", image, 1, "--title", "Named")
+        self.assertFalse(before.unchanged())
+
+        before = Snapshot(image)
+        for args in (["info", image], ["info", image, "--json"], ["save", image, 1, 1, self.path("o.wav")],
+                     ["backup", image, self.path("bk")]):
+            with self.subTest(command=args[0]):
+                self.ok(*args)
+                self.assertTrue(before.unchanged())
+
+    def test_progress_bar_only_on_a_terminal(self):
+        image = self.format()
+        source = self.path("s.wav")
+        make_sound(source, 2.0)
+        r = run_on_terminal("load", image, 1, 1, source)
+        self.assertEqual(r.status, 0, r)
+        self.assertIn("Loading Audio Onto Looper...", r.err)
+        self.assertIn("100%", r.err)
+        r = run("load", image, 1, 2, source)
+        self.assertEqual(r.status, 0, r)
+        self.assertEqual(r.err, "")
+
+
+class BackupRestoreTests(CardTestCase):
+    def make_source_card(self, name="a.img", size="400M"):
+        image = self.format(name, size)
+        sounds = {
+            "chords": (1.0, 24, 2, ("pluck", "C4", "pluck", "G4")),
+            "bass": (0.6, 16, 1, ("sine", "55")),
+            "pad": (0.8, 24, 2, ("sine", "220", "sine", "330")),
+        }
+        for n, (seconds, bits, channels, synth) in sounds.items():
+            make_sound(self.path(n + ".wav"), seconds, bits, channels, synth=synth)
+        self.ok("load", image, 1, 1, self.path("chords.wav"))
+        self.ok("load", image, 1, 2, self.path("bass.wav"))
+        self.ok("load", image, 4, 2, self.path("pad.wav"), "--volume", "0.7")
+        self.ok("set", image, 1, "--title", "Verse", "--measures", "2", "--beats", "3", "--denominator", "8")
+        self.ok("set", image, 4, "--title", "Bridge", "--measures", "8")
+        self.ok("set", image, 9, "--beats", "7")
+        return image
+
+    def backup(self, image, name):
+        folder = self.path(name)
+        self.ok("backup", image, folder)
+        with open(os.path.join(folder, "card.json")) as f:
+            return folder, json.load(f)
+
+    def test_backup_restore_backup_round_trip(self):
+        source = self.make_source_card()
+        first, description = self.backup(source, "first")
+        self.assertEqual(sorted(os.listdir(first)),
+                         ["card.json", "preset-01-loop-1.wav", "preset-01-loop-2.wav", "preset-04-loop-2.wav"])
+        files = [[l.pop("file", None) for l in p["loops"]] for p in description["presets"]]
+        self.assertEqual(files[1], ["preset-01-loop-1.wav", "preset-01-loop-2.wav"])
+        self.assertEqual(files[4], [None, "preset-04-loop-2.wav"])
+        self.assertEqual(sum(f is not None for pair in files for f in pair), 3)
+        # Apart from the file names, card.json is what info --json shows.
+        self.assertEqual(description, self.info(source))
+
+        # Onto a fresh card, where preset 2 has been named since.
+        target = self.format("b.img")
+        self.ok("set", target, 2, "--title", "Leftover")
+        r = self.ok("restore", target, first, "--yes")
+        self.assertIn('preset 2: title "Leftover" -> "Preset 2"', r.out)
+        self.assertIn('preset 1: title "Preset 1" -> "Verse"; time signature 4/4 -> 3/8; measures 0 -> 2', r.out)
+
+        second, again = self.backup(target, "second")
+        with open(os.path.join(first, "card.json")) as f:
+            self.assertEqual(again, json.load(f))
+        self.assertEqual(slot_header(target, 2)["SlotName"], b"\0" * 16)
+        for name in ("preset-01-loop-1.wav", "preset-01-loop-2.wav", "preset-04-loop-2.wav"):
+            with self.subTest(wav=name):
+                self.assertEqual(read_wav(os.path.join(first, name)), read_wav(os.path.join(second, name)))
+
+        # Restoring the same backup again changes nothing but the loops, which are always written.
+        r = self.ok("restore", target, first, "--yes")
+        self.assertNotIn("title", r.out)
+        self.assertIn("preset 1: loop 1 <- preset-01-loop-1.wav", r.out)
+
+    def test_restore_erases_loops_the_backup_does_not_have(self):
+        source = self.make_source_card()
+        folder, _ = self.backup(source, "bk")
+        target = self.format("b.img")
+        make_sound(self.path("extra.wav"), 0.3)
+        self.ok("load", target, 4, 1, self.path("extra.wav"))
+        self.ok("load", target, 5, 2, self.path("extra.wav"))
+        r = self.ok("restore", target, folder, "--yes")
+        self.assertIn("preset 4: erase its audio (loop 1 is empty in the backup); title", r.out)
+        self.assertIn("preset 5: erase its audio (loop 2 is empty in the backup)", r.out)
+        presets = self.info(target)["presets"]
+        self.assertEqual([l["recorded"] for l in presets[4]["loops"]], [False, True])
+        self.assertEqual([l["recorded"] for l in presets[5]["loops"]], [False, False])
+        self.ok("save", target, 4, 2, self.path("pad.wav"))
+        self.assertEqual(read_wav(self.path("pad.wav")), read_wav(os.path.join(folder, "preset-04-loop-2.wav")))
+
+    def test_refused_restores_write_nothing(self):
+        # 1G: preset 6, which starts with multiplier 6, holds 11.9 s in loop 1 here, 2.97 s on the small card.
+        source = self.make_source_card(size="1G")
+        make_sound(self.path("long.wav"), 4.0)
+        self.ok("load", source, 6, 1, self.path("long.wav"))
+        good, description = self.backup(source, "good")
+
+        def variant(name, edit):
+            folder = self.path(name)
+            shutil.copytree(good, folder)
+            edit(folder)
+            return folder
+
+        def drop(folder, file):
+            os.remove(os.path.join(folder, file))
+
+        def garble(folder, file):
+            with open(os.path.join(folder, file), "wb") as f:
+                f.write(b"RIFF....not a wave file")
+
+        def rewrite(folder, change):
+            path = os.path.join(folder, "card.json")
+            with open(path) as f:
+                d = json.load(f)
+            change(d)
+            with open(path, "w") as f:
+                json.dump(d, f)
+
+        def more_presets(d):
+            d["presets"].append(dict(d["presets"][-1], number=11))
+
+        small = self.format("small.img", str(minimum_size(10)), 10)
+        target = self.format("target.img", "1G")
+        # Each problem sits in a preset after ones that would restore fine.
+        cases = [
+            (small, good, "preset 6 loop 1", "does not fit"),
+            (target, variant("missing", lambda f: drop(f, "preset-04-loop-2.wav")), "preset 4 loop 2", "is missing"),
+            (target, variant("garbled", lambda f: garble(f, "preset-06-loop-1.wav")), "preset 6 loop 1", "cannot be read"),
+            (target, variant("extra", lambda f: rewrite(f, more_presets)), "the backup holds preset 11", "has presets 1 to 10"),
+            (target, variant("badbeats", lambda f: rewrite(f, lambda d: d["presets"][5].update(beats=13))),
+             "preset 5: beats", "from 1 to 12"),
+            (target, variant("nojson", lambda f: drop(f, "card.json")), "card.json cannot be read", ""),
+            (target, variant("escape", lambda f: rewrite(f, lambda d: d["presets"][1]["loops"][0].update(file="../a.img"))),
+             "preset 1 loop 1", "must name a WAV file in the backup folder"),
+        ]
+        for card, folder, where, why in cases:
+            with self.subTest(backup=os.path.basename(folder), card=os.path.basename(card)):
+                before = Snapshot(card)
+                r = self.refused(["restore", card, folder, "--yes"], 1, where)
+                self.assertIn(why, r.err)
+                self.assertTrue(before.unchanged())
+
+    def test_restore_asks(self):
+        source = self.make_source_card()
+        folder, _ = self.backup(source, "bk")
+        target = self.format("t.img")
+        before = Snapshot(target)
+        r = self.refused(["restore", target, folder], 1, "give --yes when standard input is not a terminal")
+        self.assertIn("preset 1: title \"Preset 1\" -> \"Verse\"", r.out)
+        self.assertTrue(before.unchanged())
+        r = run_on_terminal("restore", target, folder, answer="n")
+        self.assertEqual(r.status, 1, r)
+        self.assertIn("restore cancelled; nothing was written", r.err)
+        self.assertTrue(before.unchanged())
+        r = run_on_terminal("restore", target, folder, answer="yes")
+        self.assertEqual(r.status, 0, r)
+        self.assertEqual(self.info(target)["presets"][1]["title"], "Verse")
+
+
+if __name__ == "__main__":
+    unittest.main()
