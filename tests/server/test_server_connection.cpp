@@ -1,0 +1,115 @@
+// The application's side of reaching the sector server: a server that answers is used as it is;
+// one that does not is started (detached) and awaited with at most eleven probes after the start;
+// a refusal counts as no answer.
+#include "ServerTestSupport.h"
+
+#include "RemoteDisk.h"
+#include "ServerConnection.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+namespace {
+
+// A loopback port nobody listens on (the socket that found it is closed again).
+int unusedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof sin;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&sin), sizeof sin);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&sin), &len);
+    ::close(fd);
+    return ntohs(sin.sin_port);
+}
+
+// Reaps (or, after the time limit, kills) a process that a ServerConnection started.
+struct Reaper {
+    pid_t pid = -1;
+    std::optional<int> wait(std::chrono::milliseconds limit = 30s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (pid > 0) {
+            int st = 0;
+            if (::waitpid(pid, &st, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+            }
+            if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+            std::this_thread::sleep_for(20ms);
+        }
+        return std::nullopt;
+    }
+    ~Reaper() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ServerTest, AServerThatAnswersIsUsedWithoutStartingOneOrPausing) {
+    startServer();
+    int starts = 0;
+    std::vector<double> pauses;
+    ServerConnection link("not-run", {}, {[&] { return ++starts, ProcessHandle(0); }, [&](double s) { pauses.push_back(s); }});
+    RemoteDisk server(secret, port);
+    EXPECT_TRUE(link.connect(server));
+    EXPECT_TRUE(link.connected);
+    EXPECT_EQ(link.probes, 1);
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(pauses.empty());
+    EXPECT_FALSE(link.process);
+}
+
+TEST_F(ServerTest, ASilentServerIsStartedDetachedAndAwaited) {
+    const int p = unusedPort();
+    std::vector<double> pauses;
+    ServerConnection link(RPCSERVER_PATH, serverArgs(p), {{}, [&](double s) {
+                              pauses.push_back(s);
+                              std::this_thread::sleep_for(100ms);
+                          }});
+    RemoteDisk server(secret, p);
+    const bool connected = link.connect(server);
+    Reaper reaper{link.process ? pid_t(*link.process) : -1};
+    ASSERT_TRUE(connected);
+    ASSERT_TRUE(link.process) << "the server was started";
+    EXPECT_GE(link.probes, 2);
+    EXPECT_EQ(int(pauses.size()), link.timeout);
+    EXPECT_EQ(link.probes, link.timeout + 2) << "one probe before the start, one that answered";
+    EXPECT_EQ(server.getSize(), std::int64_t(cardBytes()));
+    server.closeDisk();
+    EXPECT_EQ(reaper.wait(), std::optional<int>(0));
+}
+
+struct SilentCase {
+    const char* name;
+    bool serverWithOtherSecret;
+};
+
+class ServerNeverAnswers : public ServerTest, public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(ServerNeverAnswers, GivesUpAfterElevenFailedProbesAfterTheStart) {
+    int p = unusedPort();
+    if (GetParam().serverWithOtherSecret) {
+        startServer();
+        p = port;
+    }
+    int starts = 0;
+    std::vector<double> pauses;
+    ServerConnection link("not-run", {}, {[&] { return ++starts, ProcessHandle(0); }, [&](double s) { pauses.push_back(s); }});
+    RemoteDisk server(GetParam().serverWithOtherSecret ? std::string(secret.size(), '0') : secret, p);
+    EXPECT_FALSE(link.connect(server));
+    EXPECT_FALSE(link.connected);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(link.probes, 12);
+    EXPECT_EQ(link.timeout, 11);
+    EXPECT_EQ(pauses, std::vector<double>(11, 1.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ServerNeverAnswers,
+                         ::testing::Values(SilentCase{"NoServer", false}, SilentCase{"ServerRefusesTheSecret", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
