@@ -11,6 +11,11 @@
 #include "UdevEnumerator.h"
 #endif
 
+#ifdef _WIN32
+#include "Feedback.h"
+#include "SharedSecret.h"
+#endif
+
 namespace {
 
 // /dev/sdb1 -> sdb: trailing digits go, then everything up to the last slash.
@@ -121,8 +126,47 @@ std::unique_ptr<LooperDisk> LooperManager::openCard(const std::string& nameOrPat
     return disk;
 }
 
-#ifndef _WIN32
-// The Windows branch serves the one looper disk through the sector server and is built with it.
+#ifdef _WIN32
+// Windows: the application opens no drive itself. The elevated sector server serves the one looper
+// disk; the application reaches it through a RemoteDisk, starting the server when it does not
+// answer. The secret that every call carries is made on first use, and the server is told its file.
+
+namespace {
+std::string utf8Path(const std::filesystem::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+std::string secretFileOf(const DiscoverySources& sources) {
+    return sources.secretFile.empty() ? utf8Path(rpcauth::defaultSecretPath()) : sources.secretFile;
+}
+} // namespace
+
+LooperManager::LooperManager(DiscoverySources sources)
+    : sources_(std::move(sources)),
+      serverLink(sources_.serverProgram.empty() ? defaultServerProgram() : sources_.serverProgram,
+                 {"--secret-file", secretFileOf(sources_)}) {
+    std::string secret;
+    try {
+        secret = rpcauth::loadOrCreateSecret(rpcauth::pathFromUtf8(secretFileOf(sources_)));
+    } catch (const std::exception& e) {
+        diskio::logLine(std::string("Error ") + e.what());
+        feedback::exitApplication();
+    }
+    server = std::make_unique<RemoteDisk>(secret);
+    if (!serverLink.connect(*server)) feedback::exitApplication();
+    ldisk = std::make_unique<LooperDisk>(std::move(server));
+    if (!ldisk->isFormatted()) feedback::exitApplication();
+}
+
+LooperDiskList LooperManager::getLooperList() {
+    permissionDenied_.clear();
+    LooperDiskList list;
+    if (ldisk) list.push_back(std::move(ldisk));
+    return list;
+}
+
+#else
 
 LooperDiskList LooperManager::getLooperList() {
     permissionDenied_.clear();

@@ -8,6 +8,11 @@
 #include "MacOS.h"
 #include "PhysicalDisk.h"
 
+#ifdef _WIN32
+#include "RemoteDisk.h"
+#include "ServerConnection.h"
+#endif
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,11 +40,14 @@ class BlockDeviceEnumerator {
 using DiskOpener = std::function<std::unique_ptr<PhysicalDisk>(const std::string& name)>;
 
 // Where discovery gets its devices from. Empty members mean the system's own: udev on Linux,
-// the diskutil program on macOS, PhysicalDisk for opening.
+// the diskutil program on macOS, PhysicalDisk for opening; on Windows the sector server beside the
+// executable and the secret file in the user's configuration folder.
 struct DiscoverySources {
     BlockDeviceEnumerator* enumerator = nullptr;
     Diskutil* diskutil = nullptr;
     DiskOpener opener;
+    std::string serverProgram; // Windows: the sector-server program (RPCServer.exe)
+    std::string secretFile;    // Windows: the shared secret's file
 };
 
 using LooperDiskList = std::vector<std::unique_ptr<LooperDisk>>;
@@ -65,8 +73,15 @@ LooperDiskList findLoopersOnMacOS();
 
 class LooperManager {
   public:
+#ifdef _WIN32
+    // Connects to the sector server, starting it when it does not answer; ends the application
+    // (status 0, no message) when it never answers or its disk is not a looper card.
+    LooperManager() : LooperManager(DiscoverySources{}) {}
+    explicit LooperManager(DiscoverySources sources);
+#else
     LooperManager() = default;
     explicit LooperManager(DiscoverySources sources) : sources_(std::move(sources)) {}
+#endif
 
     // Scans afresh on every call.
     LooperDiskList getLooperList();
@@ -86,6 +101,12 @@ class LooperManager {
     DiscoverySources sources_;
     std::vector<std::string> permissionDenied_;
 #ifdef _WIN32
-    // The connection to the sector server lives here; it comes with the server's client.
+  public:
+    // The sector server at 127.0.0.1, PORT, until ldisk takes it over; making it opens no connection.
+    std::unique_ptr<RemoteDisk> server;
+    // Probing and starting the server: TIMEOUT, timeout, connected and process.
+    ServerConnection serverLink;
+    // The looper disk over the server; getLooperList hands it out.
+    std::unique_ptr<LooperDisk> ldisk;
 #endif
 };

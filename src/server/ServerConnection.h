@@ -33,6 +33,8 @@ class ServerConnection {
     };
 
     ServerConnection(std::string program, std::vector<std::string> arguments, Hooks hooks = {});
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
 
     // Probes server with currentTime.getCurrentTime and prints the answer. When that fails in any
     // way (no answer, a refusal), prints "Error " and the failure, starts the server and probes
