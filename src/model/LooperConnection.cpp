@@ -60,10 +60,14 @@ void LMyClass::run() {
     done = true;
 }
 
-QByteArray runProgram(const QStringList& args) {
+namespace {
+
+void startProgram(QProcess& process, const QStringList& args) {
     if (args.isEmpty()) throw std::runtime_error("no program to run");
-    QProcess process;
     process.start(args.first(), args.mid(1));
+}
+
+QByteArray finishProgram(QProcess& process, const QStringList& args) {
     if (!process.waitForStarted(-1))
         throw std::runtime_error(utf8(QString("Could not start %1: %2").arg(args.first(), process.errorString())));
     process.closeWriteChannel();
@@ -74,6 +78,27 @@ QByteArray runProgram(const QStringList& args) {
         throw std::runtime_error(utf8(err));
     }
     return process.readAllStandardOutput();
+}
+
+// Runs the commands side by side (each SoX start-up costs tens of milliseconds) and returns
+// their standard outputs in order; the first failure, in order, is thrown as runProgram throws.
+std::vector<QByteArray> runPrograms(const std::vector<QStringList>& commands) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QStringList& args : commands) {
+        processes.push_back(std::make_unique<QProcess>());
+        startProgram(*processes.back(), args);
+    }
+    std::vector<QByteArray> outputs;
+    for (std::size_t i = 0; i < commands.size(); ++i) outputs.push_back(finishProgram(*processes[i], commands[i]));
+    return outputs;
+}
+
+} // namespace
+
+QByteArray runProgram(const QStringList& args) {
+    QProcess process;
+    startProgram(process, args);
+    return finishProgram(process, args);
 }
 
 LooperConnection::~LooperConnection() = default;
@@ -182,15 +207,14 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
     soxcmd::SourceInfo info;
     try {
         const std::string src = utf8(path);
-        auto run = [&](soxcmd::Inspection what) {
+        std::vector<QStringList> runs;
+        for (auto what : {soxcmd::Inspection::Samples, soxcmd::Inspection::Channels, soxcmd::Inspection::Bits}) {
             QStringList args{soxPath};
             for (const auto& a : soxcmd::inspectionArgs(what, src)) args << QString::fromStdString(a);
-            return runProgram(args).toStdString();
-        };
-        const std::string s = run(soxcmd::Inspection::Samples);
-        const std::string c = run(soxcmd::Inspection::Channels);
-        const std::string b = run(soxcmd::Inspection::Bits);
-        info = soxcmd::inspectionFromOutputs(s, c, b);
+            runs.push_back(args);
+        }
+        const std::vector<QByteArray> out = runPrograms(runs);
+        info = soxcmd::inspectionFromOutputs(out[0].toStdString(), out[1].toStdString(), out[2].toStdString());
     } catch (const std::exception& e) {
         diskio::logLine(std::string("Could not inspect ") + utf8(path) + ": " + e.what());
         feedback::popup("Load Audio Error", QString("The file could not be read as audio:\n%1\n\n%2")

@@ -552,13 +552,18 @@ TEST_F(FakeSoxTest, InspectionsThenOneConversionIntoThePrivateFolder) {
     const QString source = makeSound(src("take.wav"), 44100, 1, 8, 1000);
     conn.soxPath = fakeSox("real");
     ASSERT_EQ(conn.loadAudioToSlot(1, 2, source, true, std::nullopt, 0.5), 0) << shownPopups();
-    const std::vector<QStringList> want{{"--i", "-s", source},
+    // The three inspections may run side by side, so their order is open; the conversion comes last.
+    std::vector<QStringList> got = calls();
+    ASSERT_EQ(got.size(), 4u);
+    std::sort(got.begin(), got.begin() + 3,
+              [](const QStringList& a, const QStringList& b) { return a.join(' ') < b.join(' '); });
+    const std::vector<QStringList> want{{"--i", "-b", source},
                                         {"--i", "-c", source},
-                                        {"--i", "-b", source},
+                                        {"--i", "-s", source},
                                         {"-S", source, "-c2", "-b24", "-r44.1k", "-twavpcm",
                                          tmpDir + "/takep.wav", "gain", "-6.020599913279624", "remix", "0",
                                          "1"}};
-    EXPECT_EQ(calls(), want);
+    EXPECT_EQ(got, want);
     EXPECT_EQ(listing(tmpDir), QStringList());
 }
 
