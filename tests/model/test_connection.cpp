@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
