@@ -11,10 +11,21 @@ void raiseXmlSizeLimit() {
     std::call_once(once, [] { xmlrpc_limit_set(XMLRPC_XML_SIZE_LIMIT_ID, sectorserver::XML_SIZE_LIMIT); });
 }
 
+namespace {
+std::string quoted(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '\'';
+    out += text;
+    out += '\'';
+    return out;
+}
+} // namespace
+
 std::string repr(const xmlrpc_c::value& v) {
     switch (v.type()) {
     case xmlrpc_c::value::TYPE_STRING:
-        return "'" + std::string(xmlrpc_c::value_string(v)) + "'";
+        return quoted(xmlrpc_c::value_string(v));
     case xmlrpc_c::value::TYPE_INT:
         return std::to_string(int(xmlrpc_c::value_int(v)));
     case xmlrpc_c::value::TYPE_I8:
@@ -26,7 +37,7 @@ std::string repr(const xmlrpc_c::value& v) {
     case xmlrpc_c::value::TYPE_DATETIME:
         return xmlrpc_c::value_datetime(v).iso8601Value();
     case xmlrpc_c::value::TYPE_BYTESTRING:
-        return "<" + std::to_string(xmlrpc_c::value_bytestring(v).length()) + " bytes>";
+        return std::to_string(xmlrpc_c::value_bytestring(v).length()).insert(0, 1, '<').append(" bytes>");
     case xmlrpc_c::value::TYPE_NIL:
         return "None";
     case xmlrpc_c::value::TYPE_ARRAY: {
@@ -46,7 +57,9 @@ std::string repr(const xmlrpc_c::value& v) {
         for (const auto& [key, item] : members) {
             if (!first) out += ", ";
             first = false;
-            out += "'" + key + "': " + repr(item);
+            out += quoted(key);
+            out += ": ";
+            out += repr(item);
         }
         return out + "}";
     }
