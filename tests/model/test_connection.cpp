@@ -500,14 +500,14 @@ void PrintTo(const ConversionCase& c, std::ostream* os) {
 
 class FakeSoxTest : public ConnectionTest {
   protected:
-    // A stand-in for SoX that notes every call in calls.txt (one argument a line, "--" after each
-    // call), answers the inspections with the real SoX and runs the conversion as the mode says:
+    // A stand-in for SoX that notes every call in a file of its own under calls/ (one argument a
+    // line), answers the inspections with the real SoX and runs the conversion as the mode says:
     // "fail" leaves a partial file and an error, "rate48k" and "mono" change the output, "real"
     // runs it unchanged.
     QString fakeSox(const QString& mode) {
         const QString script = srcDir + "/../fake-sox.sh";
         const QString text = QString(R"(#!/bin/bash
-printf '%s\n' "$@" -- >> "%3"
+printf '%s\n' "$@" > "%3/$$.txt"
 if [ "$1" = "--i" ]; then exec "%1" "$@"; fi
 args=(); out=""; prev=""
 for a in "$@"; do
@@ -531,40 +531,38 @@ exec "%1" "${args[@]}"
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return script;
     }
-    QString callLog() const { return srcDir + "/../calls.txt"; }
-    // The recorded calls, one argument list each.
+    QString callLog() const {
+        const QString dir = srcDir + "/../calls";
+        QDir().mkpath(dir);
+        return dir;
+    }
+    // The recorded calls, one argument list each, sorted by their text.
     std::vector<QStringList> calls() const {
-        QFile f(callLog());
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        std::vector<QStringList> out(1);
-        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)) {
-            if (line == "--")
-                out.emplace_back();
-            else
-                out.back() << line;
+        std::vector<QStringList> out;
+        for (const QFileInfo& fi : QDir(callLog()).entryInfoList(QDir::Files)) {
+            QFile f(fi.filePath());
+            if (f.open(QIODevice::ReadOnly))
+                out.push_back(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts));
         }
-        out.pop_back();
+        std::sort(out.begin(), out.end(),
+                  [](const QStringList& a, const QStringList& b) { return a.join('\n') < b.join('\n'); });
         return out;
     }
 };
 
-TEST_F(FakeSoxTest, InspectionsThenOneConversionIntoThePrivateFolder) {
+TEST_F(FakeSoxTest, InspectionsAndOneConversionIntoThePrivateFolder) {
     openCard();
     const QString source = makeSound(src("take.wav"), 44100, 1, 8, 1000);
     conn.soxPath = fakeSox("real");
     ASSERT_EQ(conn.loadAudioToSlot(1, 2, source, true, std::nullopt, 0.5), 0) << shownPopups();
-    // The three inspections may run side by side, so their order is open; the conversion comes last.
-    std::vector<QStringList> got = calls();
-    ASSERT_EQ(got.size(), 4u);
-    std::sort(got.begin(), got.begin() + 3,
-              [](const QStringList& a, const QStringList& b) { return a.join(' ') < b.join(' '); });
+    // The three inspections, which may run side by side, and one conversion.
     const std::vector<QStringList> want{{"--i", "-b", source},
                                         {"--i", "-c", source},
                                         {"--i", "-s", source},
                                         {"-S", source, "-c2", "-b24", "-r44.1k", "-twavpcm",
                                          tmpDir + "/takep.wav", "gain", "-6.020599913279624", "remix", "0",
                                          "1"}};
-    EXPECT_EQ(got, want);
+    EXPECT_EQ(calls(), want);
     EXPECT_EQ(listing(tmpDir), QStringList());
 }
 
