@@ -58,8 +58,10 @@ struct Fixture {
         loop["BasePosition"] = 1u;
         disk->writeSlotHeader(0, h);
         content.resize(BASE_SECTORS * 512);
-        for (std::size_t i = 0; i < content.size(); ++i) content[i] = std::uint8_t(i * 2654435761u >> 13);
-        for (auto step : disk->doBaseWriteWithIterator(0, 1, chunks())) (void)step;
+        for (std::size_t i = 0; i < content.size(); ++i)
+            content[i] = std::uint8_t(i * 2654435761u >> 13);
+        for (auto step : disk->doBaseWriteWithIterator(0, 1, chunks()))
+            (void)step;
         disk->closeDisk();
 
         char tmpl[] = "/tmp/vorendal-bench-XXXXXX";
@@ -86,7 +88,8 @@ struct Fixture {
     Generator<Bytes> chunks() {
         for (std::size_t pos = 0; pos < content.size(); pos += WRITE_CHUNK_SECTORS * 512)
             co_yield Bytes(content.begin() + std::ptrdiff_t(pos),
-                           content.begin() + std::ptrdiff_t(std::min(content.size(), pos + WRITE_CHUNK_SECTORS * 512)));
+                           content.begin() +
+                               std::ptrdiff_t(std::min(content.size(), pos + WRITE_CHUNK_SECTORS * 512)));
     }
 
     // Starts RPCServer on the image at port 0 and reads the port it got from its first lines.
@@ -97,15 +100,16 @@ struct Fixture {
         if (server == 0) {
             ::dup2(fds[1], 1);
             ::close(fds[0]);
-            ::execl(RPCSERVER_PATH, RPCSERVER_PATH, "--card", image->path().c_str(), "--port", "0", "--secret-file",
-                    secretFile.c_str(), static_cast<char*>(nullptr));
+            ::execl(RPCSERVER_PATH, RPCSERVER_PATH, "--card", image->path().c_str(), "--port", "0",
+                    "--secret-file", secretFile.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
         std::string out;
         const std::string marker = "Serving XML-RPC on localhost port ";
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (out.find(marker) == std::string::npos || out.find('\n', out.find(marker)) == std::string::npos) {
+        while (out.find(marker) == std::string::npos ||
+               out.find('\n', out.find(marker)) == std::string::npos) {
             pollfd p{fds[0], POLLIN, 0};
             char buf[1024];
             if (std::chrono::steady_clock::now() > deadline || ::poll(&p, 1, 1000) < 0) break;
@@ -122,8 +126,10 @@ struct Fixture {
 
     std::unique_ptr<LooperDisk> open(bool throughServer) {
         std::unique_ptr<SectorDevice> device;
-        if (throughServer) device = std::make_unique<RemoteDisk>(secret, port);
-        else device = std::make_unique<PhysicalDisk>(image->path());
+        if (throughServer)
+            device = std::make_unique<RemoteDisk>(secret, port);
+        else
+            device = std::make_unique<PhysicalDisk>(image->path());
         auto disk = std::make_unique<LooperDisk>(std::move(device));
         if (!disk->isFormatted()) throw std::runtime_error("the card is not recognised");
         return disk;
@@ -139,7 +145,8 @@ void save(benchmark::State& state, bool throughServer) {
     auto disk = fixture().open(throughServer);
     for (auto _ : state) {
         std::uint64_t bytes = 0;
-        for (const Bytes& chunk : disk->getBaseReadIterator(0, 1, READ_CHUNK_SECTORS)) bytes += chunk.size();
+        for (const Bytes& chunk : disk->getBaseReadIterator(0, 1, READ_CHUNK_SECTORS))
+            bytes += chunk.size();
         if (bytes != BASE_SECTORS * 512) state.SkipWithError("short read");
     }
     state.SetBytesProcessed(std::int64_t(state.iterations() * BASE_SECTORS * 512));
@@ -148,16 +155,25 @@ void save(benchmark::State& state, bool throughServer) {
 void load(benchmark::State& state, bool throughServer) {
     auto disk = fixture().open(throughServer);
     for (auto _ : state) {
-        for (auto step : disk->doBaseWriteWithIterator(0, 1, fixture().chunks())) benchmark::DoNotOptimize(step);
+        for (auto step : disk->doBaseWriteWithIterator(0, 1, fixture().chunks()))
+            benchmark::DoNotOptimize(step);
         disk->flush();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations() * BASE_SECTORS * 512));
 }
 
-void saveDirect(benchmark::State& s) { save(s, false); }
-void saveServer(benchmark::State& s) { save(s, true); }
-void loadDirect(benchmark::State& s) { load(s, false); }
-void loadServer(benchmark::State& s) { load(s, true); }
+void saveDirect(benchmark::State& s) {
+    save(s, false);
+}
+void saveServer(benchmark::State& s) {
+    save(s, true);
+}
+void loadDirect(benchmark::State& s) {
+    load(s, false);
+}
+void loadServer(benchmark::State& s) {
+    load(s, true);
+}
 
 // Collects the mean time of each benchmark and prints server / direct per direction.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -179,7 +195,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::printf("\nserver / direct (mean real time):\n");
         for (const char* dir : {"save", "load"}) {
             const double d = mean(std::string(dir) + "/direct"), s = mean(std::string(dir) + "/server");
-            std::printf("  %s  direct %8.1f ms  server %8.1f ms  ratio %6.2f\n", dir, d, s, d > 0 ? s / d : 0.0);
+            std::printf("  %s  direct %8.1f ms  server %8.1f ms  ratio %6.2f\n", dir, d, s,
+                        d > 0 ? s / d : 0.0);
         }
     }
 
@@ -197,8 +214,10 @@ int main(int argc, char** argv) {
     int n = int(args.size());
     args.push_back(nullptr);
     using Fn = void (*)(benchmark::State&);
-    const std::pair<const char*, Fn> benchmarks[] = {
-        {"save/direct", saveDirect}, {"save/server", saveServer}, {"load/direct", loadDirect}, {"load/server", loadServer}};
+    const std::pair<const char*, Fn> benchmarks[] = {{"save/direct", saveDirect},
+                                                     {"save/server", saveServer},
+                                                     {"load/direct", loadDirect},
+                                                     {"load/server", loadServer}};
     for (const auto& [name, fn] : benchmarks)
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
     benchmark::Initialize(&n, args.data());

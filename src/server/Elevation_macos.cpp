@@ -19,8 +19,10 @@ namespace {
 std::string shellQuoted(const std::string& s) {
     std::string out = "'";
     for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
     }
     return out + "'";
 }
@@ -54,9 +56,11 @@ Elevation ensureElevated(const std::vector<std::string>& args) {
         return Elevation::Refused;
     }
     std::string command = shellQuoted(program);
-    for (const std::string& a : args) command += " " + shellQuoted(a);
+    for (const std::string& a : args)
+        command += " " + shellQuoted(a);
     command += " >/dev/null 2>&1 &";
-    const std::string script = "do shell script " + appleScriptString(command) + " with administrator privileges";
+    const std::string script =
+        "do shell script " + appleScriptString(command) + " with administrator privileges";
 
     const char* argv[] = {"/usr/bin/osascript", "-e", script.c_str(), nullptr};
     pid_t pid = 0;

@@ -2,4 +2,6 @@
 // its command line, with the rights it was started with.
 #include "Elevation.h"
 
-Elevation ensureElevated(const std::vector<std::string>&) { return Elevation::Elevated; }
+Elevation ensureElevated(const std::vector<std::string>&) {
+    return Elevation::Elevated;
+}

@@ -7,8 +7,8 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace {
 
@@ -40,8 +40,10 @@ std::wstring quoted(const std::wstring& arg) {
             ++backslashes;
             continue;
         }
-        if (c == L'"') out.append(backslashes * 2 + 1, L'\\');
-        else out.append(backslashes, L'\\');
+        if (c == L'"')
+            out.append(backslashes * 2 + 1, L'\\');
+        else
+            out.append(backslashes, L'\\');
         backslashes = 0;
         out += c;
     }
@@ -81,7 +83,8 @@ Elevation ensureElevated(const std::vector<std::string>& args) {
     info.nShow = SW_HIDE;
     if (::ShellExecuteExW(&info)) return Elevation::Relaunched;
     const DWORD err = ::GetLastError();
-    diskio::logLine(err == ERROR_CANCELLED ? "Administrator rights were not granted"
-                                           : "Cannot relaunch with administrator rights: error " + std::to_string(err));
+    diskio::logLine(err == ERROR_CANCELLED
+                        ? "Administrator rights were not granted"
+                        : "Cannot relaunch with administrator rights: error " + std::to_string(err));
     return Elevation::Refused;
 }

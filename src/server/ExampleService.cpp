@@ -74,8 +74,8 @@ PhysicalDisk& ExampleService::open() {
 // grow, and offsets past 2^63 bytes would wrap.
 void ExampleService::checkRange(std::uint64_t start, std::uint64_t count) const {
     if (start > sectors_ || count > sectors_ - start)
-        throw ServiceFault(FAULT_IO, "Sectors " + std::to_string(start) + " to " + std::to_string(start) + "+" +
-                                         std::to_string(count) + " lie beyond the end of the disk (" +
+        throw ServiceFault(FAULT_IO, "Sectors " + std::to_string(start) + " to " + std::to_string(start) +
+                                         "+" + std::to_string(count) + " lie beyond the end of the disk (" +
                                          std::to_string(sectors_) + " sectors)");
 }
 
@@ -88,7 +88,8 @@ Bytes ExampleService::readData(std::uint64_t start, std::uint64_t count) {
     PhysicalDisk& d = open();
     if (count > MAX_SECTORS_PER_CALL)
         throw ServiceFault(FAULT_BAD_PARAMETERS, "At most " + std::to_string(MAX_SECTORS_PER_CALL) +
-                                                     " sectors can be read in one call, not " + std::to_string(count));
+                                                     " sectors can be read in one call, not " +
+                                                     std::to_string(count));
     checkRange(start, count);
     return d.readData(start, count);
 }
@@ -96,9 +97,10 @@ Bytes ExampleService::readData(std::uint64_t start, std::uint64_t count) {
 bool ExampleService::writeData(std::uint64_t start, ByteView data) {
     PhysicalDisk& d = open();
     if (data.size() % SECTOR_SIZE_BYTES != 0)
-        throw ServiceFault(FAULT_BAD_PARAMETERS,
-                           "Data of " + std::to_string(data.size()) + " bytes is not a whole number of sectors");
-    if (!d.SafeToWrite()) throw diskio::ContractError("Write refused: " + d.toString() + " is not open for writing");
+        throw ServiceFault(FAULT_BAD_PARAMETERS, "Data of " + std::to_string(data.size()) +
+                                                     " bytes is not a whole number of sectors");
+    if (!d.SafeToWrite())
+        throw diskio::ContractError("Write refused: " + d.toString() + " is not open for writing");
     checkRange(start, data.size() / SECTOR_SIZE_BYTES);
     d.writeData(start, data);
     return true;
@@ -118,4 +120,6 @@ bool ExampleService::closeDisk() {
     return true;
 }
 
-std::string ExampleService::getSize() { return std::to_string(open().getSize()); }
+std::string ExampleService::getSize() {
+    return std::to_string(open().getSize());
+}

@@ -18,7 +18,8 @@ struct ServerOptions;
 // A failure that travels to the client as a fault with the given code.
 class ServiceFault : public std::runtime_error {
   public:
-    ServiceFault(sectorserver::FaultCode code, const std::string& what) : std::runtime_error(what), code_(code) {}
+    ServiceFault(sectorserver::FaultCode code, const std::string& what)
+        : std::runtime_error(what), code_(code) {}
     sectorserver::FaultCode code() const { return code_; }
 
   private:

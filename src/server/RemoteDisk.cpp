@@ -30,8 +30,8 @@ struct RemoteDisk::Impl {
             rpc->call(&client, &carriage);
         } catch (const girerr::error& e) {
             if (rpc->isFinished() && !rpc->isSuccessful()) throwFault(method, rpc->getFault());
-            throw diskio::IOError(EIO, "Sector server at " + address + ":" + std::to_string(port) + " (" + method +
-                                           "): " + e.what());
+            throw diskio::IOError(EIO, "Sector server at " + address + ":" + std::to_string(port) + " (" +
+                                           method + "): " + e.what());
         }
         if (!rpc->isSuccessful()) throwFault(method, rpc->getFault());
         return rpc->getResult();
@@ -79,10 +79,12 @@ Bytes RemoteDisk::readData(std::uint64_t start, std::uint64_t count) {
         xmlrpc_c::paramList params;
         params.add(sectorNumber(start));
         params.add(sectorNumber(n));
-        const std::vector<unsigned char> chunk = xmlrpc_c::value_bytestring(impl_->call("readData", params)).vectorUcharValue();
+        const std::vector<unsigned char> chunk =
+            xmlrpc_c::value_bytestring(impl_->call("readData", params)).vectorUcharValue();
         if (chunk.size() != n * 512)
-            throw diskio::IOError(EIO, "Sector server answered readData with " + std::to_string(chunk.size()) +
-                                           " bytes instead of " + std::to_string(n * 512));
+            throw diskio::IOError(EIO, "Sector server answered readData with " +
+                                           std::to_string(chunk.size()) + " bytes instead of " +
+                                           std::to_string(n * 512));
         out.insert(out.end(), chunk.begin(), chunk.end());
         start += n;
         count -= n;
@@ -97,7 +99,8 @@ void RemoteDisk::writeData(std::uint64_t start, ByteView data) {
         const std::size_t n = std::min(data.size() - done, perCall);
         xmlrpc_c::paramList params;
         params.add(xmlrpc_c::value_string(std::to_string(start + done / 512)));
-        params.add(xmlrpc_c::value_bytestring(std::vector<unsigned char>(data.begin() + done, data.begin() + done + n)));
+        params.add(xmlrpc_c::value_bytestring(
+            std::vector<unsigned char>(data.begin() + done, data.begin() + done + n)));
         impl_->call("writeData", params);
         done += n;
     } while (done < data.size());
@@ -110,9 +113,13 @@ void RemoteDisk::setSafeToWrite(bool flag) {
     SafeToWrite_ = flag;
 }
 
-void RemoteDisk::flush() { impl_->call("flush", xmlrpc_c::paramList()); }
+void RemoteDisk::flush() {
+    impl_->call("flush", xmlrpc_c::paramList());
+}
 
-void RemoteDisk::closeDisk() { impl_->call("closeDisk", xmlrpc_c::paramList()); }
+void RemoteDisk::closeDisk() {
+    impl_->call("closeDisk", xmlrpc_c::paramList());
+}
 
 std::int64_t RemoteDisk::getSize() {
     const std::string text = xmlrpc_c::value_string(impl_->call("getSize", xmlrpc_c::paramList()));
@@ -123,7 +130,8 @@ std::int64_t RemoteDisk::getSize() {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != text.size()) throw RemoteFault(FAULT_INTERNAL, "Sector server answered getSize with " + text);
+    if (used == 0 || used != text.size())
+        throw RemoteFault(FAULT_INTERNAL, "Sector server answered getSize with " + text);
     return size;
 }
 
@@ -142,7 +150,8 @@ std::vector<std::string> RemoteDisk::multicall(const std::vector<std::string>& m
     xmlrpc_c::paramList params;
     params.add(xmlrpc_c::value_array(calls));
     std::vector<std::string> answers;
-    for (const xmlrpc_c::value& v : xmlrpc_c::value_array(impl_->call("system.multicall", params)).vectorValueValue())
+    for (const xmlrpc_c::value& v :
+         xmlrpc_c::value_array(impl_->call("system.multicall", params)).vectorValueValue())
         answers.push_back(xmlrpc_text::repr(v));
     return answers;
 }

@@ -26,7 +26,8 @@ class RemoteFault : public std::runtime_error {
 
 class RemoteDisk : public SectorDevice {
   public:
-    explicit RemoteDisk(std::string secret, int port = sectorserver::PORT, std::string host = sectorserver::HOST);
+    explicit RemoteDisk(std::string secret, int port = sectorserver::PORT,
+                        std::string host = sectorserver::HOST);
     ~RemoteDisk() override;
     RemoteDisk(const RemoteDisk&) = delete;
     RemoteDisk& operator=(const RemoteDisk&) = delete;

@@ -10,9 +10,9 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#include <windows.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
-#include <windows.h>
 #else
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -46,8 +46,12 @@ void pause(double seconds) {
 #ifdef _WIN32
 using NativeSocket = SOCKET;
 constexpr NativeSocket NO_SOCKET = INVALID_SOCKET;
-int lastSocketError() { return ::WSAGetLastError(); }
-void closeSocket(NativeSocket s) { ::closesocket(s); }
+int lastSocketError() {
+    return ::WSAGetLastError();
+}
+void closeSocket(NativeSocket s) {
+    ::closesocket(s);
+}
 void startSockets() {
     static const bool started = [] {
         WSADATA data;
@@ -58,8 +62,12 @@ void startSockets() {
 #else
 using NativeSocket = int;
 constexpr NativeSocket NO_SOCKET = -1;
-int lastSocketError() { return errno; }
-void closeSocket(NativeSocket s) { ::close(s); }
+int lastSocketError() {
+    return errno;
+}
+void closeSocket(NativeSocket s) {
+    ::close(s);
+}
 void startSockets() {}
 #endif
 
@@ -74,7 +82,8 @@ class ListeningSocket {
 #ifdef _WIN32
         // Windows' SO_REUSEADDR would let a second socket take the port from a listening one.
         BOOL exclusive = TRUE;
-        ::setsockopt(fd_, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&exclusive), sizeof exclusive);
+        ::setsockopt(fd_, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&exclusive),
+                     sizeof exclusive);
 #else
         int reuse = 1;
         ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
@@ -91,12 +100,18 @@ class ListeningSocket {
         socklen_t len = sizeof sin;
         port_ = ::getsockname(fd_, reinterpret_cast<sockaddr*>(&sin), &len) == 0 ? ntohs(sin.sin_port) : port;
     }
-    ~ListeningSocket() { closeSocket(fd_); }
+    ~ListeningSocket() {
+        closeSocket(fd_);
+    }
     ListeningSocket(const ListeningSocket&) = delete;
     ListeningSocket& operator=(const ListeningSocket&) = delete;
 
-    NativeSocket fd() const { return fd_; }
-    int port() const { return port_; }
+    NativeSocket fd() const {
+        return fd_;
+    }
+    int port() const {
+        return port_;
+    }
 
     // True when a connection is waiting; false after the time-out or an interruption.
     bool waitForConnection(int milliseconds) {
@@ -134,7 +149,9 @@ class InterruptWatch {
     ~InterruptWatch() { ::SetConsoleCtrlHandler(onConsoleEvent, FALSE); }
 };
 #else
-extern "C" void onInterrupt(int) { keyboardInterrupt = true; }
+extern "C" void onInterrupt(int) {
+    keyboardInterrupt = true;
+}
 class InterruptWatch {
   public:
     InterruptWatch() {
@@ -202,10 +219,11 @@ std::string errorName(int code) {
         {WSAEADDRINUSE, "WSAEADDRINUSE"},
         {WSAEADDRNOTAVAIL, "WSAEADDRNOTAVAIL"},
 #else
-        {EPERM, "EPERM"},   {ENOENT, "ENOENT"}, {EIO, "EIO"},       {ENXIO, "ENXIO"},
-        {EBADF, "EBADF"},   {EACCES, "EACCES"}, {EBUSY, "EBUSY"},   {ENODEV, "ENODEV"},
-        {EISDIR, "EISDIR"}, {EINVAL, "EINVAL"}, {EMFILE, "EMFILE"}, {ENOSPC, "ENOSPC"},
-        {EROFS, "EROFS"},   {EADDRINUSE, "EADDRINUSE"}, {EADDRNOTAVAIL, "EADDRNOTAVAIL"},
+        {EPERM, "EPERM"},         {ENOENT, "ENOENT"},         {EIO, "EIO"},
+        {ENXIO, "ENXIO"},         {EBADF, "EBADF"},           {EACCES, "EACCES"},
+        {EBUSY, "EBUSY"},         {ENODEV, "ENODEV"},         {EISDIR, "EISDIR"},
+        {EINVAL, "EINVAL"},       {EMFILE, "EMFILE"},         {ENOSPC, "ENOSPC"},
+        {EROFS, "EROFS"},         {EADDRINUSE, "EADDRINUSE"}, {EADDRNOTAVAIL, "EADDRNOTAVAIL"},
         {ENOTDIR, "ENOTDIR"},
 #ifdef ENOMEDIUM
         {ENOMEDIUM, "ENOMEDIUM"},
@@ -226,12 +244,13 @@ void run_server(const ServerOptions& options, const std::string& secret, bool& q
     CloseOnExit closeOnExit(service);
     registerServedMethods(registry, service, secret);
 
-    xmlrpc_c::serverAbyss server(xmlrpc_c::serverAbyss::constrOpt()
-                                     .registryP(&registry)
-                                     .socketFd(socket.fd())
-                                     .keepaliveMaxConn(1) // one request per connection: quit is seen after each
-                                     .timeout(REQUEST_TIMEOUT_SECONDS)
-                                     .dontAdvertise(true));
+    xmlrpc_c::serverAbyss server(
+        xmlrpc_c::serverAbyss::constrOpt()
+            .registryP(&registry)
+            .socketFd(socket.fd())
+            .keepaliveMaxConn(1) // one request per connection: quit is seen after each
+            .timeout(REQUEST_TIMEOUT_SECONDS)
+            .dontAdvertise(true));
 
     diskio::logLine("Serving XML-RPC on localhost port " + std::to_string(socket.port()));
     InterruptWatch interrupts;
@@ -257,7 +276,8 @@ int runPasses(const ServerOptions& options, const std::string& secret) {
                 diskio::logLine(std::to_string(e.code()));
                 try {
                     RemoteDisk holder(secret, options.port);
-                    for (const std::string& answer : holder.multicall({"kill"})) diskio::logLine(answer);
+                    for (const std::string& answer : holder.multicall({"kill"}))
+                        diskio::logLine(answer);
                 } catch (const std::exception& k) {
                     diskio::logLine(std::string("The instance on the port did not stop: ") + k.what());
                 }

@@ -81,7 +81,8 @@ std::uint64_t wholeNumber(const xmlrpc_c::paramList& params, unsigned i, const c
     switch (v.type()) {
     case xmlrpc_c::value::TYPE_INT: {
         const int n = xmlrpc_c::value_int(v);
-        if (n < 0) fail(FAULT_BAD_PARAMETERS, std::string(what) + " must not be negative: " + std::to_string(n));
+        if (n < 0)
+            fail(FAULT_BAD_PARAMETERS, std::string(what) + " must not be negative: " + std::to_string(n));
         return std::uint64_t(n);
     }
     case xmlrpc_c::value::TYPE_I8: {
@@ -151,7 +152,8 @@ void registerServedMethods(xmlrpc_c::registry& registry, ExampleService& service
     });
     add(registry, "setSafeToWrite", secret, [&service](const xmlrpc_c::paramList& p) {
         expectCount(p, 1, "setSafeToWrite");
-        if (p[0].type() != xmlrpc_c::value::TYPE_BOOLEAN) fail(FAULT_BAD_PARAMETERS, "setSafeToWrite takes a boolean");
+        if (p[0].type() != xmlrpc_c::value::TYPE_BOOLEAN)
+            fail(FAULT_BAD_PARAMETERS, "setSafeToWrite takes a boolean");
         return xmlrpc_c::value_boolean(service.setSafeToWrite(xmlrpc_c::value_boolean(p[0])));
     });
     add(registry, "readData", secret, [&service](const xmlrpc_c::paramList& p) {
@@ -164,7 +166,8 @@ void registerServedMethods(xmlrpc_c::registry& registry, ExampleService& service
     add(registry, "writeData", secret, [&service](const xmlrpc_c::paramList& p) {
         expectCount(p, 2, "writeData");
         const std::uint64_t start = wholeNumber(p, 0, "The start sector");
-        if (p[1].type() != xmlrpc_c::value::TYPE_BYTESTRING) fail(FAULT_BAD_PARAMETERS, "writeData takes its data as base64");
+        if (p[1].type() != xmlrpc_c::value::TYPE_BYTESTRING)
+            fail(FAULT_BAD_PARAMETERS, "writeData takes its data as base64");
         const std::vector<unsigned char> data = xmlrpc_c::value_bytestring(p[1]).vectorUcharValue();
         return xmlrpc_c::value_boolean(service.writeData(start, ByteView(data.data(), data.size())));
     });

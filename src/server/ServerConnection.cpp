@@ -93,7 +93,8 @@ std::string defaultServerProgram() {
 ProcessHandle startDetached(const std::string& program, const std::vector<std::string>& arguments) {
 #ifdef _WIN32
     std::wstring commandLine = quoted(widen(program));
-    for (const std::string& a : arguments) commandLine += L" " + quoted(widen(a));
+    for (const std::string& a : arguments)
+        commandLine += L" " + quoted(widen(a));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -115,7 +116,8 @@ ProcessHandle startDetached(const std::string& program, const std::vector<std::s
     posix_spawnattr_setpgroup(&attr, 0);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
     const int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);

@@ -43,7 +43,7 @@ class ServerConnection {
     bool connect(RemoteDisk& server);
 
     static constexpr int TIMEOUT = 10;
-    int timeout = 0;        // failed probes after the server was started
+    int timeout = 0; // failed probes after the server was started
     bool connected = false;
     std::optional<ProcessHandle> process; // the server this object started
     int probes = 0;

@@ -6,8 +6,8 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -21,8 +21,8 @@ long long parseWhole(const std::string& text, const std::string& option, long lo
         used = 0;
     }
     if (used == 0 || used != text.size() || v < low || v > high)
-        throw UsageError(option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-                         ", not '" + text + "'");
+        throw UsageError(option + " needs a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not '" + text + "'");
     return v;
 }
 
@@ -84,7 +84,8 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     }
     if (wide) ::LocalFree(wide);
 #else
-    for (int i = 1; i < argc; ++i) out.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        out.emplace_back(argv[i]);
 #endif
     return out;
 }

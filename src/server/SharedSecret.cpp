@@ -16,8 +16,8 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
 #include <bcrypt.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,12 +33,15 @@ constexpr std::size_t MIN_SECRET_CHARS = 16;
 constexpr const char* FOLDER = "vorendal";
 constexpr const char* FILE_NAME = "rpc-secret";
 
-std::string errnoText(int code) { return std::strerror(code); }
+std::string errnoText(int code) {
+    return std::strerror(code);
+}
 
 std::string randomHex(std::size_t bytes) {
     std::vector<unsigned char> buf(bytes);
 #ifdef _WIN32
-    if (!BCRYPT_SUCCESS(::BCryptGenRandom(nullptr, buf.data(), ULONG(buf.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
+    if (!BCRYPT_SUCCESS(
+            ::BCryptGenRandom(nullptr, buf.data(), ULONG(buf.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
         throw SecretError("The system's random number source failed");
 #else
     const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
@@ -66,16 +69,19 @@ std::string randomHex(std::size_t bytes) {
 
 std::string trimmed(std::string s) {
     auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && space(s.back())) s.pop_back();
+    while (!s.empty() && space(s.back()))
+        s.pop_back();
     std::size_t i = 0;
-    while (i < s.size() && space(s[i])) ++i;
+    while (i < s.size() && space(s[i]))
+        ++i;
     return s.substr(i);
 }
 
 std::string checkedSecret(const std::string& text, const std::filesystem::path& path) {
     std::string s = trimmed(text);
     if (s.size() < MIN_SECRET_CHARS)
-        throw SecretError("The secret file " + path.string() + " holds no usable secret; delete it to make a new one");
+        throw SecretError("The secret file " + path.string() +
+                          " holds no usable secret; delete it to make a new one");
     for (char c : s)
         if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7e)
             throw SecretError("The secret file " + path.string() + " holds characters a secret cannot have");
@@ -86,7 +92,8 @@ std::string checkedSecret(const std::string& text, const std::filesystem::path& 
 
 // %APPDATA% lies in the user's profile, which only the user (and administrators) can read.
 std::filesystem::path configRoot() {
-    if (const wchar_t* appData = ::_wgetenv(L"APPDATA"); appData && *appData) return std::filesystem::path(appData);
+    if (const wchar_t* appData = ::_wgetenv(L"APPDATA"); appData && *appData)
+        return std::filesystem::path(appData);
     if (const wchar_t* profile = ::_wgetenv(L"USERPROFILE"); profile && *profile)
         return std::filesystem::path(profile) / "AppData" / "Roaming";
     throw SecretError("Cannot find the user's configuration folder (APPDATA is not set)");
@@ -108,11 +115,14 @@ std::string readSecret(const std::filesystem::path& path, bool& missing) {
 // Writes a temporary file and moves it into place without replacing: whoever comes second reads
 // the first one's secret.
 void publishSecret(const std::filesystem::path& path, const std::string& secret) {
-    const std::filesystem::path tmp = path.wstring() + L"." + std::to_wstring(::GetCurrentProcessId()) + L".tmp";
-    HANDLE h = ::CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::filesystem::path tmp =
+        path.wstring() + L"." + std::to_wstring(::GetCurrentProcessId()) + L".tmp";
+    HANDLE h =
+        ::CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) throw SecretError("Cannot create " + tmp.string());
     DWORD written = 0;
-    const BOOL ok = ::WriteFile(h, secret.data(), DWORD(secret.size()), &written, nullptr) && ::FlushFileBuffers(h);
+    const BOOL ok =
+        ::WriteFile(h, secret.data(), DWORD(secret.size()), &written, nullptr) && ::FlushFileBuffers(h);
     ::CloseHandle(h);
     if (!ok || written != secret.size()) {
         ::DeleteFileW(tmp.c_str());
@@ -213,7 +223,9 @@ std::filesystem::path pathFromUtf8(const std::string& text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
-std::filesystem::path defaultSecretPath() { return configRoot() / FOLDER / FILE_NAME; }
+std::filesystem::path defaultSecretPath() {
+    return configRoot() / FOLDER / FILE_NAME;
+}
 
 std::string loadOrCreateSecret(const std::filesystem::path& path) {
     bool missing = false;
@@ -252,17 +264,24 @@ std::string base64Encode(std::string_view bytes) {
 
 bool base64Decode(std::string_view text, std::string& out) {
     out.clear();
-    while (!text.empty() && text.back() == '=') text.remove_suffix(1);
+    while (!text.empty() && text.back() == '=')
+        text.remove_suffix(1);
     std::uint32_t acc = 0;
     int bits = 0;
     for (char c : text) {
         int v;
-        if (c >= 'A' && c <= 'Z') v = c - 'A';
-        else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-        else if (c >= '0' && c <= '9') v = c - '0' + 52;
-        else if (c == '+') v = 62;
-        else if (c == '/') v = 63;
-        else return false;
+        if (c >= 'A' && c <= 'Z')
+            v = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            v = c - '0' + 52;
+        else if (c == '+')
+            v = 62;
+        else if (c == '/')
+            v = 63;
+        else
+            return false;
         acc = (acc << 6) | std::uint32_t(v);
         bits += 6;
         if (bits >= 8) {
@@ -276,14 +295,17 @@ bool base64Decode(std::string_view text, std::string& out) {
 bool authorizationMatches(const char* headerValue, const std::string& secret) {
     if (!headerValue || secret.empty()) return false;
     std::string_view h(headerValue);
-    while (!h.empty() && h.front() == ' ') h.remove_prefix(1);
+    while (!h.empty() && h.front() == ' ')
+        h.remove_prefix(1);
     if (h.size() < 6) return false;
     static const char scheme[] = "basic ";
     for (std::size_t i = 0; i < 6; ++i)
         if ((h[i] | 0x20) != scheme[i]) return false;
     h.remove_prefix(6);
-    while (!h.empty() && h.front() == ' ') h.remove_prefix(1);
-    while (!h.empty() && h.back() == ' ') h.remove_suffix(1);
+    while (!h.empty() && h.front() == ' ')
+        h.remove_prefix(1);
+    while (!h.empty() && h.back() == ' ')
+        h.remove_suffix(1);
     std::string decoded;
     if (!base64Decode(h, decoded)) return false;
     const std::size_t colon = decoded.find(':');

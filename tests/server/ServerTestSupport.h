@@ -25,11 +25,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <string_view>
 #include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -48,7 +48,8 @@ class ServerProcess {
         std::vector<std::string> all{RPCSERVER_PATH};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
+        for (std::string& a : all)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_ = ::fork();
         if (pid_ < 0) throw std::runtime_error("fork");
@@ -64,7 +65,9 @@ class ServerProcess {
         ::close(fds[1]);
         out_ = fds[0];
     }
-    ~ServerProcess() { stop(); }
+    ~ServerProcess() {
+        stop();
+    }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
@@ -75,7 +78,8 @@ class ServerProcess {
         for (;;) {
             if (output_.find(text) != std::string::npos) return true;
             if (out_ < 0) return false;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) return false;
             readSome(left);
         }
@@ -107,7 +111,13 @@ class ServerProcess {
         return status_;
     }
 
-    bool running() { return !status_ && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+    void signal(int sig) {
+        if (pid_ > 0 && !status_) ::kill(pid_, sig);
+    }
+
+    bool running() {
+        return !status_ && ::waitpid(pid_, nullptr, WNOHANG) == 0;
+    }
 
     void stop() {
         if (pid_ <= 0) return;
@@ -124,10 +134,13 @@ class ServerProcess {
         pid_ = -1;
     }
 
-    const std::string& output() const { return output_; }
+    const std::string& output() const {
+        return output_;
+    }
     std::size_t count(const std::string& line) const {
         std::size_t n = 0;
-        for (std::size_t pos = 0; (pos = output_.find(line, pos)) != std::string::npos; pos += line.size()) ++n;
+        for (std::size_t pos = 0; (pos = output_.find(line, pos)) != std::string::npos; pos += line.size())
+            ++n;
         return n;
     }
 
@@ -167,7 +180,9 @@ struct RpcAnswer {
     QJsonValue result() const { return json.value("result"); }
     int faultCode() const { return json.value("fault").toObject().value("code").toInt(); }
     QString faultString() const { return json.value("fault").toObject().value("string").toString(); }
-    std::string text() const { return QJsonDocument(json).toJson(QJsonDocument::Compact).left(400).toStdString(); }
+    std::string text() const {
+        return QJsonDocument(json).toJson(QJsonDocument::Compact).left(400).toStdString();
+    }
 };
 
 // Runs rpc_client.py with the arguments (and standard input) and returns what it printed.
@@ -185,18 +200,24 @@ inline QJsonDocument runRpcScript(const QStringList& args, const QByteArray& inp
     const QByteArray out = p.readAllStandardOutput();
     const QJsonDocument doc = QJsonDocument::fromJson(out);
     if (doc.isNull())
-        throw std::runtime_error("rpc_client.py printed no answer: " + out.toStdString() + p.readAllStandardError().toStdString());
+        throw std::runtime_error("rpc_client.py printed no answer: " + out.toStdString() +
+                                 p.readAllStandardError().toStdString());
     return doc;
 }
 
-inline RpcAnswer runRpcClient(const QStringList& args) { return {runRpcScript(args).object()}; }
+inline RpcAnswer runRpcClient(const QStringList& args) {
+    return {runRpcScript(args).object()};
+}
 
 // Several requests in one run of the script (starting Python is the slow part).
 inline std::vector<RpcAnswer> runRpcBatch(const QJsonArray& requests) {
-    const QJsonArray answers = runRpcScript({"batch"}, QJsonDocument(requests).toJson(QJsonDocument::Compact)).array();
+    const QJsonArray answers =
+        runRpcScript({"batch"}, QJsonDocument(requests).toJson(QJsonDocument::Compact)).array();
     std::vector<RpcAnswer> out;
-    for (const QJsonValue& a : answers) out.push_back({a.toObject()});
-    if (out.size() != std::size_t(requests.size())) throw std::runtime_error("rpc_client.py answered fewer requests");
+    for (const QJsonValue& a : answers)
+        out.push_back({a.toObject()});
+    if (out.size() != std::size_t(requests.size()))
+        throw std::runtime_error("rpc_client.py answered fewer requests");
     return out;
 }
 
@@ -205,7 +226,9 @@ inline QJsonObject callRequest(const QString& url, const QString& method, const 
 }
 
 inline QJsonObject bytesParam(const Bytes& b) {
-    return QJsonObject{{"$bytes", QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())).toBase64())}};
+    return QJsonObject{
+        {"$bytes", QString::fromLatin1(
+                       QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())).toBase64())}};
 }
 
 inline Bytes bytesOfResult(const QJsonValue& v) {
@@ -232,7 +255,8 @@ inline std::size_t fileDigest(const std::string& path) {
     for (;;) {
         const ssize_t n = ::read(fd, buf.data(), buf.size());
         if (n <= 0) break;
-        h = h * 1099511628211ull ^ std::hash<std::string_view>{}(std::string_view(buf.data(), std::size_t(n)));
+        h = h * 1099511628211ull ^
+            std::hash<std::string_view>{}(std::string_view(buf.data(), std::size_t(n)));
     }
     ::close(fd);
     return h;
@@ -244,10 +268,11 @@ class ServerTest : public ::testing::Test {
   public:
     static constexpr std::uint32_t SLOTS = 3;
     static constexpr std::uint32_t SLOT_MB = 32; // slot 1's loop-1 layers hold 8192 sectors
-    static std::uint64_t cardBytes() { return CardImage::PARTITION_BYTES + (std::uint64_t(SLOTS) * SLOT_MB + 1) * CardImage::MiB; }
+    static std::uint64_t cardBytes() {
+        return CardImage::PARTITION_BYTES + (std::uint64_t(SLOTS) * SLOT_MB + 1) * CardImage::MiB;
+    }
 
   protected:
-
     void SetUp() override {
         card = std::make_unique<CardImage>(CardImage::formatted(cardBytes(), SLOTS, SLOT_MB));
         char tmpl[] = "/tmp/vorendal-secret-XXXXXX";
@@ -267,8 +292,10 @@ class ServerTest : public ::testing::Test {
     }
 
     std::vector<std::string> serverArgs(int port = 0, const std::string& cardPath = {}) const {
-        return {"--card", cardPath.empty() ? card->path() : cardPath, "--port", std::to_string(port),
-                "--secret-file", secretFile, "--pause", "0.05"};
+        return {"--card",        cardPath.empty() ? card->path() : cardPath,
+                "--port",        std::to_string(port),
+                "--secret-file", secretFile,
+                "--pause",       "0.05"};
     }
 
     // Starts a server on the card and waits until it serves; its port goes to port.
@@ -284,11 +311,13 @@ class ServerTest : public ::testing::Test {
     QString url() const { return urlWith(secret); }
     QString urlWith(const std::optional<std::string>& password) const {
         const std::string where = "127.0.0.1:" + std::to_string(port) + "/RPC2";
-        return QString::fromStdString(password ? "http://vorendal:" + *password + "@" + where : "http://" + where);
+        return QString::fromStdString(password ? "http://vorendal:" + *password + "@" + where
+                                               : "http://" + where);
     }
 
     RpcAnswer call(const QString& method, const QJsonArray& params = {}, const QString& withUrl = {}) {
-        return runRpcBatch(QJsonArray{callRequest(withUrl.isEmpty() ? url() : withUrl, method, params)}).front();
+        return runRpcBatch(QJsonArray{callRequest(withUrl.isEmpty() ? url() : withUrl, method, params)})
+            .front();
     }
 
     std::unique_ptr<CardImage> card;

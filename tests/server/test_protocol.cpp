@@ -5,14 +5,15 @@
 
 #include "SectorServerProtocol.h"
 
-
 using namespace sectorserver;
 
 namespace {
 
 constexpr std::uint64_t SUPERBLOCK_SECTOR = 131072;
 
-QJsonArray params(std::initializer_list<QJsonValue> values) { return QJsonArray(values); }
+QJsonArray params(std::initializer_list<QJsonValue> values) {
+    return QJsonArray(values);
+}
 
 QJsonObject callOf(const QString& method, const QJsonArray& args = {}) {
     return QJsonObject{{"methodName", method}, {"params", args}};
@@ -20,7 +21,8 @@ QJsonObject callOf(const QString& method, const QJsonArray& args = {}) {
 
 Bytes sectorsOf(std::size_t sectors, std::uint8_t seed) {
     Bytes b(sectors * 512);
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::uint8_t(seed + i * 7 + i / 512);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] = std::uint8_t(seed + i * 7 + i / 512);
     return b;
 }
 
@@ -86,7 +88,8 @@ TEST_F(ServerTest, WriteDataIsRefusedUntilTheGateIsOpened) {
     ASSERT_TRUE(call("writeData", params({int(sector + 2), bytesParam(more)})).isResult());
     EXPECT_EQ(readFileBytes(card->path(), (sector + 2) * 512, 512), more);
     ASSERT_TRUE(call("setSafeToWrite", params({false})).isResult());
-    EXPECT_EQ(call("writeData", params({QString::number(sector), bytesParam(more)})).faultCode(), FAULT_WRITE_REFUSED);
+    EXPECT_EQ(call("writeData", params({QString::number(sector), bytesParam(more)})).faultCode(),
+              FAULT_WRITE_REFUSED);
     EXPECT_EQ(readFileBytes(card->path(), sector * 512, data.size()), data);
 }
 
@@ -123,7 +126,8 @@ TEST_F(ServerTest, NamesOutsideTheTableAreAnsweredWithAFault) {
         {"system.shutdown", params({"now"})},
     };
     QJsonArray requests;
-    for (const auto& [method, args] : calls) requests.append(callRequest(url(), method, args));
+    for (const auto& [method, args] : calls)
+        requests.append(callRequest(url(), method, args));
     requests.append(callRequest(url(), "getSize"));
     const std::vector<RpcAnswer> answers = runRpcBatch(requests);
     for (std::size_t i = 0; i < calls.size(); ++i)
@@ -145,10 +149,12 @@ TEST_F(ServerTest, MulticallAnswersEachCallInOrderWithFaultsInPlace) {
     EXPECT_EQ(answers[0].toArray(), QJsonArray{QString::number(cardBytes())});
     EXPECT_TRUE(answers[1].toObject().contains("faultCode")) << a.text();
     ASSERT_EQ(answers[2].toArray().size(), 1);
-    EXPECT_EQ(bytesOfResult(answers[2].toArray()[0]), readFileBytes(card->path(), SUPERBLOCK_SECTOR * 512, 512));
+    EXPECT_EQ(bytesOfResult(answers[2].toArray()[0]),
+              readFileBytes(card->path(), SUPERBLOCK_SECTOR * 512, 512));
     EXPECT_EQ(answers[3].toObject().value("faultCode").toInt(), FAULT_WRITE_REFUSED) << a.text();
     EXPECT_EQ(fileDigest(card->path()), before);
-    const RpcAnswer nested = call("system.multicall", params({QJsonArray{callOf("system.multicall", params({QJsonArray{}}))}}));
+    const RpcAnswer nested =
+        call("system.multicall", params({QJsonArray{callOf("system.multicall", params({QJsonArray{}}))}}));
     EXPECT_TRUE(nested.isFault()) << nested.text();
 }
 
@@ -177,6 +183,18 @@ INSTANTIATE_TEST_SUITE_P(Methods, ServerEnd,
                                            EndCase{"Kill", "kill", QJsonValue("killing thread")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ServerTest, AKeyboardInterruptEndsServing) {
+    ServerProcess& server = startServer();
+    ASSERT_TRUE(call("getSize").isResult());
+    server.signal(SIGINT);
+    EXPECT_EQ(server.waitForExit(), std::optional<int>(0)) << server.output();
+    const std::string& out = server.output();
+    const std::size_t at = out.find("\n\nKeyboard interrupt received, exiting.\n");
+    EXPECT_TRUE(call("getSize").isConnectionError());
+    EXPECT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(server.count("Serving XML-RPC on localhost port"), 1u);
+}
+
 TEST_F(ServerTest, ASecondInstanceStopsTheFirstAndTakesOverThePort) {
     ServerProcess& first = startServer();
     const int shared = port;
@@ -186,7 +204,8 @@ TEST_F(ServerTest, ASecondInstanceStopsTheFirstAndTakesOverThePort) {
     EXPECT_TRUE(second.waitForLine("'killing thread'")) << second.output();
     EXPECT_EQ(first.waitForExit(), std::optional<int>(0)) << first.output();
     ASSERT_EQ(second.port(), shared) << second.output();
-    EXPECT_TRUE(second.output().find("98\n") != std::string::npos || second.output().find("48\n") != std::string::npos)
+    EXPECT_TRUE(second.output().find("98\n") != std::string::npos ||
+                second.output().find("48\n") != std::string::npos)
         << second.output();
     EXPECT_TRUE(call("getSize").isResult());
     EXPECT_TRUE(call("kill").isResult());
@@ -203,7 +222,8 @@ TEST_F(ServerTest, WithoutALooperCardTheServerMakesSevenPassesAndEnds) {
         if (named) args.insert(args.begin(), {"--card", blank.path()});
         ServerProcess server(args);
         EXPECT_EQ(server.waitForExit(), std::optional<int>(0)) << server.output();
-        EXPECT_EQ(server.count("\nfail\n") + (server.output().rfind("fail\n", 0) == 0 ? 1 : 0), 7u) << server.output();
+        EXPECT_EQ(server.count("\nfail\n") + (server.output().rfind("fail\n", 0) == 0 ? 1 : 0), 7u)
+            << server.output();
         EXPECT_EQ(server.count("No looper disk found"), 7u) << server.output();
         EXPECT_EQ(server.count("Serving"), 0u);
     }
@@ -241,10 +261,14 @@ TEST_P(ServerSecret, CallsWithoutTheSecretAreRefusedBeforeAnythingIsDone) {
     const QJsonValue data = bytesParam(sectorsOf(1, 5));
 
     const std::vector<std::pair<QString, QJsonArray>> calls = {
-        {"currentTime.getCurrentTime", {}}, {"setSafeToWrite", params({true})},
-        {"readData", params({131072, 1})},  {"writeData", params({"131072", data})},
-        {"flush", {}},                      {"getSize", {}},
-        {"closeDisk", {}},                  {"kill", {}},
+        {"currentTime.getCurrentTime", {}},
+        {"setSafeToWrite", params({true})},
+        {"readData", params({131072, 1})},
+        {"writeData", params({"131072", data})},
+        {"flush", {}},
+        {"getSize", {}},
+        {"closeDisk", {}},
+        {"kill", {}},
     };
     QJsonArray requests, inner;
     for (const auto& [method, args] : calls) {
@@ -312,18 +336,21 @@ TEST_F(ServerTest, BadParametersAreAnsweredWithFaultsAndWriteNothing) {
         {"enormous count", "readData", params({0, 2147483647}), FAULT_BAD_PARAMETERS},
         {"count above the call limit", "readData", params({131072, 8193}), FAULT_BAD_PARAMETERS},
         {"data as text", "writeData", params({"131072", "AAAA"}), FAULT_BAD_PARAMETERS},
-        {"part of a sector", "writeData", params({"131072", bytesParam(Bytes(100, 1))}), FAULT_BAD_PARAMETERS},
+        {"part of a sector", "writeData", params({"131072", bytesParam(Bytes(100, 1))}),
+         FAULT_BAD_PARAMETERS},
         {"start that wraps the byte offset", "writeData", params({"36028797018963968", one}), FAULT_IO},
         {"largest decimal", "writeData", params({"18446744073709551615", one}), FAULT_BAD_PARAMETERS},
         {"write beyond the end", "writeData", params({int(sectors), one}), FAULT_IO},
-        {"write across the end", "writeData", params({int(sectors - 1), bytesParam(sectorsOf(2, 1))}), FAULT_IO},
+        {"write across the end", "writeData", params({int(sectors - 1), bytesParam(sectorsOf(2, 1))}),
+         FAULT_IO},
         {"negative write", "writeData", params({-5, one}), FAULT_BAD_PARAMETERS},
         {"gate flag as text", "setSafeToWrite", params({"yes"}), FAULT_BAD_PARAMETERS},
         {"parameters for kill", "kill", params({1}), FAULT_BAD_PARAMETERS},
     };
     const std::size_t before = fileDigest(card->path());
     QJsonArray requests;
-    for (const Bad& c : cases) requests.append(callRequest(url(), c.method, c.args));
+    for (const Bad& c : cases)
+        requests.append(callRequest(url(), c.method, c.args));
     requests.append(callRequest(url(), "getSize"));
     const std::vector<RpcAnswer> answers = runRpcBatch(requests);
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -346,19 +373,22 @@ TEST_F(ServerTest, MalformedAndOversizedRequestsGetAnErrorAndTheServerGoesOn) {
         {"empty", ""},
         {"wrong root", "<?xml version='1.0'?><methodResponse><params/></methodResponse>"},
         {"entity expansion",
-         "<?xml version='1.0'?><!DOCTYPE x [<!ENTITY a 'aaaaaaaaaa'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
+         "<?xml version='1.0'?><!DOCTYPE x [<!ENTITY a 'aaaaaaaaaa'><!ENTITY b "
+         "'&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
          "<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'><!ENTITY d '&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;'>]>"
          "<methodCall><methodName>&d;</methodName><params/></methodCall>"},
     };
     QJsonArray requests;
     for (const auto& [what, body] : bodies)
-        requests.append(QJsonObject{{"op", "raw"}, {"url", url()}, {"body_b64", QString::fromLatin1(body.toBase64())}});
+        requests.append(
+            QJsonObject{{"op", "raw"}, {"url", url()}, {"body_b64", QString::fromLatin1(body.toBase64())}});
     // A body announced far beyond the size limit is refused before it is read.
     requests.append(QJsonObject{{"op", "huge"}, {"url", url()}, {"length", double(qint64(64) << 20)}});
     requests.append(callRequest(url(), "getSize"));
     const std::vector<RpcAnswer> answers = runRpcBatch(requests);
     for (std::size_t i = 0; i < bodies.size(); ++i)
-        EXPECT_TRUE(answers[i].isFault() || answers[i].isHttpError()) << bodies[i].first << ": " << answers[i].text();
+        EXPECT_TRUE(answers[i].isFault() || answers[i].isHttpError())
+            << bodies[i].first << ": " << answers[i].text();
     EXPECT_TRUE(answers[bodies.size()].isHttpError()) << answers[bodies.size()].text();
     EXPECT_TRUE(answers.back().isResult()) << "the server goes on serving";
     EXPECT_EQ(fileDigest(card->path()), before);

@@ -20,7 +20,8 @@ constexpr std::uint64_t PARTITION = 131072;
 
 Bytes pattern(std::size_t bytes, std::uint8_t seed) {
     Bytes b(bytes);
-    for (std::size_t i = 0; i < bytes; ++i) b[i] = std::uint8_t(seed + i * 13 + i / 512);
+    for (std::size_t i = 0; i < bytes; ++i)
+        b[i] = std::uint8_t(seed + i * 13 + i / 512);
     return b;
 }
 
@@ -33,7 +34,8 @@ void pokeFile(const std::string& path, std::uint64_t offset, const Bytes& data) 
 
 Generator<Bytes> chunks(const Bytes& data, std::size_t chunkBytes) {
     for (std::size_t pos = 0; pos < data.size(); pos += chunkBytes)
-        co_yield Bytes(data.begin() + std::ptrdiff_t(pos), data.begin() + std::ptrdiff_t(std::min(data.size(), pos + chunkBytes)));
+        co_yield Bytes(data.begin() + std::ptrdiff_t(pos),
+                       data.begin() + std::ptrdiff_t(std::min(data.size(), pos + chunkBytes)));
 }
 
 } // namespace
@@ -99,7 +101,8 @@ TYPED_TEST(LooperDiskOver, ASlotHeaderWrittenIsReadBack) {
     const NamedItems back = this->disk->getSlotHeader(1);
     EXPECT_EQ(stringOf(back.bytes("SlotName")).substr(0, 5), "Intro");
     // What another reader of the card sees.
-    EXPECT_EQ(LooperDisk(std::make_unique<PhysicalDisk>(this->card->path())).getSlotHeader(1).toString(), back.toString());
+    EXPECT_EQ(LooperDisk(std::make_unique<PhysicalDisk>(this->card->path())).getSlotHeader(1).toString(),
+              back.toString());
 }
 
 TYPED_TEST(LooperDiskOver, ABaseWrittenIn64SectorChunksIsReadBackIn4096SectorChunks) {
@@ -113,7 +116,8 @@ TYPED_TEST(LooperDiskOver, ABaseWrittenIn64SectorChunksIsReadBackIn4096SectorChu
 
     const Bytes data = pattern(sectors * 512, 7);
     std::vector<std::uint64_t> progress;
-    for (std::uint64_t p : this->disk->doBaseWriteWithIterator(1, 1, chunks(data, 64 * 512))) progress.push_back(p);
+    for (std::uint64_t p : this->disk->doBaseWriteWithIterator(1, 1, chunks(data, 64 * 512)))
+        progress.push_back(p);
     this->disk->flush();
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), data.size());
@@ -166,7 +170,8 @@ TEST_F(ServerTest, RemoteDiskWithAWrongSecretIsRefusedAndWritesNothing) {
     }
     EXPECT_THROW(stranger.getSize(), RemoteFault);
     EXPECT_THROW(stranger.getCurrentTime(), RemoteFault);
-    EXPECT_EQ(stranger.multicall({"kill"}).at(0), "{'faultCode': 4, 'faultString': 'Not authorised: the call does not carry the shared secret'}");
+    EXPECT_EQ(stranger.multicall({"kill"}).at(0),
+              "{'faultCode': 4, 'faultString': 'Not authorised: the call does not carry the shared secret'}");
     EXPECT_EQ(fileDigest(card->path()), before);
 }
 
@@ -208,8 +213,10 @@ TEST_F(ServerTest, ALoopLoadedAndSavedThroughTheServerEqualsOneDoneDirectly) {
     ASSERT_TRUE(work.isValid());
     const QString source = work.filePath("take.wav");
     QProcess synth;
-    synth.start(sox, {"-r", "48000", "-c", "2", "-n", "-b", "24", source, "synth", "3", "sine", "440", "sine", "660", "gain", "-3"});
-    ASSERT_TRUE(synth.waitForFinished(60000) && synth.exitCode() == 0) << synth.readAllStandardError().toStdString();
+    synth.start(sox, {"-r", "48000", "-c", "2", "-n", "-b", "24", source, "synth", "3", "sine", "440", "sine",
+                      "660", "gain", "-3"});
+    ASSERT_TRUE(synth.waitForFinished(60000) && synth.exitCode() == 0)
+        << synth.readAllStandardError().toStdString();
 
     CardImage direct = CardImage::formatted(cardBytes(), SLOTS, SLOT_MB);
     ASSERT_EQ(fileDigest(direct.path()), fileDigest(card->path())) << "two fresh cards start out equal";

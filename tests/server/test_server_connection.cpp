@@ -55,7 +55,8 @@ TEST_F(ServerTest, AServerThatAnswersIsUsedWithoutStartingOneOrPausing) {
     startServer();
     int starts = 0;
     std::vector<double> pauses;
-    ServerConnection link("not-run", {}, {[&] { return ++starts, ProcessHandle(0); }, [&](double s) { pauses.push_back(s); }});
+    ServerConnection link(
+        "not-run", {}, {[&] { return ++starts, ProcessHandle(0); }, [&](double s) { pauses.push_back(s); }});
     RemoteDisk server(secret, port);
     EXPECT_TRUE(link.connect(server));
     EXPECT_TRUE(link.connected);
@@ -69,9 +70,9 @@ TEST_F(ServerTest, ASilentServerIsStartedDetachedAndAwaited) {
     const int p = unusedPort();
     std::vector<double> pauses;
     ServerConnection link(RPCSERVER_PATH, serverArgs(p), {{}, [&](double s) {
-                              pauses.push_back(s);
-                              std::this_thread::sleep_for(100ms);
-                          }});
+                                                              pauses.push_back(s);
+                                                              std::this_thread::sleep_for(100ms);
+                                                          }});
     RemoteDisk server(secret, p);
     const bool connected = link.connect(server);
     Reaper reaper{link.process ? pid_t(*link.process) : -1};
@@ -100,7 +101,8 @@ TEST_P(ServerNeverAnswers, GivesUpAfterElevenFailedProbesAfterTheStart) {
     }
     int starts = 0;
     std::vector<double> pauses;
-    ServerConnection link("not-run", {}, {[&] { return ++starts, ProcessHandle(0); }, [&](double s) { pauses.push_back(s); }});
+    ServerConnection link(
+        "not-run", {}, {[&] { return ++starts, ProcessHandle(0); }, [&](double s) { pauses.push_back(s); }});
     RemoteDisk server(GetParam().serverWithOtherSecret ? std::string(secret.size(), '0') : secret, p);
     EXPECT_FALSE(link.connect(server));
     EXPECT_FALSE(link.connected);
@@ -111,5 +113,6 @@ TEST_P(ServerNeverAnswers, GivesUpAfterElevenFailedProbesAfterTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServerNeverAnswers,
-                         ::testing::Values(SilentCase{"NoServer", false}, SilentCase{"ServerRefusesTheSecret", true}),
+                         ::testing::Values(SilentCase{"NoServer", false},
+                                           SilentCase{"ServerRefusesTheSecret", true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -52,9 +52,7 @@ TEST_F(SecretFile, AFileOthersMayReadOrAShortOneIsRefused) {
         EXPECT_THROW(rpcauth::loadOrCreateSecret(path), rpcauth::SecretError) << std::oct << m;
     }
     ::chmod(path.c_str(), 0600);
-    {
-        std::ofstream(path, std::ios::trunc) << "short\n";
-    }
+    { std::ofstream(path, std::ios::trunc) << "short\n"; }
     EXPECT_THROW(rpcauth::loadOrCreateSecret(path), rpcauth::SecretError);
 }
 
@@ -63,8 +61,10 @@ TEST(DefaultSecretPath, LiesInTheUsersConfigurationFolder) {
     const std::string saved = old ? old : "";
     ::setenv("XDG_CONFIG_HOME", "/home/someone/.cfg", 1);
     EXPECT_EQ(rpcauth::defaultSecretPath(), fs::path("/home/someone/.cfg/vorendal/rpc-secret"));
-    if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_CONFIG_HOME");
+    if (old)
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 struct HeaderCase {
@@ -83,17 +83,16 @@ TEST_P(AuthorizationHeader, MatchesOnlyBasicWithTheSecretAsPassword) {
 // base64("vorendal:s3cret:with-colon") = dm9yZW5kYWw6czNjcmV0OndpdGgtY29sb24=
 INSTANTIATE_TEST_SUITE_P(
     Headers, AuthorizationHeader,
-    ::testing::Values(HeaderCase{"Right", "Basic dm9yZW5kYWw6czNjcmV0OndpdGgtY29sb24=", true},
-                      HeaderCase{"SchemeInOtherCase", "basic dm9yZW5kYWw6czNjcmV0OndpdGgtY29sb24=", true},
-                      HeaderCase{"AnyUserName", "Basic eDpzM2NyZXQ6d2l0aC1jb2xvbg==", true}, // x:s3cret:with-colon
-                      HeaderCase{"NoHeader", nullptr, false},
-                      HeaderCase{"Empty", "", false},
-                      HeaderCase{"OtherScheme", "Bearer dm9yZW5kYWw6czNjcmV0OndpdGgtY29sb24=", false},
-                      HeaderCase{"WrongPassword", "Basic dm9yZW5kYWw6czNjcmV0", false},          // vorendal:s3cret
-                      HeaderCase{"PasswordWithMore", "Basic dm9yZW5kYWw6czNjcmV0OndpdGgtY29sb24hIQ==", false},
-                      HeaderCase{"NoColon", "Basic bm9jb2xvbmhlcmU=", false},
-                      HeaderCase{"NotBase64", "Basic ***", false},
-                      HeaderCase{"SecretAsUserName", "Basic czNjcmV0OndpdGgtY29sb246", false}),   // s3cret:with-colon:
+    ::testing::Values(
+        HeaderCase{"Right", "Basic dm9yZW5kYWw6czNjcmV0OndpdGgtY29sb24=", true},
+        HeaderCase{"SchemeInOtherCase", "basic dm9yZW5kYWw6czNjcmV0OndpdGgtY29sb24=", true},
+        HeaderCase{"AnyUserName", "Basic eDpzM2NyZXQ6d2l0aC1jb2xvbg==", true}, // x:s3cret:with-colon
+        HeaderCase{"NoHeader", nullptr, false}, HeaderCase{"Empty", "", false},
+        HeaderCase{"OtherScheme", "Bearer dm9yZW5kYWw6czNjcmV0OndpdGgtY29sb24=", false},
+        HeaderCase{"WrongPassword", "Basic dm9yZW5kYWw6czNjcmV0", false}, // vorendal:s3cret
+        HeaderCase{"PasswordWithMore", "Basic dm9yZW5kYWw6czNjcmV0OndpdGgtY29sb24hIQ==", false},
+        HeaderCase{"NoColon", "Basic bm9jb2xvbmhlcmU=", false}, HeaderCase{"NotBase64", "Basic ***", false},
+        HeaderCase{"SecretAsUserName", "Basic czNjcmV0OndpdGgtY29sb246", false}), // s3cret:with-colon:
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Base64, RoundTripsEveryLengthAndRefusesOtherCharacters) {
