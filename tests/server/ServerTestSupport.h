@@ -44,7 +44,9 @@ class ServerProcess {
   public:
     explicit ServerProcess(const std::vector<std::string>& args) {
         int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+        ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
         std::vector<std::string> all{RPCSERVER_PATH};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
