@@ -1,5 +1,8 @@
 #include "SampleConversion.h"
 
+#include <bit>
+#include <cstring>
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -86,8 +89,16 @@ void applySectorRule(SampleArray& samples) {
 Bytes cardBytesFromSampleArray(std::span<const std::int32_t> samples) {
     Bytes out(samples.size() * CARD_SAMPLE_BYTES);
     std::uint8_t* dst = out.data();
-    for (std::size_t i = 0; i < samples.size(); ++i, dst += 4)
-        writeBE32(dst, std::uint32_t(samples[i]));
+    // Byte-swap whole words and copy them out: the compiler turns this into vector shuffles.
+    if constexpr (std::endian::native != std::endian::little) {
+        for (std::size_t i = 0; i < samples.size(); ++i, dst += 4) writeBE32(dst, std::uint32_t(samples[i]));
+        return out;
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i, dst += 4) {
+        const std::uint32_t v = std::uint32_t(samples[i]);
+        const std::uint32_t be = (v >> 24) | ((v >> 8) & 0x0000FF00u) | ((v << 8) & 0x00FF0000u) | (v << 24);
+        std::memcpy(dst, &be, 4);
+    }
     return out;
 }
 

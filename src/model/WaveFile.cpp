@@ -215,9 +215,15 @@ Generator<std::int64_t> getAbsMaxVal(WaveReader& wav, std::int64_t numBytes) {
     while (position <= frames) {
         const SampleArray chunk = readWaveFrames(wav, numBytes, width);
         if (!chunk.empty()) {
-            const auto [lo, hi] = std::minmax_element(chunk.begin(), chunk.end());
+            // A plain branch-free min/max loop: the compiler vectorises it, while minmax_element
+            // branches unpredictably on real audio.
+            std::int32_t lo = 0, hi = 0;
+            for (std::int32_t v : chunk) {
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
             // In 64 bits the magnitude of -2147483648 is representable.
-            maximum = std::max({maximum, -std::int64_t(*lo), std::int64_t(*hi)});
+            maximum = std::max({maximum, -std::int64_t(lo), std::int64_t(hi)});
         }
         position += numBytes;
         co_yield position;
