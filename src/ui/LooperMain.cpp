@@ -94,6 +94,7 @@ int main(int argc, char* argv[]) {
     controller.setApplication(&app);
     app.setWindowIcon(QIcon(Settings::resource_path(QStringLiteral("assets/NebuliteWhite.ico"))));
     connection.soxPath = Settings::soxPath();
+    connection.discovery.serverProgram = Settings::rpcserver().toStdString();
 
     LooperHW* looper = nullptr;
     if (const std::optional<QString> card = cardArgument(QCoreApplication::arguments())) {
