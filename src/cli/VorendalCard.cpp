@@ -33,6 +33,11 @@ int main(int argc, char* argv[]) {
     else
         diskio::setLogSink([](const std::string&) {});
 
+    // Qt's own warnings are diagnostics too, not the command's one line.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        diskio::logLine("Qt: " + message.toStdString());
+    });
+
     TerminalPopups popups;
     TerminalProgressFactory progress(stderr);
     feedback::setPopupSink(&popups);
