@@ -55,7 +55,13 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
     } catch (const diskio::IOError& e) {
         popups.setQuiet(false);
         if (e.code() == EACCES || e.code() == EPERM) throw Refusal(permissionAdvice(card));
-        if (e.code() == ENOENT) throw Refusal(QString("%1: no such card image or device").arg(card));
+        if (e.code() == ENOENT) {
+            // A bare name is a device; an image in the current folder needs a "/" to be taken as a path.
+            if (!card.contains(QLatin1Char('/')) && QFileInfo::exists(card))
+                throw Refusal(
+                    QString("there is no device %1; for the image file in this folder write ./%1").arg(card));
+            throw Refusal(QString("%1: no such card image or device").arg(card));
+        }
         throw Refusal(QString("cannot read %1: %2").arg(card, QString::fromLocal8Bit(e.what())));
     } catch (const std::exception& e) {
         popups.setQuiet(false);

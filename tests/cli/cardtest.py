@@ -27,8 +27,9 @@ class Result:
         return f"status {self.status}\nstdout: {self.out}\nstderr: {self.err}"
 
 
-def run(*args, stdin=subprocess.DEVNULL, tool=TOOL, env=None):
-    p = subprocess.run([tool, *map(str, args)], stdin=stdin, capture_output=True, text=True, env=env, timeout=300)
+def run(*args, stdin=subprocess.DEVNULL, tool=TOOL, env=None, cwd=None):
+    p = subprocess.run([tool, *map(str, args)], stdin=stdin, capture_output=True, text=True, env=env, cwd=cwd,
+                       timeout=300)
     for sanitizer in ("AddressSanitizer", "LeakSanitizer", "runtime error:"):
         if sanitizer in p.stderr:
             raise AssertionError(f"sanitizer report from {args}:\n{p.stderr}")

@@ -190,6 +190,11 @@ class TransferTests(CardTestCase):
                 self.refused(args, status, message)
                 self.assertTrue(before.unchanged())
         self.assertFalse(os.path.exists(self.path("out.wav")))
+        # A bare name is a device name, even when a file of that name is at hand.
+        r = run("info", "small.img", cwd=self.dir)
+        self.assertEqual(r.status, 1, r)
+        self.assertEqual(r.err, "vorendal-card: there is no device small.img; for the image file in this folder "
+                                "write ./small.img\n")
         # Refused by the load itself, after the card was opened as the window opens it (which rewrites
         # the unnamed presets' headers as they are): the card's bytes stay the same.
         cases = [
