@@ -13,6 +13,7 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <exception>
 
 LooperConnection connection;
 
@@ -83,13 +84,28 @@ QByteArray finishProgram(QProcess& process, const QStringList& args) {
 // Runs the commands side by side (each SoX start-up costs tens of milliseconds) and returns
 // their standard outputs in order; the first failure, in order, is thrown as runProgram throws.
 std::vector<QByteArray> runPrograms(const std::vector<QStringList>& commands) {
+    // Every started program is waited for, even after one has failed, so none is left running.
     std::vector<std::unique_ptr<QProcess>> processes;
+    std::exception_ptr failure;
     for (const QStringList& args : commands) {
         processes.push_back(std::make_unique<QProcess>());
-        startProgram(*processes.back(), args);
+        try {
+            startProgram(*processes.back(), args);
+        } catch (...) {
+            processes.pop_back();
+            failure = std::current_exception();
+            break;
+        }
     }
     std::vector<QByteArray> outputs;
-    for (std::size_t i = 0; i < commands.size(); ++i) outputs.push_back(finishProgram(*processes[i], commands[i]));
+    for (std::size_t i = 0; i < processes.size(); ++i) {
+        try {
+            outputs.push_back(finishProgram(*processes[i], commands[i]));
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
     return outputs;
 }
 
