@@ -110,17 +110,6 @@ class TerminalProgress : public ProgressReporter {
     bool drawn_ = false;
 };
 
-class NoProgress : public ProgressReporter {
-  public:
-    void setWindowTitle(const QString&) override {}
-    void setLabel(const QString&) override {}
-    void nextTask() override {}
-    void setRange(long long, long long) override {}
-    void setValue(long long) override {}
-    void show() override {}
-    void hide() override {}
-};
-
 } // namespace
 
 TerminalProgressFactory::TerminalProgressFactory(std::FILE* stream)
@@ -128,7 +117,7 @@ TerminalProgressFactory::TerminalProgressFactory(std::FILE* stream)
 
 std::unique_ptr<ProgressReporter> TerminalProgressFactory::create(const QString& text, long long minimum,
                                                                   long long maximum, int steps, bool) {
-    if (!enabled_) return std::make_unique<NoProgress>();
+    if (!enabled_) return std::make_unique<SilentProgress>();
     auto p = std::make_unique<TerminalProgress>(stream_, text, steps);
     p->setRange(minimum, maximum);
     return p;

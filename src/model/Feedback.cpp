@@ -6,17 +6,6 @@
 namespace {
 PopupSink* popupSink = nullptr;
 ProgressFactory* progressFactory = nullptr;
-
-class SilentProgress : public ProgressReporter {
-  public:
-    void setWindowTitle(const QString&) override {}
-    void setLabel(const QString&) override {}
-    void nextTask() override {}
-    void setRange(long long, long long) override {}
-    void setValue(long long) override {}
-    void show() override {}
-    void hide() override {}
-};
 } // namespace
 
 namespace feedback {

@@ -29,6 +29,18 @@ class ProgressReporter {
     virtual void hide() = 0;
 };
 
+// Progress that shows nothing, for callers with nowhere to show it.
+class SilentProgress : public ProgressReporter {
+  public:
+    void setWindowTitle(const QString&) override {}
+    void setLabel(const QString&) override {}
+    void nextTask() override {}
+    void setRange(long long, long long) override {}
+    void setValue(long long) override {}
+    void show() override {}
+    void hide() override {}
+};
+
 class ProgressFactory {
   public:
     virtual ~ProgressFactory() = default;
