@@ -3,15 +3,15 @@
 #include "Elevation.h"
 
 #include "Log.h"
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "Win32Path.h"
 
 #include <shellapi.h>
 
 namespace {
+
+using diskio::win32::modulePath;
+using diskio::win32::quoteArgument;
+using diskio::win32::widen;
 
 bool processIsElevated() {
     HANDLE token = nullptr;
@@ -23,48 +23,6 @@ bool processIsElevated() {
     return ok && elevation.TokenIsElevated;
 }
 
-std::wstring widen(const std::string& s) {
-    if (s.empty()) return {};
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
-    std::wstring out(std::size_t(n > 0 ? n : 0), L'\0');
-    if (n > 0) ::MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), out.data(), n);
-    return out;
-}
-
-// Quoting that CommandLineToArgvW reads back as the same argument.
-std::wstring quoted(const std::wstring& arg) {
-    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
-    std::wstring out = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == L'"')
-            out.append(backslashes * 2 + 1, L'\\');
-        else
-            out.append(backslashes, L'\\');
-        backslashes = 0;
-        out += c;
-    }
-    out.append(backslashes * 2, L'\\');
-    return out + L"\"";
-}
-
-std::wstring modulePath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (n == 0) return {};
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
 } // namespace
 
 Elevation ensureElevated(const std::vector<std::string>& args) {
@@ -73,7 +31,7 @@ Elevation ensureElevated(const std::vector<std::string>& args) {
     std::wstring parameters;
     for (const std::string& a : args) {
         if (!parameters.empty()) parameters += L' ';
-        parameters += quoted(widen(a));
+        parameters += quoteArgument(widen(a));
     }
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;

@@ -1,6 +1,7 @@
 #include "ServerConnection.h"
 
 #include "Log.h"
+#include "Win32Path.h"
 
 #include <chrono>
 #include <filesystem>
@@ -27,45 +28,15 @@ extern char** environ;
 namespace {
 
 #ifdef _WIN32
-std::wstring widen(const std::string& s) {
-    if (s.empty()) return {};
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
-    std::wstring out(std::size_t(n > 0 ? n : 0), L'\0');
-    if (n > 0) ::MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), out.data(), n);
-    return out;
-}
-
-std::wstring quoted(const std::wstring& arg) {
-    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
-    std::wstring out = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        out += c;
-    }
-    out.append(backslashes * 2, L'\\');
-    return out + L"\"";
-}
+using diskio::win32::modulePath;
+using diskio::win32::quoteArgument;
+using diskio::win32::widen;
 #endif
 
 std::filesystem::path executableDir() {
 #if defined(_WIN32)
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (n == 0) return {};
-        if (n < path.size()) {
-            path.resize(n);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    return std::filesystem::path(path).parent_path();
+    const std::wstring path = modulePath();
+    return path.empty() ? std::filesystem::path() : std::filesystem::path(path).parent_path();
 #elif defined(__APPLE__)
     std::uint32_t size = 0;
     _NSGetExecutablePath(nullptr, &size);
@@ -92,9 +63,9 @@ std::string defaultServerProgram() {
 
 ProcessHandle startDetached(const std::string& program, const std::vector<std::string>& arguments) {
 #ifdef _WIN32
-    std::wstring commandLine = quoted(widen(program));
+    std::wstring commandLine = quoteArgument(widen(program));
     for (const std::string& a : arguments)
-        commandLine += L" " + quoted(widen(a));
+        commandLine += L" " + quoteArgument(widen(a));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
