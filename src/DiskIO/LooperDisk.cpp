@@ -127,9 +127,9 @@ void LooperDisk::writeSuperBlock(const NamedItems& superBlock) {
 }
 
 void LooperDisk::writeSlotHeader(std::size_t slot, const NamedItems& slotHeader) {
-    NamedItems current = getSlotHeader(slot);
-    NamedItems pointer = getSlotHeaderSizeAndAddress(slot);
-    const std::uint32_t first = pointer.u32("FirstSector");
+    // One read of the slots-info block serves both the address check and the current header.
+    const std::uint32_t first = getSlotHeaderSizeAndAddress(slot).u32("FirstSector");
+    const NamedItems current = parseSlotHeaderBlock(readRawSectors(first, 1));
     if (current.u32("ThisAddress") != first || slotHeader.u32("ThisAddress") != first ||
         current.u32("MBLength") != slotHeader.u32("MBLength"))
         throw diskio::ContractError("Slot header does not match slot " + std::to_string(slot) + " on the card");
