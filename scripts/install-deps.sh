@@ -13,7 +13,7 @@ run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
 test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     g++-mingw-w64-x86-64-posix
     xvfb xauth python3
 )

@@ -10,6 +10,9 @@ build=${BUILD_DIR:-$root/build-tests}
 
 "$root/scripts/install-deps.sh" test
 
+echo "== Checking the formatting"
+"$root/scripts/check-format.sh"
+
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}

@@ -9,10 +9,13 @@ BitVector::BitVector(std::string name, FieldList fields, const InitialValues& in
         FieldInfo[fname] = Info{offset, width};
         offset += width;
     }
-    for (const auto& [fname, value] : initial) set(fname, value);
+    for (const auto& [fname, value] : initial)
+        set(fname, value);
 }
 
-static std::uint64_t maskOf(int width) { return (std::uint64_t(1) << width) - 1; }
+static std::uint64_t maskOf(int width) {
+    return (std::uint64_t(1) << width) - 1;
+}
 
 std::uint32_t BitVector::get(const std::string& field) const {
     auto it = FieldInfo.find(field);
@@ -25,7 +28,8 @@ void BitVector::set(const std::string& field, std::int64_t value) {
     if (it == FieldInfo.end()) return;
     const std::uint64_t mask = maskOf(it->second.width);
     if (value > 0 && std::uint64_t(value) > mask)
-        throw diskio::ValueRangeError("Attempt to write a value to a bitfield that will not fit in that bitfield");
+        throw diskio::ValueRangeError(
+            "Attempt to write a value to a bitfield that will not fit in that bitfield");
     if (value < 0) throw diskio::ValueRangeError("Attempt to write a negative value to a bitfield");
     const int off = it->second.offset;
     std::uint64_t word = (std::uint64_t(IntValue) & ~(mask << off)) | (std::uint64_t(value) << off);

@@ -12,7 +12,7 @@
 
 class BitVector {
   public:
-    using FieldList = std::vector<std::pair<std::string, int>>;          // (name, width in bits)
+    using FieldList = std::vector<std::pair<std::string, int>>;              // (name, width in bits)
     using InitialValues = std::vector<std::pair<std::string, std::int64_t>>; // (name, value)
 
     struct Info {

@@ -10,8 +10,12 @@
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
-inline Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
-inline std::string stringOf(ByteView b) { return std::string(b.begin(), b.end()); }
+inline Bytes bytesOf(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
+inline std::string stringOf(ByteView b) {
+    return std::string(b.begin(), b.end());
+}
 
 inline std::uint32_t readBE32(const std::uint8_t* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |

@@ -1,8 +1,8 @@
 #include "DiskSectorLayout.h"
 
+#include "Log.h"
 #include "LooperDisk.h"
 #include "LooperFormatConstants.h"
-#include "Log.h"
 
 #include <array>
 
@@ -43,10 +43,12 @@ struct Layouts {
 
     Layouts() {
         auto layerSavedInfo = layout("T_LayerSavedInfo", {{"AbsMaxVal", "I"}});
-        auto savedLayers = layout("T_SavedLayers",
-                                  {{"Base", layerSavedInfo}, {"Overdub", layerSavedInfo}, {"BaseBackup", layerSavedInfo}});
-        auto loopData = layout("T_LoopData",
-                               {{"Length", "I"}, {"KnobVolume", "I"}, {"BasePosition", "I"}, {"Data", savedLayers}});
+        auto savedLayers =
+            layout("T_SavedLayers",
+                   {{"Base", layerSavedInfo}, {"Overdub", layerSavedInfo}, {"BaseBackup", layerSavedInfo}});
+        auto loopData =
+            layout("T_LoopData",
+                   {{"Length", "I"}, {"KnobVolume", "I"}, {"BasePosition", "I"}, {"Data", savedLayers}});
         auto loopArray = layout("T_LoopDataArray", {{"First", loopData}, {"Second", loopData}});
         slotHeader = layout("T_SDSlotHeader",
                             {{"HEAD", "4s"},
@@ -69,8 +71,8 @@ struct Layouts {
                              {"PrevLoop2FileSize", "I"},
                              {"FadeLength", "I"}},
                             true);
-        globalSettings =
-            layout("T_SDGlobalSettings", {{"Flags", featureFlagsType.makeInstance()}, {"MIDIChannel", "I"}}, true);
+        globalSettings = layout("T_SDGlobalSettings",
+                                {{"Flags", featureFlagsType.makeInstance()}, {"MIDIChannel", "I"}}, true);
         superBlock = layout("SDSuperBlock", {{"header", "4s"},
                                              {"BoardType", "4s"},
                                              {"VersionNum", "I"},
@@ -87,7 +89,8 @@ struct Layouts {
                                              {"BootOptions2", "I"},
                                              {"FadeLength", "I"},
                                              {"CheckSum", "436xI"}});
-        superBlockTemplate = NamedItems("SDSuperBlock", superBlock->makeFromItems(std::vector<Value>(16)).Fields());
+        superBlockTemplate =
+            NamedItems("SDSuperBlock", superBlock->makeFromItems(std::vector<Value>(16)).Fields());
     }
 };
 
@@ -106,12 +109,24 @@ void putChecksum(Bytes& block) {
 
 } // namespace
 
-const TreeStruct& slotHeaderLayout() { return *L().slotHeader; }
-const TreeStruct& globalSettingsLayout() { return *L().globalSettings; }
-const BitVectorType& slotHeaderFlagsType() { return L().flagsType; }
-const NamedItems& SDSuperBlock() { return L().superBlockTemplate; }
-const NamedItems& SDSlotsInfoBlock() { return L().slotsInfoTemplate; }
-const NamedItems& SDSlotPointer() { return L().slotPointerTemplate; }
+const TreeStruct& slotHeaderLayout() {
+    return *L().slotHeader;
+}
+const TreeStruct& globalSettingsLayout() {
+    return *L().globalSettings;
+}
+const BitVectorType& slotHeaderFlagsType() {
+    return L().flagsType;
+}
+const NamedItems& SDSuperBlock() {
+    return L().superBlockTemplate;
+}
+const NamedItems& SDSlotsInfoBlock() {
+    return L().slotsInfoTemplate;
+}
+const NamedItems& SDSlotPointer() {
+    return L().slotPointerTemplate;
+}
 
 std::uint32_t calcChecksum(ByteView data) {
     std::uint32_t chk1 = 0, chk2 = 0;
@@ -125,8 +140,8 @@ std::uint32_t calcChecksum(ByteView data) {
 void checkChecksum(ByteView data, std::uint32_t stored, const std::string& where) {
     const std::uint32_t got = calcChecksum(data);
     if (got != stored)
-        throw ChecksumException(diskio::strprintf("%s had incorrect checksum. Got %08X, expected %08X", where.c_str(),
-                                                  got, stored));
+        throw ChecksumException(diskio::strprintf("%s had incorrect checksum. Got %08X, expected %08X",
+                                                  where.c_str(), got, stored));
 }
 
 void checkBlockChecksum(ByteView block, std::uint32_t stored, const std::string& where) {
@@ -151,10 +166,13 @@ NamedItems parseSlotsInfoBlock(ByteView block) {
         const std::uint32_t first = readBE32(block.data() + 8 + 8 * k);
         if (size > 0 && first > 0) slots.push_back(SDSlotPointer().makeNewInstanceFromItems({size, first}));
     }
-    return SDSlotsInfoBlock().makeNewInstanceFromItems({Bytes(block.begin(), block.begin() + 4), std::move(slots)});
+    return SDSlotsInfoBlock().makeNewInstanceFromItems(
+        {Bytes(block.begin(), block.begin() + 4), std::move(slots)});
 }
 
-NamedItems parseSlotHeaderBlock(ByteView block) { return L().slotHeader->parseFromData(block); }
+NamedItems parseSlotHeaderBlock(ByteView block) {
+    return L().slotHeader->parseFromData(block);
+}
 
 Bytes convertSuperBlockToData(const NamedItems& superBlock) {
     Bytes data = L().superBlock->convertToData(superBlock);
@@ -172,9 +190,11 @@ Bytes convertSlotsInfoToData(const NamedItems& slotsInfo) {
         values.push_back(p["SizeInMB"]);
         values.push_back(p["FirstSector"]);
     }
-    while (values.size() < 127) values.emplace_back(0);
+    while (values.size() < 127)
+        values.emplace_back(0);
     std::vector<const Value*> ptrs;
-    for (const auto& v : values) ptrs.push_back(&v);
+    for (const auto& v : values)
+        ptrs.push_back(&v);
     Bytes data = packValues(TreeStruct::parseCodes("4s126I"), ptrs);
     data.resize(SECTOR_SIZE);
     putChecksum(data);
@@ -187,7 +207,9 @@ Bytes convertSlotHeaderToData(const NamedItems& slotHeader) {
     return data;
 }
 
-NamedItems makeZeroedSuperBlock() { return L().superBlock->parseFromData(Bytes(SECTOR_SIZE, 0)); }
+NamedItems makeZeroedSuperBlock() {
+    return L().superBlock->parseFromData(Bytes(SECTOR_SIZE, 0));
+}
 
 NamedItems makeValidSuperBlock(std::uint32_t versionNum) {
     NamedItems sb = makeZeroedSuperBlock();
@@ -209,9 +231,12 @@ NamedItems makeValidSlotsInfoBlock(std::uint32_t slotSizeInMB, std::uint32_t num
     return SDSlotsInfoBlock().makeNewInstanceFromItems({bytesOf("SLOT"), std::move(slots)});
 }
 
-NamedItems makeZeroedSlotHeader() { return L().slotHeader->parseFromData(Bytes(SECTOR_SIZE, 0)); }
+NamedItems makeZeroedSlotHeader() {
+    return L().slotHeader->parseFromData(Bytes(SECTOR_SIZE, 0));
+}
 
-NamedItems makeValidSlotHeader(std::uint32_t slotNumber, std::uint32_t slotSizeInMB, std::uint32_t slotAddress) {
+NamedItems makeValidSlotHeader(std::uint32_t slotNumber, std::uint32_t slotSizeInMB,
+                               std::uint32_t slotAddress) {
     NamedItems h = makeZeroedSlotHeader();
     h["HEAD"] = bytesOf("HEAD");
     h["MBLength"] = slotSizeInMB;
@@ -230,7 +255,8 @@ NamedItems makeValidSlotHeader(std::uint32_t slotNumber, std::uint32_t slotSizeI
     f.set("VarExpMap", 1);
     f.set("RateInterval", 12);
     f.set("MidiPrimaryBeat", 1);
-    for (const char* z : {"AudioRec", "ActiveLoop", "ClickKill", "ReverseMap", "ExpMap", "AgingActive"}) f.set(z, 0);
+    for (const char* z : {"AudioRec", "ActiveLoop", "ClickKill", "ReverseMap", "ExpMap", "AgingActive"})
+        f.set(z, 0);
     return h;
 }
 

@@ -17,12 +17,12 @@ class LooperDisk;
 namespace DiskSectorLayout {
 
 // Layout declarations, built once.
-const TreeStruct& slotHeaderLayout();      // T_SDSlotHeader, with checksum trailer
-const TreeStruct& globalSettingsLayout();  // T_SDGlobalSettings, with checksum trailer
+const TreeStruct& slotHeaderLayout();       // T_SDSlotHeader, with checksum trailer
+const TreeStruct& globalSettingsLayout();   // T_SDGlobalSettings, with checksum trailer
 const BitVectorType& slotHeaderFlagsType(); // T_SDSlotHeaderFlags_BV
-const NamedItems& SDSuperBlock();          // template record: 16 fields
-const NamedItems& SDSlotsInfoBlock();      // template record: header, Slots
-const NamedItems& SDSlotPointer();         // template record: SizeInMB, FirstSector
+const NamedItems& SDSuperBlock();           // template record: 16 fields
+const NamedItems& SDSlotsInfoBlock();       // template record: header, Slots
+const NamedItems& SDSlotPointer();          // template record: SizeInMB, FirstSector
 inline constexpr const char* SUPERBLOCK_STRUCT = "4s4sIII16sIIIIIIIII";
 
 std::uint32_t calcChecksum(ByteView data);
@@ -41,7 +41,8 @@ NamedItems makeZeroedSuperBlock();
 NamedItems makeValidSuperBlock(std::uint32_t versionNum);
 NamedItems makeValidSlotsInfoBlock(std::uint32_t slotSizeInMB, std::uint32_t numberOfSlots);
 NamedItems makeZeroedSlotHeader();
-NamedItems makeValidSlotHeader(std::uint32_t slotNumber, std::uint32_t slotSizeInMB, std::uint32_t slotAddress);
+NamedItems makeValidSlotHeader(std::uint32_t slotNumber, std::uint32_t slotSizeInMB,
+                               std::uint32_t slotAddress);
 
 // Lays out a card: slots-info block, then one header per slot (each step hands out the count
 // of headers written), and finally the superblock and a flush when asked past the last count.

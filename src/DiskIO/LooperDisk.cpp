@@ -8,7 +8,9 @@ using namespace DiskSectorLayout;
 
 LooperDisk::LooperDisk(std::unique_ptr<SectorDevice> device) : OurDisk(std::move(device)) {}
 
-std::string LooperDisk::toString() const { return "LooperDisk(" + OurDisk->toString() + ")"; }
+std::string LooperDisk::toString() const {
+    return "LooperDisk(" + OurDisk->toString() + ")";
+}
 
 Bytes LooperDisk::readRawSectors(std::uint64_t startSector, std::uint64_t sectorsToRead) {
     return OurDisk->readData(startSector + PARTITION_START, sectorsToRead);
@@ -38,11 +40,17 @@ bool LooperDisk::isFormatted() {
     return true;
 }
 
-NamedItems LooperDisk::getSuperBlock() { return parseSuperBlock(readRawSectors(SECTOR_SUPERBLOCK_OFFSET, 1)); }
+NamedItems LooperDisk::getSuperBlock() {
+    return parseSuperBlock(readRawSectors(SECTOR_SUPERBLOCK_OFFSET, 1));
+}
 
-NamedItems LooperDisk::getSlotsInfo() { return parseSlotsInfoBlock(readRawSectors(SECTOR_SLOT_INFO_OFFSET, 1)); }
+NamedItems LooperDisk::getSlotsInfo() {
+    return parseSlotsInfoBlock(readRawSectors(SECTOR_SLOT_INFO_OFFSET, 1));
+}
 
-std::uint32_t LooperDisk::getVersionNum() { return getSuperBlock().u32("VersionNum"); }
+std::uint32_t LooperDisk::getVersionNum() {
+    return getSuperBlock().u32("VersionNum");
+}
 
 NamedItems LooperDisk::getSlotHeaderSizeAndAddress(std::size_t slotNumber) {
     NamedItems info = getSlotsInfo();
@@ -57,7 +65,8 @@ NamedItems LooperDisk::getSlotHeader(std::size_t slotNumber) {
     return parseSlotHeaderBlock(readRawSectors(p.u32("FirstSector"), 1));
 }
 
-std::vector<Layer> LooperDisk::getLayerStartAddresses(std::size_t slot, std::optional<std::uint32_t> multiplier) {
+std::vector<Layer> LooperDisk::getLayerStartAddresses(std::size_t slot,
+                                                      std::optional<std::uint32_t> multiplier) {
     NamedItems h = getSlotHeader(slot);
     const std::uint64_t m = multiplier ? *multiplier : h.u32("Multiplier");
     const std::uint64_t mbLength = h.u32("MBLength");
@@ -87,7 +96,8 @@ std::optional<BaseExtent> LooperDisk::getBaseAddress(std::size_t slot, int loopN
     return BaseExtent{layer.start, length / 128u, layer.sizeMB * SECTORS_PER_MB};
 }
 
-Generator<Bytes> LooperDisk::getBaseReadIterator(std::size_t slot, int loopNumber, std::uint64_t chunkSizeSectors) {
+Generator<Bytes> LooperDisk::getBaseReadIterator(std::size_t slot, int loopNumber,
+                                                 std::uint64_t chunkSizeSectors) {
     const std::optional<BaseExtent> extent = getBaseAddress(slot, loopNumber);
     if (!extent || chunkSizeSectors == 0) co_return;
     for (std::uint64_t pos = 0; pos < extent->length;) {
@@ -132,7 +142,8 @@ void LooperDisk::writeSlotHeader(std::size_t slot, const NamedItems& slotHeader)
     const NamedItems current = parseSlotHeaderBlock(readRawSectors(first, 1));
     if (current.u32("ThisAddress") != first || slotHeader.u32("ThisAddress") != first ||
         current.u32("MBLength") != slotHeader.u32("MBLength"))
-        throw diskio::ContractError("Slot header does not match slot " + std::to_string(slot) + " on the card");
+        throw diskio::ContractError("Slot header does not match slot " + std::to_string(slot) +
+                                    " on the card");
     writeRawSectors(first, convertSlotHeaderToData(slotHeader));
     flush();
 }
@@ -151,7 +162,9 @@ Generator<int> LooperDisk::format(std::uint32_t numOfPresets, std::optional<int>
     return formatDisk(*this, std::uint32_t(slotSize), numOfPresets, getVersionNum());
 }
 
-void LooperDisk::flush() { OurDisk->flush(); }
+void LooperDisk::flush() {
+    OurDisk->flush();
+}
 
 void LooperDisk::closeDisk() {
     diskio::logLine("CLOSE: " + OurDisk->kind());

@@ -50,7 +50,8 @@ class LooperDisk {
     Generator<Bytes> getBaseReadIterator(std::size_t slot, int loopNumber, std::uint64_t chunkSizeSectors);
     // Writes the chunks one after another from the start of the base layer; produces each chunk's
     // sector offset and, last, the total bytes written. Does not flush.
-    Generator<std::uint64_t> doBaseWriteWithIterator(std::size_t slot, int loopNumber, Generator<Bytes> source);
+    Generator<std::uint64_t> doBaseWriteWithIterator(std::size_t slot, int loopNumber,
+                                                     Generator<Bytes> source);
 
     Bytes readRawSectors(std::uint64_t startSector, std::uint64_t sectorsToRead);
     void writeRawSectors(std::uint64_t startSector, ByteView data);

@@ -39,19 +39,25 @@ BitVector& Value::bits() {
     if (auto p = std::get_if<BitVector>(&v_)) return *p;
     throw diskio::PackError("value is not a bit vector");
 }
-const BitVector& Value::bits() const { return const_cast<Value*>(this)->bits(); }
+const BitVector& Value::bits() const {
+    return const_cast<Value*>(this)->bits();
+}
 
 NamedItems& Value::rec() {
     if (auto p = std::get_if<std::shared_ptr<NamedItems>>(&v_)) return **p;
     throw diskio::PackError("value is not a record");
 }
-const NamedItems& Value::rec() const { return const_cast<Value*>(this)->rec(); }
+const NamedItems& Value::rec() const {
+    return const_cast<Value*>(this)->rec();
+}
 
 std::vector<NamedItems>& Value::list() {
     if (auto p = std::get_if<std::shared_ptr<std::vector<NamedItems>>>(&v_)) return **p;
     throw diskio::PackError("value is not a list of records");
 }
-const std::vector<NamedItems>& Value::list() const { return const_cast<Value*>(this)->list(); }
+const std::vector<NamedItems>& Value::list() const {
+    return const_cast<Value*>(this)->list();
+}
 
 static std::string quoteBytes(const Bytes& b) {
     static const char* hex = "0123456789abcdef";
@@ -87,7 +93,8 @@ std::string Value::toString() const {
                 return x->toString();
             else {
                 std::string s = "[";
-                for (std::size_t i = 0; i < x->size(); ++i) s += (i ? ", " : "") + (*x)[i].toString();
+                for (std::size_t i = 0; i < x->size(); ++i)
+                    s += (i ? ", " : "") + (*x)[i].toString();
                 return s + "]";
             }
         },
@@ -118,8 +125,12 @@ bool NamedItems::hasField(const std::string& field) const {
     return false;
 }
 
-Value& NamedItems::operator[](const std::string& field) { return values_[indexOf(field)]; }
-const Value& NamedItems::operator[](const std::string& field) const { return values_[indexOf(field)]; }
+Value& NamedItems::operator[](const std::string& field) {
+    return values_[indexOf(field)];
+}
+const Value& NamedItems::operator[](const std::string& field) const {
+    return values_[indexOf(field)];
+}
 
 std::size_t NamedItems::position(std::ptrdiff_t pos) const {
     const auto n = std::ptrdiff_t(values_.size());
@@ -128,8 +139,12 @@ std::size_t NamedItems::position(std::ptrdiff_t pos) const {
     return std::size_t(pos);
 }
 
-Value& NamedItems::at(std::ptrdiff_t pos) { return values_[position(pos)]; }
-const Value& NamedItems::at(std::ptrdiff_t pos) const { return values_[position(pos)]; }
+Value& NamedItems::at(std::ptrdiff_t pos) {
+    return values_[position(pos)];
+}
+const Value& NamedItems::at(std::ptrdiff_t pos) const {
+    return values_[position(pos)];
+}
 
 std::vector<Value> NamedItems::slice(std::ptrdiff_t from, std::ptrdiff_t to) const {
     const auto n = std::ptrdiff_t(values_.size());
@@ -140,7 +155,8 @@ std::vector<Value> NamedItems::slice(std::ptrdiff_t from, std::ptrdiff_t to) con
     from = clamp(from);
     to = clamp(to);
     std::vector<Value> out;
-    for (auto i = from; i < to; ++i) out.push_back(values_[std::size_t(i)]);
+    for (auto i = from; i < to; ++i)
+        out.push_back(values_[std::size_t(i)]);
     return out;
 }
 

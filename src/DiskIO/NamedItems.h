@@ -20,8 +20,7 @@ class Value {
   public:
     Value() = default;
     template <typename T>
-        requires std::is_integral_v<T>
-    Value(T v) : v_(std::int64_t(v)) {}
+    requires std::is_integral_v<T> Value(T v) : v_(std::int64_t(v)) {}
     Value(Bytes b) : v_(std::move(b)) {}
     Value(BitVector b) : v_(std::move(b)) {}
     Value(const NamedItems& r);

@@ -43,7 +43,8 @@ void PhysicalDisk::writeData(const std::string& startDecimal, ByteView data) {
 }
 
 std::uint64_t PhysicalDisk::byteRange(std::uint64_t start, std::uint64_t count, std::uint64_t& bytes) const {
-    constexpr std::uint64_t maxSectors = std::uint64_t(std::numeric_limits<std::int64_t>::max()) / SECTOR_SIZE_BYTES;
+    constexpr std::uint64_t maxSectors =
+        std::uint64_t(std::numeric_limits<std::int64_t>::max()) / SECTOR_SIZE_BYTES;
     if (start > maxSectors || count > maxSectors - start)
         throw diskio::IOError(EINVAL, DrivePath + ": sector range " + std::to_string(start) + "+" +
                                           std::to_string(count) + " lies beyond any device");

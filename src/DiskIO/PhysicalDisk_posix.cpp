@@ -51,10 +51,12 @@ Bytes PhysicalDisk::readData(std::uint64_t start, std::uint64_t count) {
 }
 
 void PhysicalDisk::writeData(std::uint64_t start, ByteView data) {
-    if (!SafeToWrite_) throw diskio::ContractError("Write refused: " + toString() + " is not open for writing");
+    if (!SafeToWrite_)
+        throw diskio::ContractError("Write refused: " + toString() + " is not open for writing");
     if (!drive) throw diskio::IOError(EBADF, "write to a closed disk " + DrivePath);
     std::uint64_t total = 0;
-    const off_t offset = off_t(byteRange(start, (data.size() + SECTOR_SIZE_BYTES - 1) / SECTOR_SIZE_BYTES, total));
+    const off_t offset =
+        off_t(byteRange(start, (data.size() + SECTOR_SIZE_BYTES - 1) / SECTOR_SIZE_BYTES, total));
     std::uint64_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::pwrite(drive->fd, data.data() + done, data.size() - done, offset + off_t(done));

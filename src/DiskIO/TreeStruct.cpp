@@ -28,15 +28,18 @@ std::vector<TreeStruct::Code> TreeStruct::parseCodes(const std::string& codes) {
 
 std::size_t TreeStruct::sizeOfCodes(const std::vector<Code>& codes) {
     std::size_t n = 0;
-    for (const auto& c : codes) n += (c.kind == 'I' || c.kind == 'i') ? 4 * c.count : c.count;
+    for (const auto& c : codes)
+        n += (c.kind == 'I' || c.kind == 'i') ? 4 * c.count : c.count;
     return n;
 }
 
 int TreeStruct::itemsOfCodes(const std::vector<Code>& codes) {
     int n = 0;
     for (const auto& c : codes) {
-        if (c.kind == 'I' || c.kind == 'i') n += int(c.count);
-        else if (c.kind == 's') n += 1;
+        if (c.kind == 'I' || c.kind == 'i')
+            n += int(c.count);
+        else if (c.kind == 's')
+            n += 1;
     }
     return n;
 }
@@ -53,7 +56,8 @@ TreeStruct::TreeStruct(std::string name, std::vector<Field> fields, bool checksu
         if (auto code = std::get_if<std::string>(&f.type)) {
             auto codes = parseCodes(*code);
             if (itemsOfCodes(codes) != 1)
-                throw diskio::PackError("field " + f.name + " of " + name_ + " must describe exactly one item");
+                throw diskio::PackError("field " + f.name + " of " + name_ +
+                                        " must describe exactly one item");
             itemCount_ += 1;
         } else if (auto ts = std::get_if<std::shared_ptr<const TreeStruct>>(&f.type)) {
             itemCount_ += (*ts)->getItemCount();
@@ -69,7 +73,8 @@ TreeStruct::TreeStruct(std::string name, std::vector<Field> fields, bool checksu
         fields_.push_back({"Checksum", trailer});
         structString_ += trailer;
     }
-    for (const auto& f : fields_) fieldNames_.push_back(f.name);
+    for (const auto& f : fields_)
+        fieldNames_.push_back(f.name);
     plan_ = parseCodes(structString_);
     dataSize_ = sizeOfCodes(plan_);
 }
@@ -86,17 +91,20 @@ NamedItems TreeStruct::parseFromData(ByteView data) const {
     for (const auto& f : fields_) {
         if (auto ts = std::get_if<std::shared_ptr<const TreeStruct>>(&f.type)) {
             const std::size_t n = (*ts)->getDataSize();
-            if (offset + n > data.size()) throw diskio::PackError(name_ + ": data too short for field " + f.name);
+            if (offset + n > data.size())
+                throw diskio::PackError(name_ + ": data too short for field " + f.name);
             values.emplace_back((*ts)->parseFromData(data.subspan(offset, n)));
             offset += n;
         } else if (auto bv = std::get_if<BitVector>(&f.type)) {
-            if (offset + 4 > data.size()) throw diskio::PackError(name_ + ": data too short for field " + f.name);
+            if (offset + 4 > data.size())
+                throw diskio::PackError(name_ + ": data too short for field " + f.name);
             values.emplace_back(bv->parseFromData(data.subspan(offset, 4)));
             offset += 4;
         } else {
             const auto codes = parseCodes(std::get<std::string>(f.type));
             const std::size_t n = sizeOfCodes(codes);
-            if (offset + n > data.size()) throw diskio::PackError(name_ + ": data too short for field " + f.name);
+            if (offset + n > data.size())
+                throw diskio::PackError(name_ + ": data too short for field " + f.name);
             const std::uint8_t* p = data.data() + offset;
             const auto& last = codes.back();
             if (last.kind == 's')
@@ -111,10 +119,12 @@ NamedItems TreeStruct::parseFromData(ByteView data) const {
 
 static void flatten(const Value& v, std::vector<const Value*>& out) {
     if (v.isRecord()) {
-        for (const auto& x : v.rec()) flatten(x, out);
+        for (const auto& x : v.rec())
+            flatten(x, out);
     } else if (v.isList()) {
         for (const auto& r : v.list())
-            for (const auto& x : r) flatten(x, out);
+            for (const auto& x : r)
+                flatten(x, out);
     } else {
         out.push_back(&v);
     }
@@ -148,10 +158,12 @@ Bytes packValues(const std::vector<TreeStruct::Code>& plan, const std::vector<co
                 if (!v.isInt() && !v.isBits()) throw diskio::PackError("an integer field needs an integer");
                 const std::int64_t x = v.toInt();
                 if (c.kind == 'I' && (x < 0 || x > std::int64_t(std::numeric_limits<std::uint32_t>::max())))
-                    throw diskio::PackError("value " + std::to_string(x) + " does not fit an unsigned 32-bit field");
+                    throw diskio::PackError("value " + std::to_string(x) +
+                                            " does not fit an unsigned 32-bit field");
                 if (c.kind == 'i' && (x < std::numeric_limits<std::int32_t>::min() ||
                                       x > std::numeric_limits<std::int32_t>::max()))
-                    throw diskio::PackError("value " + std::to_string(x) + " does not fit a signed 32-bit field");
+                    throw diskio::PackError("value " + std::to_string(x) +
+                                            " does not fit a signed 32-bit field");
                 std::uint8_t buf[4];
                 writeBE32(buf, std::uint32_t(x));
                 out.insert(out.end(), buf, buf + 4);
@@ -164,10 +176,11 @@ Bytes packValues(const std::vector<TreeStruct::Code>& plan, const std::vector<co
 
 Bytes TreeStruct::convertToData(const NamedItems& record) const {
     std::vector<const Value*> flat;
-    for (const auto& v : record) flatten(v, flat);
+    for (const auto& v : record)
+        flatten(v, flat);
     if (flat.size() != std::size_t(itemsOfCodes(plan_)))
-        throw diskio::PackError(name_ + ": expected " + std::to_string(itemsOfCodes(plan_)) + " values, got " +
-                                std::to_string(flat.size()));
+        throw diskio::PackError(name_ + ": expected " + std::to_string(itemsOfCodes(plan_)) +
+                                " values, got " + std::to_string(flat.size()));
     return packValues(plan_, flat);
 }
 

@@ -36,8 +36,8 @@ void exitApplication() {
     std::exit(0);
 }
 
-std::unique_ptr<ProgressReporter> progress(const QString& text, long long minimum, long long maximum, int steps,
-                                           bool overMainWindow) {
+std::unique_ptr<ProgressReporter> progress(const QString& text, long long minimum, long long maximum,
+                                           int steps, bool overMainWindow) {
     if (progressFactory) return progressFactory->create(text, minimum, maximum, steps, overMainWindow);
     return std::make_unique<SilentProgress>();
 }

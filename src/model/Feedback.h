@@ -46,8 +46,8 @@ class ProgressFactory {
     virtual ~ProgressFactory() = default;
     // A progress dialog with a label, a sub bar of range minimum..maximum and, when steps > 1, a
     // main bar counting tasks. With overMainWindow it is parented to the main window when one exists.
-    virtual std::unique_ptr<ProgressReporter> create(const QString& text, long long minimum, long long maximum,
-                                                     int steps, bool overMainWindow) = 0;
+    virtual std::unique_ptr<ProgressReporter> create(const QString& text, long long minimum,
+                                                     long long maximum, int steps, bool overMainWindow) = 0;
 };
 
 namespace feedback {
@@ -57,6 +57,6 @@ ProgressFactory* setProgressFactory(ProgressFactory* factory);
 
 void popup(const QString& title, const QString& text);
 [[noreturn]] void exitApplication();
-std::unique_ptr<ProgressReporter> progress(const QString& text, long long minimum, long long maximum, int steps,
-                                           bool overMainWindow);
+std::unique_ptr<ProgressReporter> progress(const QString& text, long long minimum, long long maximum,
+                                           int steps, bool overMainWindow);
 } // namespace feedback

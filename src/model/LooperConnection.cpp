@@ -24,7 +24,9 @@ QString soxMessage(const QString& text) {
     return t.isEmpty() ? QString("SoX gave no reason.") : t;
 }
 
-std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+std::string utf8(const QString& s) {
+    return s.toUtf8().toStdString();
+}
 
 } // namespace
 
@@ -50,9 +52,11 @@ void LMyClass::run() {
         QString e = QString::fromLocal8Bit(err);
         e.replace('\r', '\n');
         QStringList lines = e.split('\n', Qt::SkipEmptyParts);
-        while (lines.size() > 4) lines.removeFirst();
+        while (lines.size() > 4)
+            lines.removeFirst();
         errorText = lines.join('\n');
-        if (errorText.isEmpty()) errorText = QString("%1 ended with status %2").arg(cmd.first()).arg(process.exitCode());
+        if (errorText.isEmpty())
+            errorText = QString("%1 ended with status %2").arg(cmd.first()).arg(process.exitCode());
         std::fprintf(stderr, "%s\n", errorText.toLocal8Bit().constData());
         return;
     }
@@ -70,7 +74,8 @@ void startProgram(QProcess& process, const QStringList& args) {
 
 QByteArray finishProgram(QProcess& process, const QStringList& args) {
     if (!process.waitForStarted(-1))
-        throw std::runtime_error(utf8(QString("Could not start %1: %2").arg(args.first(), process.errorString())));
+        throw std::runtime_error(
+            utf8(QString("Could not start %1: %2").arg(args.first(), process.errorString())));
     process.closeWriteChannel();
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -124,14 +129,16 @@ std::vector<std::pair<QString, std::unique_ptr<LooperHW>>>& LooperConnection::ge
     std::vector<std::unique_ptr<LooperDisk>> disks = manager.getLooperList();
     deniedDevices = manager.permissionDenied();
     std::string list = "List of looper disks found: [";
-    for (std::size_t i = 0; i < disks.size(); ++i) list += (i ? ", " : "") + disks[i]->toString();
+    for (std::size_t i = 0; i < disks.size(); ++i)
+        list += (i ? ", " : "") + disks[i]->toString();
     diskio::logLine(list + "]");
     loopers.clear();
     for (auto& disk : disks) {
         QString name = "Vorendal Looper";
         for (int counter = 1;; ++counter) {
             bool taken = false;
-            for (const auto& entry : loopers) taken = taken || entry.first == name;
+            for (const auto& entry : loopers)
+                taken = taken || entry.first == name;
             if (!taken) break;
             name = QString("Vorendal Looper(%1)").arg(counter);
         }
@@ -155,18 +162,21 @@ LooperHW* LooperConnection::selectLooper(const QString&) {
         QString text = "Connect Vorendal Looper via USB and Restart.  Looper App Will Now Close.";
         if (!deniedDevices.empty()) {
             QString names;
-            for (const auto& d : deniedDevices) names += (names.isEmpty() ? "" : ", ") + QString::fromStdString(d);
-            text += QString("\n\nA looper was seen at %1 but could not be opened: permission denied. "
-                            "Install the udev rule that comes with this application (see the README), "
-                            "reconnect the looper, or run the application with the rights to open that device.")
-                        .arg(names);
+            for (const auto& d : deniedDevices)
+                names += (names.isEmpty() ? "" : ", ") + QString::fromStdString(d);
+            text +=
+                QString("\n\nA looper was seen at %1 but could not be opened: permission denied. "
+                        "Install the udev rule that comes with this application (see the README), "
+                        "reconnect the looper, or run the application with the rights to open that device.")
+                    .arg(names);
         }
         feedback::popup("No Loopers Found", text);
         feedback::exitApplication();
     }
     if (loopers.size() > 1) {
-        feedback::popup("Too Many Loopers Found",
-                        "Please Connect only a SINGLE VORENDAL Looper via USB and Restart.  Looper App Will Now Close.");
+        feedback::popup(
+            "Too Many Loopers Found",
+            "Please Connect only a SINGLE VORENDAL Looper via USB and Restart.  Looper App Will Now Close.");
         feedback::exitApplication();
     }
     takeSelected(std::move(loopers.front().second));
@@ -179,8 +189,8 @@ LooperHW* LooperConnection::selectCard(const QString& nameOrPath) {
     try {
         disk = LooperManager::openCard(utf8(nameOrPath));
     } catch (const std::exception& e) {
-        feedback::popup("No Loopers Found",
-                        QString("%1 cannot be used as a looper card: %2").arg(nameOrPath, QString::fromStdString(e.what())));
+        feedback::popup("No Loopers Found", QString("%1 cannot be used as a looper card: %2")
+                                                .arg(nameOrPath, QString::fromStdString(e.what())));
         feedback::exitApplication();
     }
     takeSelected(std::make_unique<LooperHW>("Vorendal Looper", std::move(disk)));
@@ -209,13 +219,15 @@ void LooperConnection::endProgress() {
 
 int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, bool split,
                                       std::optional<std::uint32_t> absMaxVal, double volume) {
-    if (!looper || slot < 0 || std::size_t(slot) >= looper->Presets.size() || (loop != 1 && loop != 2)) return -1;
+    if (!looper || slot < 0 || std::size_t(slot) >= looper->Presets.size() || (loop != 1 && loop != 2))
+        return -1;
     Preset& p = *looper->Presets[std::size_t(slot)];
     const int index = loop - 1;
     if (soxPath.isEmpty()) {
-        feedback::popup("Load Audio Error",
-                        "SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and "
-                        "Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.");
+        feedback::popup(
+            "Load Audio Error",
+            "SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and "
+            "Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.");
         return -1;
     }
 
@@ -224,13 +236,16 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
     try {
         const std::string src = utf8(path);
         std::vector<QStringList> runs;
-        for (auto what : {soxcmd::Inspection::Samples, soxcmd::Inspection::Channels, soxcmd::Inspection::Bits}) {
+        for (auto what :
+             {soxcmd::Inspection::Samples, soxcmd::Inspection::Channels, soxcmd::Inspection::Bits}) {
             QStringList args{soxPath};
-            for (const auto& a : soxcmd::inspectionArgs(what, src)) args << QString::fromStdString(a);
+            for (const auto& a : soxcmd::inspectionArgs(what, src))
+                args << QString::fromStdString(a);
             runs.push_back(args);
         }
         const std::vector<QByteArray> out = runPrograms(runs);
-        info = soxcmd::inspectionFromOutputs(out[0].toStdString(), out[1].toStdString(), out[2].toStdString());
+        info =
+            soxcmd::inspectionFromOutputs(out[0].toStdString(), out[1].toStdString(), out[2].toStdString());
     } catch (const std::exception& e) {
         diskio::logLine(std::string("Could not inspect ") + utf8(path) + ": " + e.what());
         feedback::popup("Load Audio Error", QString("The file could not be read as audio:\n%1\n\n%2")
@@ -246,21 +261,24 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
         return -1;
     }
     if (loop == 1 && info.length > p.loop1SamplesLength) {
-        feedback::popup("File Too Long", "This file is too long for Loop 1 with the selected Multiplier.  Please "
-                                         "decrease the multiplier selection.");
+        feedback::popup("File Too Long",
+                        "This file is too long for Loop 1 with the selected Multiplier.  Please "
+                        "decrease the multiplier selection.");
         return -1;
     }
     if (loop == 2 && info.length > p.loop1SamplesLength * (long long)p.multiplierFactor()) {
-        feedback::popup("File Too Long", "This file is too long for Loop 2 with the selected multiplier.  Please "
-                                         "increase the multiplier selection.");
+        feedback::popup("File Too Long",
+                        "This file is too long for Loop 2 with the selected multiplier.  Please "
+                        "increase the multiplier selection.");
         return -1;
     }
 
-    const std::string temp = soxcmd::temporaryFilePath(utf8(tmpdir.isEmpty() ? QDir::tempPath() : tmpdir), utf8(path));
+    const std::string temp =
+        soxcmd::temporaryFilePath(utf8(tmpdir.isEmpty() ? QDir::tempPath() : tmpdir), utf8(path));
     std::optional<std::vector<std::string>> command;
     try {
-        command = soxcmd::conversionCommand(utf8(soxPath), utf8(path), temp, info.channels, info.bitsPerSample, split,
-                                            loop, volume);
+        command = soxcmd::conversionCommand(utf8(soxPath), utf8(path), temp, info.channels,
+                                            info.bitsPerSample, split, loop, volume);
     } catch (const std::exception& e) {
         feedback::popup("Load Audio Error", QString("The loading volume cannot be used: %1").arg(e.what()));
         return -1;
@@ -271,14 +289,15 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
         return -1;
     }
 
-    progress = feedback::progress("Creating Temporary File...", 0, info.length * info.channels, absMaxVal ? 2 : 3,
-                                  true);
+    progress = feedback::progress("Creating Temporary File...", 0, info.length * info.channels,
+                                  absMaxVal ? 2 : 3, true);
     progress->setWindowTitle(QString("%1: Loop %2").arg(p.presetTitle).arg(loop));
     progress->show();
     progress->setRange(0, QFileInfo(path).size());
 
     QStringList args;
-    for (const auto& a : *command) args << QString::fromStdString(a);
+    for (const auto& a : *command)
+        args << QString::fromStdString(a);
     const QString tempPath = QString::fromStdString(temp);
     {
         LMyClass worker(args);
@@ -294,7 +313,9 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
         if (!worker.done) {
             endProgress();
             QFile::remove(tempPath);
-            feedback::popup("Load Audio Error", QString("SoX could not convert %1:\n\n%2").arg(path, soxMessage(worker.errorText)));
+            feedback::popup(
+                "Load Audio Error",
+                QString("SoX could not convert %1:\n\n%2").arg(path, soxMessage(worker.errorText)));
             return -1;
         }
     }
@@ -303,7 +324,8 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
     return result;
 }
 
-int LooperConnection::writeWaveFile(int loop, int slot, const QString& path, std::optional<std::uint32_t> absMaxVal) {
+int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
+                                    std::optional<std::uint32_t> absMaxVal) {
     const int index = loop;
     Preset& p = *looper->Presets.at(std::size_t(slot));
     WaveReader wav;
@@ -311,17 +333,19 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path, std
         wav.open(utf8(path));
     } catch (const std::exception& e) {
         endProgress();
-        feedback::popup("Load Audio Error", QString("The converted audio could not be read:\n\n%1").arg(e.what()));
+        feedback::popup("Load Audio Error",
+                        QString("The converted audio could not be read:\n\n%1").arg(e.what()));
         return -1;
     }
     const std::int64_t frames = wav.frameCount() / 128 * 128;
     if (wav.frameRate() != 44100 || wav.channels() != 2) {
         wav.close();
         endProgress();
-        feedback::popup("Load Audio Error", QString("The converted audio is not 44.1 kHz stereo (%1 Hz, %2 channels); "
-                                                    "nothing was written to the looper.")
-                                                .arg(wav.frameRate())
-                                                .arg(wav.channels()));
+        feedback::popup("Load Audio Error",
+                        QString("The converted audio is not 44.1 kHz stereo (%1 Hz, %2 channels); "
+                                "nothing was written to the looper.")
+                            .arg(wav.frameRate())
+                            .arg(wav.channels()));
         return -1;
     }
     auto report = [this](long long v) {
@@ -348,7 +372,8 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path, std
     } catch (const std::exception& e) {
         wav.close();
         endProgress();
-        feedback::popup("Load Audio Error", QString("The converted audio could not be read:\n\n%1").arg(e.what()));
+        feedback::popup("Load Audio Error",
+                        QString("The converted audio could not be read:\n\n%1").arg(e.what()));
         return -1;
     }
 
@@ -374,8 +399,9 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path, std
     } catch (const std::exception& e) {
         diskio::logLine(std::string("Audio load failed: ") + e.what());
         const bool tooLarge = dynamic_cast<const DataTooLarge*>(&e) != nullptr;
-        feedback::popup("Audio Load Error", tooLarge ? QString("Attempted to write too large of a file.")
-                                                     : QString("Writing the audio to the looper failed:\n\n%1").arg(e.what()));
+        feedback::popup("Audio Load Error",
+                        tooLarge ? QString("Attempted to write too large of a file.")
+                                 : QString("Writing the audio to the looper failed:\n\n%1").arg(e.what()));
         wav.close();
         try {
             looper->looperData->flush();
@@ -397,7 +423,8 @@ bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path
         writer.create(utf8(path), 2, 44100, 3);
     } catch (const std::exception& e) {
         diskio::logLine(std::string("Could not create ") + utf8(path) + ": " + e.what());
-        feedback::popup("Save Audio Error", QString("The file %1 could not be created:\n\n%2").arg(path, e.what()));
+        feedback::popup("Save Audio Error",
+                        QString("The file %1 could not be created:\n\n%2").arg(path, e.what()));
         return false;
     }
     const long long length = p.slotData ? p.slotData->rec("Loop").at(index).rec().u32("Length") : 0;
@@ -424,7 +451,9 @@ bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path
         QFile::remove(path);
         endProgress();
         feedback::popup("Save Audio Error",
-                        QString("Saving loop %1 of %2 failed; no file was left behind.\n\n%3").arg(loop).arg(p.presetTitle, e.what()));
+                        QString("Saving loop %1 of %2 failed; no file was left behind.\n\n%3")
+                            .arg(loop)
+                            .arg(p.presetTitle, e.what()));
         return false;
     }
     endProgress();

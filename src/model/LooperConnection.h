@@ -56,7 +56,8 @@ class LooperConnection {
     int loadAudioToSlot(int slot, int loop, const QString& path, bool split,
                         std::optional<std::uint32_t> absMaxVal = std::nullopt, double volume = 1.0);
     // Writes a converted 44.1 kHz WAV file into a loop; loop is the index 0 or 1.
-    int writeWaveFile(int loop, int slot, const QString& path, std::optional<std::uint32_t> absMaxVal = std::nullopt);
+    int writeWaveFile(int loop, int slot, const QString& path,
+                      std::optional<std::uint32_t> absMaxVal = std::nullopt);
     // Saves loop 1 or 2 of a preset as a 2-channel 24-bit 44.1 kHz WAV file. Returns whether the
     // file is complete; a failure is shown to the user and leaves no partial file.
     bool saveAudioFromSlot(int slot, int loop, const QString& path);

@@ -6,7 +6,9 @@
 const QStringList LooperHW::RemoteMappings{"Reverse", "Stutter", "Erase", "Erase+Rec", "Erase Unarmed Loop"};
 
 namespace {
-std::uint32_t bit(std::uint32_t word, int shift, std::uint32_t mask) { return (word & mask) >> shift; }
+std::uint32_t bit(std::uint32_t word, int shift, std::uint32_t mask) {
+    return (word & mask) >> shift;
+}
 } // namespace
 
 LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
@@ -30,7 +32,8 @@ LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
     // header, and a card with an unreadable slot must reach the caller without any write.
     std::vector<NamedItems> headers;
     headers.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) headers.push_back(looperData->getSlotHeader(i));
+    for (std::size_t i = 0; i < count; ++i)
+        headers.push_back(looperData->getSlotHeader(i));
     for (std::size_t i = 0; i < count; ++i) {
         progress->setValue((long long)i);
         Presets.push_back(std::make_unique<Preset>(this, int(i), QString(), std::move(headers[i])));
@@ -137,7 +140,8 @@ bool LooperHW::commit() {
 
 void LooperHW::commitAll() {
     commit();
-    for (auto& p : Presets) p->commit();
+    for (auto& p : Presets)
+        p->commit();
 }
 
 void LooperHW::makeSlotValid() {
@@ -162,10 +166,10 @@ void LooperHW::setMidiChannel(int channel) {
     commit();
 }
 
-#define IMMEDIATE(member, value, word, mask, shift, stored, fmt)                                                   \
-    member = value;                                                                                                \
-    writeField(word, mask, shift, stored);                                                                         \
-    commit();                                                                                                      \
+#define IMMEDIATE(member, value, word, mask, shift, stored, fmt)                                             \
+    member = value;                                                                                          \
+    writeField(word, mask, shift, stored);                                                                   \
+    commit();                                                                                                \
     diskio::logf(fmt, (long long)(member));
 
 void LooperHW::setSyncOD(bool v) {
@@ -175,13 +179,16 @@ void LooperHW::setBaseSampleRate(int v) {
     IMMEDIATE(RateMap, v, "BootOptions", 0x60000000u, 29, v, "Changed Global Settings: BaseSampleRate: %lld")
 }
 void LooperHW::setMidiStopActive(bool v) {
-    IMMEDIATE(MidiStopActive, v, "BootOptions", 0x10000000u, 28, !v, "Changed Global Settings: MidiStopActive: %lld")
+    IMMEDIATE(MidiStopActive, v, "BootOptions", 0x10000000u, 28, !v,
+              "Changed Global Settings: MidiStopActive: %lld")
 }
 void LooperHW::setMidiStartPlay(bool v) {
-    IMMEDIATE(MidiStartPlay, v, "BootOptions", 0x08000000u, 27, !v, "Changed Global Settings: MidiStartPlay %lld")
+    IMMEDIATE(MidiStartPlay, v, "BootOptions", 0x08000000u, 27, !v,
+              "Changed Global Settings: MidiStartPlay %lld")
 }
 void LooperHW::setMidiStartRec(bool v) {
-    IMMEDIATE(MidiStartRec, v, "BootOptions", 0x04000000u, 26, v, "Changed Global Settings: MidiStartRec:: %lld")
+    IMMEDIATE(MidiStartRec, v, "BootOptions", 0x04000000u, 26, v,
+              "Changed Global Settings: MidiStartRec:: %lld")
 }
 void LooperHW::setColorBlindMode(bool v) {
     IMMEDIATE(ColorBlindMode, v, "BootOptions", 0x02000000u, 25, v,
@@ -311,6 +318,7 @@ void LooperHW::setRemoteMapping(int mapping) {
     setRemote(row[1], false);
     setEraseOther(row[2], false);
     commit();
-    const QString name = (mapping >= 0 && mapping < RemoteMappings.size()) ? RemoteMappings[mapping] : RemoteMappings[4];
+    const QString name =
+        (mapping >= 0 && mapping < RemoteMappings.size()) ? RemoteMappings[mapping] : RemoteMappings[4];
     diskio::logLine(("Changed Global Settings: Mapping " + name).toStdString());
 }

@@ -88,14 +88,18 @@ class LooperManager {
 
     // Devices of the last scan that were seen but could not be opened for lack of permission,
     // so the user can be told that a looper may be connected.
-    const std::vector<std::string>& permissionDenied() const { return permissionDenied_; }
+    const std::vector<std::string>& permissionDenied() const {
+        return permissionDenied_;
+    }
 
     // Opens one card directly: an absolute path opens that image file, a bare name /dev/NAME.
     // Throws std::runtime_error when the device carries no looper format, and the device's I/O
     // error when it cannot be opened or read.
     static std::unique_ptr<LooperDisk> openCard(const std::string& nameOrPath);
 
-    std::string toString() const { return "LooperManager()"; }
+    std::string toString() const {
+        return "LooperManager()";
+    }
 
   private:
     DiscoverySources sources_;

@@ -19,23 +19,33 @@ const QStringList Preset::ReverseMappings{"Reverse", "Stutter", "Erase", "Erase+
 const QStringList Preset::AudioRoutes{"Normal", "Sum", "Loop Kill"};
 
 namespace {
-const char* trueFalse(bool b) { return b ? "True" : "False"; }
+const char* trueFalse(bool b) {
+    return b ? "True" : "False";
+}
 QString entry(const QStringList& table, int index) {
     return (index >= 0 && index < table.size()) ? table[index] : QString();
 }
 constexpr std::int64_t FRAMES_PER_MB = 1048576 / 8;
 } // namespace
 
-std::uint32_t Preset::multiplierStoredForm(int index) { return index == 4 ? 6u : std::uint32_t(index + 1); }
+std::uint32_t Preset::multiplierStoredForm(int index) {
+    return index == 4 ? 6u : std::uint32_t(index + 1);
+}
 
 int Preset::multiplierIndexOf(std::uint32_t stored) {
     switch (stored) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 3;
-    case 6: return 4;
-    default: return -1;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 4:
+        return 3;
+    case 6:
+        return 4;
+    default:
+        return -1;
     }
 }
 
@@ -94,10 +104,12 @@ void Preset::updateFromSlotData(std::optional<NamedItems> data) {
         return;
     }
     calcLoop1Lengths();
-    for (int i = 0; i < 2; ++i) absMaxVal[std::size_t(i)] = loopRecord(i).rec("Data").rec("Base").u32("AbsMaxVal");
+    for (int i = 0; i < 2; ++i)
+        absMaxVal[std::size_t(i)] = loopRecord(i).rec("Data").rec("Base").u32("AbsMaxVal");
     const BitVector& f = flags();
     audioRec = f.get("AudioRec") != 0;
-    for (int i = 0; i < 2; ++i) loopRec[std::size_t(i)] = audioRec && loopRecord(i).u32("BasePosition") > 0;
+    for (int i = 0; i < 2; ++i)
+        loopRec[std::size_t(i)] = audioRec && loopRecord(i).u32("BasePosition") > 0;
     setArmMode(int(f.get("ArmMode")));
     setStopMode(int(f.get("StopMode")));
     setSyncEnable(f.get("SyncEnabled") != 0);
@@ -118,12 +130,15 @@ void Preset::updateFromSlotData(std::optional<NamedItems> data) {
     FadeLength = slotData->u32("FadeLength");
     if (BeatsIn != 0) MeasuresIn = MidiTicks / (std::int64_t(BeatsIn) * ticksPerBeat());
     VarispeedSettingsValid = int(slotData->u32("VarispeedSettingsValid"));
-    VarispeedExp = {std::int32_t((*slotData)["VarispeedExp1"].toInt()), std::int32_t((*slotData)["VarispeedExp2"].toInt())};
+    VarispeedExp = {std::int32_t((*slotData)["VarispeedExp1"].toInt()),
+                    std::int32_t((*slotData)["VarispeedExp2"].toInt())};
     VarispeedNote = {std::int32_t((*slotData)["VarispeedNote1"].toInt()),
                      std::int32_t((*slotData)["VarispeedNote2"].toInt())};
 }
 
-int Preset::ticksPerBeat() const { return 96 / (1 << (PrimaryBeat + 1)); }
+int Preset::ticksPerBeat() const {
+    return 96 / (1 << (PrimaryBeat + 1));
+}
 
 std::uint32_t Preset::multiplierFactor() const {
     return multiplier >= 0 ? multiplierStoredForm(multiplier) : storedMultiplier;
@@ -155,11 +170,13 @@ void Preset::updateSlotData() {
     h["AgingUIValue"] = agingUIValue;
     h["Multiplier"] = multiplierFactor();
     h["SlotName"] = slotNameFromCard ? *slotNameFromCard : encodeTitle(presetTitle);
-    for (int i = 0; i < 2; ++i) loopRecord(i).rec("Data").rec("Base")["AbsMaxVal"] = absMaxVal[std::size_t(i)];
+    for (int i = 0; i < 2; ++i)
+        loopRecord(i).rec("Data").rec("Base")["AbsMaxVal"] = absMaxVal[std::size_t(i)];
     for (int i = 0; i < 2; ++i) {
         // A loop the pedal recorded into its second or third layer keeps that position.
         const std::uint32_t stored = loopRecord(i).u32("BasePosition");
-        const std::uint32_t position = !loopRec[std::size_t(i)] ? 0u : (stored >= 1 && stored <= 3 ? stored : 1u);
+        const std::uint32_t position =
+            !loopRec[std::size_t(i)] ? 0u : (stored >= 1 && stored <= 3 ? stored : 1u);
         loopRecord(i)["BasePosition"] = position;
     }
     BitVector& f = flags();
@@ -196,8 +213,10 @@ void Preset::initPresetTitle() {
     if (slotData) {
         const Bytes& name = slotData->bytes("SlotName");
         auto first = name.begin(), last = name.end();
-        while (first != last && *first == 0) ++first;
-        while (last != first && *(last - 1) == 0) --last;
+        while (first != last && *first == 0)
+            ++first;
+        while (last != first && *(last - 1) == 0)
+            --last;
         if (first != last) {
             const QByteArray raw(reinterpret_cast<const char*>(&*first), int(last - first));
             presetTitle = QString::fromUtf8(raw);
@@ -228,7 +247,8 @@ QString Preset::setPresetTitle(const QString& title) {
         const Bytes encoded = encodeTitle(t);
         // The shown title is what the card can hold.
         const auto end = std::find(encoded.begin(), encoded.end(), std::uint8_t(0));
-        presetTitle = QString::fromUtf8(reinterpret_cast<const char*>(encoded.data()), int(end - encoded.begin()));
+        presetTitle =
+            QString::fromUtf8(reinterpret_cast<const char*>(encoded.data()), int(end - encoded.begin()));
         if (slotData) {
             (*slotData)["SlotName"] = encoded;
             commit();
@@ -259,7 +279,8 @@ bool Preset::commit() {
         parentLooper->looperData->writeSlotHeader(std::size_t(presetNum), *slotData);
         return true;
     } catch (const std::exception& e) {
-        diskio::logLine(std::string("Traceback: committing preset ") + std::to_string(presetNum) + ": " + e.what());
+        diskio::logLine(std::string("Traceback: committing preset ") + std::to_string(presetNum) + ": " +
+                        e.what());
         feedback::popup("No Looper", "Close the Application and then Reconnect Looper via USB");
         return false;
     }
@@ -267,14 +288,14 @@ bool Preset::commit() {
 
 // The common shape of a setter once its member has the new value: for preset 0 the looper's
 // global setter runs first, then the header field is written and committed, then the signal.
-#define WRITE_THROUGH(globalCall, fieldWrite, emitCall)                                                            \
-    do {                                                                                                           \
-        if (gateOpen()) {                                                                                          \
-            if (presetNum == 0) parentLooper->globalCall;                                                          \
-            fieldWrite;                                                                                            \
-            commit();                                                                                              \
-            emitCall;                                                                                              \
-        }                                                                                                          \
+#define WRITE_THROUGH(globalCall, fieldWrite, emitCall)                                                      \
+    do {                                                                                                     \
+        if (gateOpen()) {                                                                                    \
+            if (presetNum == 0) parentLooper->globalCall;                                                    \
+            fieldWrite;                                                                                      \
+            commit();                                                                                        \
+            emitCall;                                                                                        \
+        }                                                                                                    \
     } while (0)
 
 void Preset::setStopMode(int mode) {
@@ -310,7 +331,8 @@ void Preset::setMultiplier(int index) {
 void Preset::setSyncEnable(bool enable) {
     if (enable == syncEnabled) return;
     syncEnabled = enable;
-    WRITE_THROUGH(setSyncEnabled(enable), flags().set("SyncEnabled", enable), emit syncChanged(enable ? 1 : 0));
+    WRITE_THROUGH(setSyncEnabled(enable), flags().set("SyncEnabled", enable),
+                  emit syncChanged(enable ? 1 : 0));
     log(QString("Sync Enabled: %1").arg(trueFalse(enable)));
 }
 
@@ -352,7 +374,8 @@ void Preset::setVarExpMap(int mapping) {
 void Preset::setRateMap(int mapping) {
     if (mapping == RateMap || mapping < 0 || mapping > 2) return;
     RateMap = mapping;
-    WRITE_THROUGH(setBaseSampleRate(mapping), flags().set("BaseSampleRate", mapping), emit rateChanged(mapping));
+    WRITE_THROUGH(setBaseSampleRate(mapping), flags().set("BaseSampleRate", mapping),
+                  emit rateChanged(mapping));
     log("BaseSampleRate:" + entry(RateMappings, mapping));
 }
 
@@ -412,7 +435,9 @@ void Preset::setAgingUIValue(int value) {
     setAgingActive(value != 10);
     agingUIValue = value;
     WRITE_THROUGH(setAgingUIValue(value), (*slotData)["AgingUIValue"] = value, (void)0);
-    const QString shown = value == 10 ? QString("No Aging") : value == 11 ? QString("EXP") : QString::number(value);
+    const QString shown = value == 10   ? QString("No Aging")
+                          : value == 11 ? QString("EXP")
+                                        : QString::number(value);
     log("AgingUIValue: " + shown);
 }
 

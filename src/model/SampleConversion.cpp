@@ -91,7 +91,8 @@ Bytes cardBytesFromSampleArray(std::span<const std::int32_t> samples) {
     std::uint8_t* dst = out.data();
     // Byte-swap whole words and copy them out: the compiler turns this into vector shuffles.
     if constexpr (std::endian::native != std::endian::little) {
-        for (std::size_t i = 0; i < samples.size(); ++i, dst += 4) writeBE32(dst, std::uint32_t(samples[i]));
+        for (std::size_t i = 0; i < samples.size(); ++i, dst += 4)
+            writeBE32(dst, std::uint32_t(samples[i]));
         return out;
     }
     for (std::size_t i = 0; i < samples.size(); ++i, dst += 4) {

@@ -40,7 +40,9 @@ QBrush patternBrush() {
 
 } // namespace
 
-QString LMainWindow::productFontFamily() { return aeroFamily; }
+QString LMainWindow::productFontFamily() {
+    return aeroFamily;
+}
 
 LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent) : QMainWindow(parent), looper(looper) {
     controller.setMainWindow(this);
@@ -128,9 +130,10 @@ QWidget* LMainWindow::buildCentralWidget() {
 }
 
 void LMainWindow::displayErrorCodes() {
-    controller.createPopup(QStringLiteral("Error Codes:"),
-                           QString::asprintf("The last recorded Error Code was %d.\n\nThe current Mirror Shuffle is %d.",
-                                             int(looper->ErrorCode), int(looper->MirrorShuffle)));
+    controller.createPopup(
+        QStringLiteral("Error Codes:"),
+        QString::asprintf("The last recorded Error Code was %d.\n\nThe current Mirror Shuffle is %d.",
+                          int(looper->ErrorCode), int(looper->MirrorShuffle)));
 }
 
 void LMainWindow::closeEvent(QCloseEvent* event) {

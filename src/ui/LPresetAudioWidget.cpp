@@ -102,7 +102,9 @@ void LoadButton::dropEvent(QDropEvent* event) {
 
 int SaveMimeData::requestCounter = 0;
 
-void SaveMimeData::add_callback(Callback callback) { callbacks.push_back(std::move(callback)); }
+void SaveMimeData::add_callback(Callback callback) {
+    callbacks.push_back(std::move(callback));
+}
 
 bool SaveMimeData::saveDue(int requests, bool leftPressed, bool macRules) {
     return !leftPressed || (macRules && requests > 5);
@@ -238,8 +240,9 @@ LPresetAudioWidget::LPresetAudioWidget(Preset* preset, bool reducedFunctions, QW
     saveLayout->addWidget(fromLoop2Save);
     layout->addWidget(saveGroup);
 
-    for (QPushButton* b : {static_cast<QPushButton*>(toLoop1Load), static_cast<QPushButton*>(toLoop2Load),
-                           static_cast<QPushButton*>(fromLoop1Save), static_cast<QPushButton*>(fromLoop2Save)})
+    for (QPushButton* b :
+         {static_cast<QPushButton*>(toLoop1Load), static_cast<QPushButton*>(toLoop2Load),
+          static_cast<QPushButton*>(fromLoop1Save), static_cast<QPushButton*>(fromLoop2Save)})
         b->setFont(UiFonts::sourceCodePro());
 
     connect(toLoop1Load, &LoadButton::accessed, this, &LPresetAudioWidget::updateAudioWidget);

@@ -32,13 +32,15 @@ class LoadButton : public QPushButton {
 
     // Test seams, each replacing one blocking or card-writing step while set.
     // The open-file dialog: (parent, caption, filter) -> chosen path, empty when cancelled.
-    using OpenFileHook = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
+    using OpenFileHook =
+        std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
     static OpenFileHook openFileHook;
     // Running the volume dialog: returns its result code (QDialog::Accepted or Rejected).
     using VolumeHook = std::function<int(VolumeDialog& dialog)>;
     static VolumeHook volumeHook;
     // The load itself: (preset number, loop, path, split, volume) -> result of loadAudioToSlot.
-    using AudioLoader = std::function<int(int slot, int loop, const QString& path, bool split, double volume)>;
+    using AudioLoader =
+        std::function<int(int slot, int loop, const QString& path, bool split, double volume)>;
     static AudioLoader audioLoader;
 
     Preset* preset;
@@ -109,8 +111,8 @@ class SaveButton : public QPushButton {
     QDrag* prepareDrag(const QPoint& pressPos);
 
     // The save dialog: (parent, caption, proposed name, filter) -> chosen path, empty when cancelled.
-    using SaveFileHook =
-        std::function<QString(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)>;
+    using SaveFileHook = std::function<QString(QWidget* parent, const QString& caption,
+                                               const QString& proposed, const QString& filter)>;
     static SaveFileHook saveFileHook;
 
     Preset* preset;

@@ -64,8 +64,10 @@ void LSpinBox::stepDown() {
 
 void LSpinBox::stepBy(int steps) {
     if (steps > 0) {
-        for (int i = 0; i < steps; ++i) stepUp();
+        for (int i = 0; i < steps; ++i)
+            stepUp();
     } else if (steps < 0) {
-        for (int i = 0; i < -steps; ++i) stepDown();
+        for (int i = 0; i < -steps; ++i)
+            stepDown();
     }
 }

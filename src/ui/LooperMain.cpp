@@ -106,13 +106,14 @@ int main(int argc, char* argv[]) {
     auto& tmp = temporaryDirectory();
     tmp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vorendal-XXXXXX"));
     if (!tmp->isValid()) {
-        controller.createPopup(QStringLiteral("No Temporary Folder"),
-                               QStringLiteral("The application could not create its temporary folder in %1: %2")
-                                   .arg(QDir::tempPath(), tmp->errorString()));
+        controller.createPopup(
+            QStringLiteral("No Temporary Folder"),
+            QStringLiteral("The application could not create its temporary folder in %1: %2")
+                .arg(QDir::tempPath(), tmp->errorString()));
         controller.exitApplication();
     }
-    QFile::setPermissions(tmp->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                           QFileDevice::ExeOther);
+    QFile::setPermissions(tmp->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ExeOther);
     connection.tmpdir = tmp->path();
     diskio::logLine("Temporary directory: " + tmp->path().toStdString());
 

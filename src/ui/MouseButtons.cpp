@@ -11,7 +11,9 @@ Query& queryHook() {
 }
 } // namespace
 
-void setQueryHook(Query hook) { queryHook() = std::move(hook); }
+void setQueryHook(Query hook) {
+    queryHook() = std::move(hook);
+}
 
 bool leftButtonPressed() {
     if (const Query& hook = queryHook()) return hook();

@@ -4,6 +4,8 @@
 
 namespace MouseButtons {
 
-bool systemLeftButtonPressed() { return true; }
+bool systemLeftButtonPressed() {
+    return true;
+}
 
 } // namespace MouseButtons

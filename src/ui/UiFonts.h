@@ -10,6 +10,8 @@ namespace UiFonts {
 inline const QString SOURCE_CODE_PRO = QStringLiteral("Source Code Pro");
 
 // "Source Code Pro" at the inherited size (no point size of its own).
-inline QFont sourceCodePro() { return QFont(SOURCE_CODE_PRO); }
+inline QFont sourceCodePro() {
+    return QFont(SOURCE_CODE_PRO);
+}
 
 } // namespace UiFonts

@@ -1,6 +1,6 @@
 // The pull-style generator that every long disk operation is built on.
-#include "Bytes.h"
 #include "Generator.h"
+#include "Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +48,15 @@ TEST_F(GeneratorTest, EachValueTakenRunsOneStep) {
     EXPECT_EQ(g.next(), 1);
     EXPECT_EQ(steps, 1);
     std::vector<int> rest;
-    for (int v : g) rest.push_back(v);
+    for (int v : g)
+        rest.push_back(v);
     EXPECT_EQ(rest, (std::vector<int>{2, 3}));
     EXPECT_EQ(g.next(), std::nullopt);
 }
 
 Generator<int> failingAfter(int n) {
-    for (int i = 0; i < n; ++i) co_yield i;
+    for (int i = 0; i < n; ++i)
+        co_yield i;
     throw std::runtime_error("producer failed");
 }
 
@@ -65,7 +67,9 @@ TEST_F(GeneratorTest, ProducerFailureReachesTheConsumerOnce) {
     EXPECT_EQ(g.next(), std::nullopt);
 }
 
-Generator<Tracked> firstOf(const Tracked& t) { co_yield Tracked(t.value); }
+Generator<Tracked> firstOf(const Tracked& t) {
+    co_yield Tracked(t.value);
+}
 
 TEST_F(GeneratorTest, ArgumentIsNotCopiedIntoTheGenerator) {
     // A generator of T taking one T must not start with a copy of its argument (a large chunk
@@ -90,7 +94,8 @@ Generator<Tracked> producing(int n, std::vector<int>* aliveAtEachStep) {
 TEST_F(GeneratorTest, IteratorLetsGoOfAValueBeforeTheNextIsMade) {
     std::vector<int> alive;
     int sum = 0;
-    for (const Tracked& t : producing(4, &alive)) sum += t.value;
+    for (const Tracked& t : producing(4, &alive))
+        sum += t.value;
     EXPECT_EQ(sum, 6);
     EXPECT_EQ(alive, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(Tracked::copies, 0);

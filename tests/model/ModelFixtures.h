@@ -36,7 +36,9 @@ inline void PrintTo(const Popup& p, std::ostream* os) {
 class RecordingPopups : public PopupSink {
   public:
     void createPopup(const QString& title, const QString& text) override { shown.push_back({title, text}); }
-    [[noreturn]] void exitApplication() override { throw std::logic_error("the model must not end the application"); }
+    [[noreturn]] void exitApplication() override {
+        throw std::logic_error("the model must not end the application");
+    }
     std::vector<Popup> shown;
 };
 
@@ -61,8 +63,8 @@ class RecordingProgress : public ProgressFactory {
         std::vector<std::string>& calls_;
     };
 
-    std::unique_ptr<ProgressReporter> create(const QString& text, long long minimum, long long maximum, int steps,
-                                             bool overMainWindow) override {
+    std::unique_ptr<ProgressReporter> create(const QString& text, long long minimum, long long maximum,
+                                             int steps, bool overMainWindow) override {
         calls.push_back("create " + text.toStdString() + " " + std::to_string(minimum) + ".." +
                         std::to_string(maximum) + " steps " + std::to_string(steps) + " parent " +
                         std::to_string(int(overMainWindow)));
@@ -96,7 +98,8 @@ class ModelCard {
     static constexpr std::uint32_t SLOT_MB = 100;
 
     explicit ModelCard(std::uint32_t slotCount = 4, std::uint32_t slotMB = SLOT_MB)
-        : fake_(makeFakeCard(std::int64_t(PARTITION_START * 512) + std::int64_t(slotCount + 2) * slotMB * (1 << 20),
+        : fake_(makeFakeCard(std::int64_t(PARTITION_START * 512) +
+                                 std::int64_t(slotCount + 2) * slotMB * (1 << 20),
                              slotCount, slotMB)),
           slotMB_(slotMB) {
         dev = fake_.device;
@@ -104,7 +107,9 @@ class ModelCard {
 
     FakeSectorDevice* dev;
 
-    std::uint64_t firstSector(std::size_t slot) const { return SECTOR_FIRST_SLOT_OFFSET + slot * slotMB_ * 2048; }
+    std::uint64_t firstSector(std::size_t slot) const {
+        return SECTOR_FIRST_SLOT_OFFSET + slot * slotMB_ * 2048;
+    }
     std::uint64_t headerSector(std::size_t slot) const { return PARTITION_START + firstSector(slot); }
 
     NamedItems header(std::size_t slot) const {
@@ -120,7 +125,9 @@ class ModelCard {
     }
 
     NamedItems superBlock() const { return DiskSectorLayout::parseSuperBlock(dev->peek(PARTITION_START)); }
-    void putSuperBlock(const NamedItems& sb) { dev->poke(PARTITION_START, DiskSectorLayout::convertSuperBlockToData(sb)); }
+    void putSuperBlock(const NamedItems& sb) {
+        dev->poke(PARTITION_START, DiskSectorLayout::convertSuperBlockToData(sb));
+    }
     template <typename Edit> void editSuperBlock(Edit edit) {
         NamedItems sb = superBlock();
         edit(sb);
@@ -141,14 +148,16 @@ class ModelCard {
     // Builds a LooperHW on the card. Its disk reaches the fake device through a forwarding device,
     // so the fake (and its record of writes) outlives a model whose construction failed.
     std::unique_ptr<LooperHW> open(const QString& name = "Vorendal Looper") {
-        return std::make_unique<LooperHW>(name, std::make_unique<LooperDisk>(std::make_unique<BorrowedDevice>(*dev)));
+        return std::make_unique<LooperHW>(
+            name, std::make_unique<LooperDisk>(std::make_unique<BorrowedDevice>(*dev)));
     }
 
     // The writes so far as "SB" (superblock), "SI" (slots info), "H<n>" (slot n's header) or
     // "@<absolute sector>".
     std::vector<std::string> writeLog() const {
         std::vector<std::string> out;
-        for (const auto& w : dev->writes) out.push_back(nameOf(w.start));
+        for (const auto& w : dev->writes)
+            out.push_back(nameOf(w.start));
         return out;
     }
     void forget() {
@@ -202,7 +211,9 @@ class ModelTest : public ::testing::Test {
     RecordingProgress progress;
     std::vector<std::string> logLines;
 
-    static Popup noLooper() { return {"No Looper", "Close the Application and then Reconnect Looper via USB"}; }
+    static Popup noLooper() {
+        return {"No Looper", "Close the Application and then Reconnect Looper via USB"};
+    }
     static Popup problemSaving() {
         return {"Problem Saving Settings", "Close the Application and then Reconnect Looper via USB"};
     }
@@ -215,7 +226,8 @@ class ModelTest : public ::testing::Test {
 // Every signal of a preset as "name(value)", in emission order.
 inline void recordSignals(Preset& p, Tokens& out) {
     auto rec = [&out](const char* name) {
-        return [&out, name](auto v) { out.push_back(std::string(name) + "(" + std::to_string(int(v)) + ")"); };
+        return
+            [&out, name](auto v) { out.push_back(std::string(name) + "(" + std::to_string(int(v)) + ")"); };
     };
     QObject::connect(&p, &Preset::stopChanged, rec("stopChanged"));
     QObject::connect(&p, &Preset::armChanged, rec("armChanged"));
@@ -233,11 +245,16 @@ inline void recordSignals(Preset& p, Tokens& out) {
     QObject::connect(&p, &Preset::measuresInChanged, rec("measuresInChanged"));
     QObject::connect(&p, &Preset::agingActiveChanged, rec("agingActiveChanged"));
     QObject::connect(&p, &Preset::agingChanged, rec("agingChanged"));
-    QObject::connect(&p, &Preset::titleChanged, [&out](const QString& t) { out.push_back("titleChanged(" + t.toStdString() + ")"); });
+    QObject::connect(&p, &Preset::titleChanged,
+                     [&out](const QString& t) { out.push_back("titleChanged(" + t.toStdString() + ")"); });
 }
 
-inline const NamedItems& loopOf(const NamedItems& h, int i) { return h.rec("Loop").at(i).rec(); }
-inline NamedItems& loopOf(NamedItems& h, int i) { return h.rec("Loop").at(i).rec(); }
+inline const NamedItems& loopOf(const NamedItems& h, int i) {
+    return h.rec("Loop").at(i).rec();
+}
+inline NamedItems& loopOf(NamedItems& h, int i) {
+    return h.rec("Loop").at(i).rec();
+}
 inline Bytes slotName(const std::string& s) {
     Bytes b(s.begin(), s.end());
     b.resize(16, 0);

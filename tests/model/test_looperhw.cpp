@@ -46,7 +46,8 @@ TEST_F(LooperTest, ReadsTheCardBehindAProgressDialog) {
     EXPECT_EQ(hw->Presets[0]->presetTitle, "Blank Canvas");
     EXPECT_EQ(hw->Presets[4]->presetTitle, "Slot 4");
     Tokens expected{"create Initializing Presets 0..10 steps 1 parent 0", "title Loading...", "show"};
-    for (int i = 0; i < 10; ++i) expected.push_back("value " + std::to_string(i));
+    for (int i = 0; i < 10; ++i)
+        expected.push_back("value " + std::to_string(i));
     expected.push_back("hide");
     EXPECT_EQ(progress.calls, expected);
     EXPECT_EQ(hw->ErrorCode, 7u);
@@ -82,7 +83,8 @@ TEST_F(LooperTest, StartUpWithZeroWordsStoresDefaultsInMemoryOnly) {
                   hw->MidiStartRec, hw->SyncOD, hw->IgnoreMIDIClock, hw->EraseOther})
         EXPECT_EQ(v, 0);
 
-    const std::uint32_t defaults = (1u << 7) | (1u << 10) | (1u << 11) | (1u << 14) | (1u << 20) | (1u << 21) | (1u << 22);
+    const std::uint32_t defaults =
+        (1u << 7) | (1u << 10) | (1u << 11) | (1u << 14) | (1u << 20) | (1u << 21) | (1u << 22);
     EXPECT_EQ(hw->superBlock.u32("BootOptions"), defaults);
     EXPECT_EQ(hw->superBlock.u32("AgingUIValue"), 10u);
     EXPECT_EQ(hw->superBlock.u32("Multiplier"), 1u);
@@ -123,24 +125,26 @@ struct StoredCase {
     std::uint32_t interval; // stored form, 1..12
     Tokens writes;
 };
-void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoredCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoredStartUp : public LooperTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredStartUp, FillsTheBlankCanvasAndWritesItsPrimaryBeat) {
     const auto& c = GetParam();
     auto card = namedCard();
-    const std::uint32_t boot = 0x800u                   // stored
-                               | (2u << 29)             // rate 12kHz
-                               | (2u << 22)             // denominator 8
-                               | (c.interval << 18)     //
-                               | (1u << 16)             // ExpMap
-                               | (2u << 14)             // VarExpMap
-                               | (1u << 13)             // ClickKill
-                               | (1u << 12)             // AgingActive
-                               | (1u << 9) | (1u << 8)  // series, split
-                               | (2u << 5)              // stop mode Fade; arm mode 0; sync off
-                               | 0x80000000u | 0x10u;   // SyncOD, IgnoreMIDI
+    const std::uint32_t boot = 0x800u                  // stored
+                               | (2u << 29)            // rate 12kHz
+                               | (2u << 22)            // denominator 8
+                               | (c.interval << 18)    //
+                               | (1u << 16)            // ExpMap
+                               | (2u << 14)            // VarExpMap
+                               | (1u << 13)            // ClickKill
+                               | (1u << 12)            // AgingActive
+                               | (1u << 9) | (1u << 8) // series, split
+                               | (2u << 5)             // stop mode Fade; arm mode 0; sync off
+                               | 0x80000000u | 0x10u;  // SyncOD, IgnoreMIDI
     card->editSuperBlock([&](NamedItems& sb) {
         sb["BootOptions"] = boot;
         sb["AgingUIValue"] = 7;
@@ -221,7 +225,9 @@ struct AlwaysCase {
     std::function<int(const LooperHW&)> member;
     int whenSet;
 };
-void PrintTo(const AlwaysCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AlwaysCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const AlwaysCase alwaysCases[] = {
     {"Mix", "BootOptions", 0, [](const LooperHW& h) { return h.Mix; }, 1},
@@ -229,7 +235,8 @@ const AlwaysCase alwaysCases[] = {
     {"AUTOZero", "BootOptions", 2, [](const LooperHW& h) { return h.AUTOZero; }, 1},
     {"KErase", "BootOptions", 3, [](const LooperHW& h) { return h.KErase; }, 1},
     {"IgnoreMIDI", "BootOptions", 4, [](const LooperHW& h) { return h.IgnoreMIDI; }, 1},
-    {"acceptProgramChangeInverted", "BootOptions", 24, [](const LooperHW& h) { return int(h.acceptProgramChange); }, 0},
+    {"acceptProgramChangeInverted", "BootOptions", 24,
+     [](const LooperHW& h) { return int(h.acceptProgramChange); }, 0},
     {"ColorBlindMode", "BootOptions", 25, [](const LooperHW& h) { return h.ColorBlindMode; }, 1},
     {"MidiStartRec", "BootOptions", 26, [](const LooperHW& h) { return h.MidiStartRec; }, 1},
     {"MidiStartPlayInverted", "BootOptions", 27, [](const LooperHW& h) { return int(h.MidiStartPlay); }, 0},
@@ -270,8 +277,9 @@ TEST_P(MappingRead, DerivesTheRemoteMapping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looper, MappingRead,
-                         ::testing::Values(MappingCase{0, 0, 0, 0}, MappingCase{0, 1, 0, 1}, MappingCase{1, 0, 0, 2},
-                                           MappingCase{1, 1, 0, 3}, MappingCase{0, 0, 1, 4}, MappingCase{1, 1, 1, 4},
+                         ::testing::Values(MappingCase{0, 0, 0, 0}, MappingCase{0, 1, 0, 1},
+                                           MappingCase{1, 0, 0, 2}, MappingCase{1, 1, 0, 3},
+                                           MappingCase{0, 0, 1, 4}, MappingCase{1, 1, 1, 4},
                                            MappingCase{1, 0, 1, 4}),
                          [](const auto& info) {
                              const auto& p = info.param;
@@ -325,74 +333,87 @@ struct GlobalCase {
     long long memberValue;
     const char* logLine; // nullptr: none
 };
-void PrintTo(const GlobalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GlobalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const GlobalCase globalCases[] = {
-    {"SyncOD", Kind::Immediate, "BootOptions", 0x80000000u, 31, [](LooperHW& h, bool) { h.setSyncOD(true); }, 1,
-     [](const LooperHW& h) { return h.SyncOD; }, 1, "Changed Global Settings: SyncOD: 1"},
+    {"SyncOD", Kind::Immediate, "BootOptions", 0x80000000u, 31, [](LooperHW& h, bool) { h.setSyncOD(true); },
+     1, [](const LooperHW& h) { return h.SyncOD; }, 1, "Changed Global Settings: SyncOD: 1"},
     {"BaseSampleRate", Kind::Immediate, "BootOptions", 0x60000000u, 29,
      [](LooperHW& h, bool) { h.setBaseSampleRate(2); }, 2, [](const LooperHW& h) { return h.RateMap; }, 2,
      "Changed Global Settings: BaseSampleRate: 2"},
     {"MidiStopActiveInverted", Kind::Immediate, "BootOptions", 0x10000000u, 28,
-     [](LooperHW& h, bool) { h.setMidiStopActive(false); }, 1, [](const LooperHW& h) { return h.MidiStopActive; }, 0,
-     "Changed Global Settings: MidiStopActive: 0"},
+     [](LooperHW& h, bool) { h.setMidiStopActive(false); }, 1,
+     [](const LooperHW& h) { return h.MidiStopActive; }, 0, "Changed Global Settings: MidiStopActive: 0"},
     {"MidiStartPlayInverted", Kind::Immediate, "BootOptions", 0x08000000u, 27,
-     [](LooperHW& h, bool) { h.setMidiStartPlay(false); }, 1, [](const LooperHW& h) { return h.MidiStartPlay; }, 0,
-     "Changed Global Settings: MidiStartPlay 0"},
+     [](LooperHW& h, bool) { h.setMidiStartPlay(false); }, 1,
+     [](const LooperHW& h) { return h.MidiStartPlay; }, 0, "Changed Global Settings: MidiStartPlay 0"},
     {"MidiStartRec", Kind::Immediate, "BootOptions", 0x04000000u, 26,
-     [](LooperHW& h, bool) { h.setMidiStartRec(true); }, 1, [](const LooperHW& h) { return h.MidiStartRec; }, 1,
-     "Changed Global Settings: MidiStartRec:: 1"},
+     [](LooperHW& h, bool) { h.setMidiStartRec(true); }, 1, [](const LooperHW& h) { return h.MidiStartRec; },
+     1, "Changed Global Settings: MidiStartRec:: 1"},
     {"ColorBlindMode", Kind::Immediate, "BootOptions", 0x02000000u, 25,
-     [](LooperHW& h, bool) { h.setColorBlindMode(true); }, 1, [](const LooperHW& h) { return h.ColorBlindMode; }, 1,
-     "Changed Global Settings: colorBlindMode:: 1"},
+     [](LooperHW& h, bool) { h.setColorBlindMode(true); }, 1,
+     [](const LooperHW& h) { return h.ColorBlindMode; }, 1, "Changed Global Settings: colorBlindMode:: 1"},
     {"AcceptProgramChangeInverted", Kind::Immediate, "BootOptions", 0x01000000u, 24,
      [](LooperHW& h, bool) { h.setAcceptProgramChange(false); }, 1,
-     [](const LooperHW& h) { return h.acceptProgramChange; }, 0, "Changed Global Settings: acceptProgramChange:: 0"},
-    {"IgnoreMIDI", Kind::Immediate, "BootOptions", 0x10u, 4, [](LooperHW& h, bool) { h.setIgnoreMIDI(true); }, 1,
-     [](const LooperHW& h) { return h.IgnoreMIDI; }, 1, "Changed Global Settings: IgnoreMIDI:: 1"},
-    {"MidiChannelWraps", Kind::Immediate, "MIDIChannel", ~0u, 0, [](LooperHW& h, bool) { h.setMidiChannel(16); }, 0,
-     [](const LooperHW& h) { return h.MidiChannel; }, 16, nullptr},
-    {"MidiChannelSeventeen", Kind::Immediate, "MIDIChannel", ~0u, 0, [](LooperHW& h, bool) { h.setMidiChannel(17); },
-     1, [](const LooperHW& h) { return h.MidiChannel; }, 17, nullptr},
+     [](const LooperHW& h) { return h.acceptProgramChange; }, 0,
+     "Changed Global Settings: acceptProgramChange:: 0"},
+    {"IgnoreMIDI", Kind::Immediate, "BootOptions", 0x10u, 4, [](LooperHW& h, bool) { h.setIgnoreMIDI(true); },
+     1, [](const LooperHW& h) { return h.IgnoreMIDI; }, 1, "Changed Global Settings: IgnoreMIDI:: 1"},
+    {"MidiChannelWraps", Kind::Immediate, "MIDIChannel", ~0u, 0,
+     [](LooperHW& h, bool) { h.setMidiChannel(16); }, 0, [](const LooperHW& h) { return h.MidiChannel; }, 16,
+     nullptr},
+    {"MidiChannelSeventeen", Kind::Immediate, "MIDIChannel", ~0u, 0,
+     [](LooperHW& h, bool) { h.setMidiChannel(17); }, 1, [](const LooperHW& h) { return h.MidiChannel; }, 17,
+     nullptr},
 
     {"PrimaryBeat", Kind::BlankCanvas, "BootOptions", 0x00C00000u, 22,
-     [](LooperHW& h, bool c) { h.setPrimaryBeat(2, c); }, 2, [](const LooperHW& h) { return h.MidiPrimaryBeat; }, 2,
-     "Changed Global Settings: MidiPrimaryBeat:: 2"},
+     [](LooperHW& h, bool c) { h.setPrimaryBeat(2, c); }, 2,
+     [](const LooperHW& h) { return h.MidiPrimaryBeat; }, 2, "Changed Global Settings: MidiPrimaryBeat:: 2"},
     {"PrimaryBeatCutToTwoBits", Kind::BlankCanvas, "BootOptions", 0x00C00000u, 22,
-     [](LooperHW& h, bool c) { h.setPrimaryBeat(5, c); }, 1, [](const LooperHW& h) { return h.MidiPrimaryBeat; }, 5,
-     "Changed Global Settings: MidiPrimaryBeat:: 5"},
+     [](LooperHW& h, bool c) { h.setPrimaryBeat(5, c); }, 1,
+     [](const LooperHW& h) { return h.MidiPrimaryBeat; }, 5, "Changed Global Settings: MidiPrimaryBeat:: 5"},
     {"RateInterval", Kind::BlankCanvas, "BootOptions", 0x003C0000u, 18,
-     [](LooperHW& h, bool c) { h.setRateInterval(5, c); }, 5, [](const LooperHW& h) { return h.RateInterval; }, 5,
-     "Changed Global Settings: RateInterval:: 5"},
-    {"ExpMap", Kind::BlankCanvas, "BootOptions", 0x00030000u, 16, [](LooperHW& h, bool c) { h.setExpMap(2, c); }, 2,
-     [](const LooperHW& h) { return h.ExpMap; }, 2, "Changed Global Settings: ExpMap:: 2"},
-    {"VarExpMap", Kind::BlankCanvas, "BootOptions", 0x0000C000u, 14, [](LooperHW& h, bool c) { h.setVarExpMap(2, c); },
-     2, [](const LooperHW& h) { return h.VarExpMap; }, 2, "Changed Global Settings: VarExpMap:: 2"},
-    {"ClickKill", Kind::BlankCanvas, "BootOptions", 0x2000u, 13, [](LooperHW& h, bool c) { h.setClickKill(true, c); },
-     1, [](const LooperHW& h) { return h.ClickKill; }, 1, "Changed Global Settings: ClickKill:: 1"},
+     [](LooperHW& h, bool c) { h.setRateInterval(5, c); }, 5,
+     [](const LooperHW& h) { return h.RateInterval; }, 5, "Changed Global Settings: RateInterval:: 5"},
+    {"ExpMap", Kind::BlankCanvas, "BootOptions", 0x00030000u, 16,
+     [](LooperHW& h, bool c) { h.setExpMap(2, c); }, 2, [](const LooperHW& h) { return h.ExpMap; }, 2,
+     "Changed Global Settings: ExpMap:: 2"},
+    {"VarExpMap", Kind::BlankCanvas, "BootOptions", 0x0000C000u, 14,
+     [](LooperHW& h, bool c) { h.setVarExpMap(2, c); }, 2, [](const LooperHW& h) { return h.VarExpMap; }, 2,
+     "Changed Global Settings: VarExpMap:: 2"},
+    {"ClickKill", Kind::BlankCanvas, "BootOptions", 0x2000u, 13,
+     [](LooperHW& h, bool c) { h.setClickKill(true, c); }, 1, [](const LooperHW& h) { return h.ClickKill; },
+     1, "Changed Global Settings: ClickKill:: 1"},
     {"AgingActive", Kind::BlankCanvas, "BootOptions", 0x1000u, 12,
-     [](LooperHW& h, bool c) { h.setAgingActive(true, c); }, 1, [](const LooperHW& h) { return h.AgingActive; }, 1,
-     "Changed Global Settings: AgingActive:: 1"},
+     [](LooperHW& h, bool c) { h.setAgingActive(true, c); }, 1,
+     [](const LooperHW& h) { return h.AgingActive; }, 1, "Changed Global Settings: AgingActive:: 1"},
     {"SyncEnabled", Kind::BlankCanvas, "BootOptions", 0x400u, 10,
-     [](LooperHW& h, bool c) { h.setSyncEnabled(false, c); }, 0, [](const LooperHW& h) { return h.SyncEnabled; }, 0,
-     "Changed Global Settings: SyncEnabled:: 0"},
-    {"SeriesMode", Kind::BlankCanvas, "BootOptions", 0x200u, 9, [](LooperHW& h, bool c) { h.setSeriesMode(true, c); },
-     1, [](const LooperHW& h) { return h.SeriesMode; }, 1, "Changed Global Settings: SeriesMode:: 1"},
-    {"SplitMode", Kind::BlankCanvas, "BootOptions", 0x100u, 8, [](LooperHW& h, bool c) { h.setSplitMode(true, c); },
-     1, [](const LooperHW& h) { return h.SplitMode; }, 1, "Changed Global Settings: SplitMode:: 1"},
-    {"ArmMode", Kind::BlankCanvas, "BootOptions", 0x80u, 7, [](LooperHW& h, bool c) { h.setArmMode(0, c); }, 0,
-     [](const LooperHW& h) { return h.ArmMode; }, 0, "Changed Global Settings: ArmMode:: 0"},
-    {"StopMode", Kind::BlankCanvas, "BootOptions", 0x60u, 5, [](LooperHW& h, bool c) { h.setStopMode(2, c); }, 2,
-     [](const LooperHW& h) { return h.StopMode; }, 2, "Changed Global Settings: StopMode:: 2"},
-    {"AgingUIValue", Kind::BlankCanvas, "AgingUIValue", ~0u, 0, [](LooperHW& h, bool c) { h.setAgingUIValue(7, c); },
-     7, [](const LooperHW& h) { return h.AgingUIValue; }, 7, "Changed Global Settings: AgingUIValue:: 7"},
+     [](LooperHW& h, bool c) { h.setSyncEnabled(false, c); }, 0,
+     [](const LooperHW& h) { return h.SyncEnabled; }, 0, "Changed Global Settings: SyncEnabled:: 0"},
+    {"SeriesMode", Kind::BlankCanvas, "BootOptions", 0x200u, 9,
+     [](LooperHW& h, bool c) { h.setSeriesMode(true, c); }, 1, [](const LooperHW& h) { return h.SeriesMode; },
+     1, "Changed Global Settings: SeriesMode:: 1"},
+    {"SplitMode", Kind::BlankCanvas, "BootOptions", 0x100u, 8,
+     [](LooperHW& h, bool c) { h.setSplitMode(true, c); }, 1, [](const LooperHW& h) { return h.SplitMode; },
+     1, "Changed Global Settings: SplitMode:: 1"},
+    {"ArmMode", Kind::BlankCanvas, "BootOptions", 0x80u, 7, [](LooperHW& h, bool c) { h.setArmMode(0, c); },
+     0, [](const LooperHW& h) { return h.ArmMode; }, 0, "Changed Global Settings: ArmMode:: 0"},
+    {"StopMode", Kind::BlankCanvas, "BootOptions", 0x60u, 5, [](LooperHW& h, bool c) { h.setStopMode(2, c); },
+     2, [](const LooperHW& h) { return h.StopMode; }, 2, "Changed Global Settings: StopMode:: 2"},
+    {"AgingUIValue", Kind::BlankCanvas, "AgingUIValue", ~0u, 0,
+     [](LooperHW& h, bool c) { h.setAgingUIValue(7, c); }, 7,
+     [](const LooperHW& h) { return h.AgingUIValue; }, 7, "Changed Global Settings: AgingUIValue:: 7"},
     {"MidiBeatsPerMeasure", Kind::BlankCanvas, "MidiBeatsPerMeasure", ~0u, 0,
      [](LooperHW& h, bool c) { h.setMidiBeatsPerMeasure(3, c); }, 3,
      [](const LooperHW& h) { return h.MidiBeatsPerMeasure; }, 3, nullptr},
-    {"Multiplier", Kind::BlankCanvas, "Multiplier", ~0u, 0, [](LooperHW& h, bool c) { h.setMultiplier(6, c); }, 6,
-     [](const LooperHW& h) { return h.Multiplier; }, 6, "Changed Global Settings: Multiplier:: 6"},
-    {"FadeLengthMinusOne", Kind::BlankCanvas, "FadeLength", ~0u, 0, [](LooperHW& h, bool c) { h.setFadeLength(3, c); },
-     2, [](const LooperHW& h) { return h.FadeLength; }, 2, "Changed Global Settings: FadeLength:: 2"},
+    {"Multiplier", Kind::BlankCanvas, "Multiplier", ~0u, 0,
+     [](LooperHW& h, bool c) { h.setMultiplier(6, c); }, 6, [](const LooperHW& h) { return h.Multiplier; }, 6,
+     "Changed Global Settings: Multiplier:: 6"},
+    {"FadeLengthMinusOne", Kind::BlankCanvas, "FadeLength", ~0u, 0,
+     [](LooperHW& h, bool c) { h.setFadeLength(3, c); }, 2, [](const LooperHW& h) { return h.FadeLength; }, 2,
+     "Changed Global Settings: FadeLength:: 2"},
 
     {"KErase", Kind::Other, "BootOptions", 0x8u, 3, [](LooperHW& h, bool c) { h.setKErase(true, c); }, 1,
      [](const LooperHW& h) { return h.KErase; }, 1, "Changed Global Settings: KErase:: 1"},
@@ -402,10 +423,12 @@ const GlobalCase globalCases[] = {
      [](const LooperHW& h) { return h.RemoteStutter; }, 1, "Changed Global Settings: RemoteStutter:: 1"},
     {"Mix", Kind::Other, "BootOptions", 0x1u, 0, [](LooperHW& h, bool c) { h.setMix(true, c); }, 1,
      [](const LooperHW& h) { return h.Mix; }, 1, "Changed Global Settings: MonoMixDown:: 1"},
-    {"IgnoreMIDIClock", Kind::Other, "BootOptions2", 0x1u, 0, [](LooperHW& h, bool c) { h.setIgnoreMIDIClock(true, c); },
-     1, [](const LooperHW& h) { return h.IgnoreMIDIClock; }, 1, "Changed Global Settings: IgnoreMIDIClock:: 1"},
-    {"EraseOther", Kind::Other, "BootOptions2", 0x2u, 1, [](LooperHW& h, bool c) { h.setEraseOther(true, c); }, 1,
-     [](const LooperHW& h) { return h.EraseOther; }, 1, "Changed Global Settings: EraseOther:: 1"},
+    {"IgnoreMIDIClock", Kind::Other, "BootOptions2", 0x1u, 0,
+     [](LooperHW& h, bool c) { h.setIgnoreMIDIClock(true, c); }, 1,
+     [](const LooperHW& h) { return h.IgnoreMIDIClock; }, 1, "Changed Global Settings: IgnoreMIDIClock:: 1"},
+    {"EraseOther", Kind::Other, "BootOptions2", 0x2u, 1,
+     [](LooperHW& h, bool c) { h.setEraseOther(true, c); }, 1, [](const LooperHW& h) { return h.EraseOther; },
+     1, "Changed Global Settings: EraseOther:: 1"},
 };
 
 // The card's words before start-up: all zero, or every bit set except "stored".
@@ -435,8 +458,9 @@ TEST_P(GlobalSetter, WritesItsFieldOnly) {
         return w;
     };
     auto expectWords = [&](const NamedItems& sb) {
-        for (const char* w : {"BootOptions", "BootOptions2", "MIDIChannel", "AgingUIValue", "Multiplier",
-                              "MidiBeatsPerMeasure", "FadeLength", "VersionNum", "ErrorCode", "MirrorShuffle"})
+        for (const char* w :
+             {"BootOptions", "BootOptions2", "MIDIChannel", "AgingUIValue", "Multiplier",
+              "MidiBeatsPerMeasure", "FadeLength", "VersionNum", "ErrorCode", "MirrorShuffle"})
             EXPECT_EQ(sb.u32(w), expectedWord(w)) << w;
         EXPECT_EQ(sb.bytes("LooperName"), before.bytes("LooperName"));
     };
@@ -455,7 +479,8 @@ TEST_P(GlobalSetter, WritesItsFieldOnly) {
     if (c.logLine) {
         EXPECT_TRUE(logged(c.logLine));
     }
-    EXPECT_EQ(loggedStarting("Changed Global Settings").size(), c.logLine ? (c.kind == Kind::Immediate ? 1u : 2u) : 0u);
+    EXPECT_EQ(loggedStarting("Changed Global Settings").size(),
+              c.logLine ? (c.kind == Kind::Immediate ? 1u : 2u) : 0u);
     EXPECT_TRUE(logged("Committed"));
     EXPECT_TRUE(popups.shown.empty());
 }
@@ -517,15 +542,16 @@ TEST_F(LooperTest, CardWithoutSlotsBuildsNoPresetsAndWritesNothing) {
         SCOPED_TRACE(boot);
         ModelCard card(2);
         NamedItems info = DiskSectorLayout::makeValidSlotsInfoBlock(1, 0);
-        card.dev->poke(PARTITION_START + SECTOR_SLOT_INFO_OFFSET, DiskSectorLayout::convertSlotsInfoToData(info));
+        card.dev->poke(PARTITION_START + SECTOR_SLOT_INFO_OFFSET,
+                       DiskSectorLayout::convertSlotsInfoToData(info));
         setBoot(card, boot);
         progress.calls.clear();
         auto hw = card.open();
         EXPECT_TRUE(hw->Presets.empty());
         EXPECT_EQ(card.writeLog(), Tokens{});
         EXPECT_EQ(hw->Mix, int(boot & 1u));
-        EXPECT_EQ(progress.calls,
-                  (Tokens{"create Initializing Presets 0..0 steps 1 parent 0", "title Loading...", "show", "hide"}));
+        EXPECT_EQ(progress.calls, (Tokens{"create Initializing Presets 0..0 steps 1 parent 0",
+                                          "title Loading...", "show", "hide"}));
         EXPECT_TRUE(logged("The card lists no preset slots."));
     }
 }
@@ -536,7 +562,9 @@ struct DamageCase {
     const char* name;
     Damage damage;
 };
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DamagedCard : public LooperTest, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -544,12 +572,17 @@ class DamagedCard : public LooperTest, public ::testing::WithParamInterface<Dama
 TEST_P(DamagedCard, ReachesTheCallerWithoutAWrite) {
     ModelCard card(4);
     switch (GetParam().damage) {
-    case Damage::SlotsInfoChecksum: card.dev->corruptSector(PARTITION_START + SECTOR_SLOT_INFO_OFFSET, 20); break;
-    case Damage::SuperBlockChecksum: card.dev->corruptSector(PARTITION_START, 60); break;
+    case Damage::SlotsInfoChecksum:
+        card.dev->corruptSector(PARTITION_START + SECTOR_SLOT_INFO_OFFSET, 20);
+        break;
+    case Damage::SuperBlockChecksum:
+        card.dev->corruptSector(PARTITION_START, 60);
+        break;
     case Damage::SlotOutsideDevice: {
         NamedItems info = DiskSectorLayout::makeValidSlotsInfoBlock(ModelCard::SLOT_MB, 4);
         info["Slots"].list()[3]["FirstSector"] = 0x7FFFFFF0u;
-        card.dev->poke(PARTITION_START + SECTOR_SLOT_INFO_OFFSET, DiskSectorLayout::convertSlotsInfoToData(info));
+        card.dev->poke(PARTITION_START + SECTOR_SLOT_INFO_OFFSET,
+                       DiskSectorLayout::convertSlotsInfoToData(info));
         break;
     }
     }
@@ -559,7 +592,8 @@ TEST_P(DamagedCard, ReachesTheCallerWithoutAWrite) {
         auto hw = card.open();
         ADD_FAILURE() << "a damaged card built a model";
     } catch (const ChecksumException& e) {
-        EXPECT_TRUE(GetParam().damage == Damage::SlotsInfoChecksum || GetParam().damage == Damage::SuperBlockChecksum);
+        EXPECT_TRUE(GetParam().damage == Damage::SlotsInfoChecksum ||
+                    GetParam().damage == Damage::SuperBlockChecksum);
         EXPECT_NE(std::string(e.what()).find("had incorrect checksum"), std::string::npos) << e.what();
     } catch (const diskio::IOError& e) {
         EXPECT_EQ(GetParam().damage, Damage::SlotOutsideDevice) << e.what();
@@ -628,7 +662,8 @@ TEST_P(DamagedImage, IsRefusedAndLeftAsItWas) {
     const std::uint64_t siSector = PARTITION_START + SECTOR_SLOT_INFO_OFFSET;
     std::vector<std::uint64_t> headerSectors;
     NamedItems info = DiskSectorLayout::parseSlotsInfoBlock(readImage(img.path(), siSector));
-    for (const auto& p : info["Slots"].list()) headerSectors.push_back(PARTITION_START + p.u32("FirstSector"));
+    for (const auto& p : info["Slots"].list())
+        headerSectors.push_back(PARTITION_START + p.u32("FirstSector"));
     ASSERT_EQ(headerSectors.size(), 4u);
 
     if (GetParam() == Damage::SlotsInfoChecksum) {
@@ -641,7 +676,8 @@ TEST_P(DamagedImage, IsRefusedAndLeftAsItWas) {
     }
     const Bytes metaBefore = readImage(img.path(), PARTITION_START, 129);
     std::vector<Bytes> headersBefore;
-    for (auto s : headerSectors) headersBefore.push_back(readImage(img.path(), s));
+    for (auto s : headerSectors)
+        headersBefore.push_back(readImage(img.path(), s));
 
     if (GetParam() == Damage::SlotsInfoChecksum)
         EXPECT_THROW(openImage(img), ChecksumException);
@@ -654,9 +690,11 @@ TEST_P(DamagedImage, IsRefusedAndLeftAsItWas) {
     EXPECT_TRUE(popups.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Looper, DamagedImage, ::testing::Values(Damage::SlotsInfoChecksum, Damage::SlotOutsideDevice),
+INSTANTIATE_TEST_SUITE_P(Looper, DamagedImage,
+                         ::testing::Values(Damage::SlotsInfoChecksum, Damage::SlotOutsideDevice),
                          [](const auto& info) {
-                             return info.param == Damage::SlotsInfoChecksum ? "SlotsInfoChecksum" : "SlotOutsideDevice";
+                             return info.param == Damage::SlotsInfoChecksum ? "SlotsInfoChecksum"
+                                                                            : "SlotOutsideDevice";
                          });
 
 } // namespace

@@ -59,83 +59,179 @@ struct SetterCase {
     std::string detail; // the log line's detail text
     bool alwaysWrites;  // no change test: the same call writes again
 };
-void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SetterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-
-std::uint32_t flag(const NamedItems& h, const char* name) { return h.bits("Flags").get(name); }
+std::uint32_t flag(const NamedItems& h, const char* name) {
+    return h.bits("Flags").get(name);
+}
 std::uint32_t bootField(const NamedItems& sb, std::uint32_t mask, int shift) {
     return (sb.u32("BootOptions") & mask) >> shift;
 }
 
 const SetterCase setterCases[] = {
-    {"StopMode", [](Preset& p) { p.setStopMode(2); },
+    {"StopMode",
+     [](Preset& p) { p.setStopMode(2); },
      [](const NamedItems& h) { EXPECT_EQ(flag(h, "StopMode"), 2u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x60, 5), 2u); }, {"H"}, {"SB", "H"}, {"stopChanged(2)"},
-     "Fade", false},
-    {"ArmMode", [](Preset& p) { p.setArmMode(0); }, [](const NamedItems& h) { EXPECT_EQ(flag(h, "ArmMode"), 0u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x80, 7), 0u); }, {"H"}, {"SB", "H"}, {"armChanged(0)"},
-     "Arm", false},
-    {"MultiplierSix", [](Preset& p) { p.setMultiplier(4); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x60, 5), 2u); },
+     {"H"},
+     {"SB", "H"},
+     {"stopChanged(2)"},
+     "Fade",
+     false},
+    {"ArmMode",
+     [](Preset& p) { p.setArmMode(0); },
+     [](const NamedItems& h) { EXPECT_EQ(flag(h, "ArmMode"), 0u); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x80, 7), 0u); },
+     {"H"},
+     {"SB", "H"},
+     {"armChanged(0)"},
+     "Arm",
+     false},
+    {"MultiplierSix",
+     [](Preset& p) { p.setMultiplier(4); },
      [](const NamedItems& h) { EXPECT_EQ(h.u32("Multiplier"), 6u); },
-     [](const NamedItems& sb) { EXPECT_EQ(sb.u32("Multiplier"), 6u); }, {"H"}, {"SB", "H"}, {"multiChanged(4)"},
-     "x6", false},
-    {"MultiplierFour", [](Preset& p) { p.setMultiplier(3); },
+     [](const NamedItems& sb) { EXPECT_EQ(sb.u32("Multiplier"), 6u); },
+     {"H"},
+     {"SB", "H"},
+     {"multiChanged(4)"},
+     "x6",
+     false},
+    {"MultiplierFour",
+     [](Preset& p) { p.setMultiplier(3); },
      [](const NamedItems& h) { EXPECT_EQ(h.u32("Multiplier"), 4u); },
-     [](const NamedItems& sb) { EXPECT_EQ(sb.u32("Multiplier"), 4u); }, {"H"}, {"SB", "H"}, {"multiChanged(3)"},
-     "x4", false},
-    {"SyncEnable", [](Preset& p) { p.setSyncEnable(false); },
+     [](const NamedItems& sb) { EXPECT_EQ(sb.u32("Multiplier"), 4u); },
+     {"H"},
+     {"SB", "H"},
+     {"multiChanged(3)"},
+     "x4",
+     false},
+    {"SyncEnable",
+     [](Preset& p) { p.setSyncEnable(false); },
      [](const NamedItems& h) { EXPECT_EQ(flag(h, "SyncEnabled"), 0u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x400, 10), 0u); }, {"H"}, {"SB", "H"}, {"syncChanged(0)"},
-     "Sync Enabled: False", false},
-    {"Series", [](Preset& p) { p.setSeries(true); }, [](const NamedItems& h) { EXPECT_EQ(flag(h, "SeriesMode"), 1u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x200, 9), 1u); }, {"H"}, {"SB", "H"}, {"seriesChanged(1)"},
-     "Series: True", false},
-    {"Split", [](Preset& p) { p.setSplit(true); }, [](const NamedItems& h) { EXPECT_EQ(flag(h, "SplitMode"), 1u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x100, 8), 1u); }, {"H"}, {"SB", "H"}, {"splitChanged(1)"},
-     "Split: True", false},
-    {"ClickKill", [](Preset& p) { p.setClick(true); }, [](const NamedItems& h) { EXPECT_EQ(flag(h, "ClickKill"), 1u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x2000, 13), 1u); }, {"H"}, {"SB", "H"}, {"clickChanged(1)"},
-     "Click Kill: True", false},
-    {"ExpMap", [](Preset& p) { p.setExpMap(2); }, [](const NamedItems& h) { EXPECT_EQ(flag(h, "ExpMap"), 2u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x30000, 16), 2u); }, {"H"}, {"SB", "H"},
-     {"expMapChanged(2)"}, "ExpMapping:Aging", false},
-    {"VarExpMap", [](Preset& p) { p.setVarExpMap(2); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x400, 10), 0u); },
+     {"H"},
+     {"SB", "H"},
+     {"syncChanged(0)"},
+     "Sync Enabled: False",
+     false},
+    {"Series",
+     [](Preset& p) { p.setSeries(true); },
+     [](const NamedItems& h) { EXPECT_EQ(flag(h, "SeriesMode"), 1u); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x200, 9), 1u); },
+     {"H"},
+     {"SB", "H"},
+     {"seriesChanged(1)"},
+     "Series: True",
+     false},
+    {"Split",
+     [](Preset& p) { p.setSplit(true); },
+     [](const NamedItems& h) { EXPECT_EQ(flag(h, "SplitMode"), 1u); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x100, 8), 1u); },
+     {"H"},
+     {"SB", "H"},
+     {"splitChanged(1)"},
+     "Split: True",
+     false},
+    {"ClickKill",
+     [](Preset& p) { p.setClick(true); },
+     [](const NamedItems& h) { EXPECT_EQ(flag(h, "ClickKill"), 1u); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x2000, 13), 1u); },
+     {"H"},
+     {"SB", "H"},
+     {"clickChanged(1)"},
+     "Click Kill: True",
+     false},
+    {"ExpMap",
+     [](Preset& p) { p.setExpMap(2); },
+     [](const NamedItems& h) { EXPECT_EQ(flag(h, "ExpMap"), 2u); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x30000, 16), 2u); },
+     {"H"},
+     {"SB", "H"},
+     {"expMapChanged(2)"},
+     "ExpMapping:Aging",
+     false},
+    {"VarExpMap",
+     [](Preset& p) { p.setVarExpMap(2); },
      [](const NamedItems& h) { EXPECT_EQ(flag(h, "VarExpMap"), 2u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0xC000, 14), 2u); }, {"H"}, {"SB", "H"},
-     {"varExpMapChanged(2)"}, "VarExpMapping:Aging", false},
-    {"RateMap", [](Preset& p) { p.setRateMap(2); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0xC000, 14), 2u); },
+     {"H"},
+     {"SB", "H"},
+     {"varExpMapChanged(2)"},
+     "VarExpMapping:Aging",
+     false},
+    {"RateMap",
+     [](Preset& p) { p.setRateMap(2); },
      [](const NamedItems& h) { EXPECT_EQ(flag(h, "BaseSampleRate"), 2u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x60000000, 29), 2u); }, {"H"}, {"SB", "H"},
-     {"rateChanged(2)"}, "BaseSampleRate:12kHz", false},
-    {"IntervalStoredPlusOne", [](Preset& p) { p.setInterval(4); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x60000000, 29), 2u); },
+     {"H"},
+     {"SB", "H"},
+     {"rateChanged(2)"},
+     "BaseSampleRate:12kHz",
+     false},
+    {"IntervalStoredPlusOne",
+     [](Preset& p) { p.setInterval(4); },
      [](const NamedItems& h) { EXPECT_EQ(flag(h, "RateInterval"), 5u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x3C0000, 18), 5u); }, {"H"}, {"SB", "H"},
-     {"intervalChanged(4)"}, "Rate Adj Interval:4th", false},
-    {"MeasuresIn", [](Preset& p) { p.setMeasuresIn(3); },
-     [](const NamedItems& h) { EXPECT_EQ(h.u32("MidiTicksPerLoop"), 3u * 4 * 24); }, {}, {"H"}, {"H"},
-     {"measuresInChanged(3)"}, "Measures in Loop 1:3 :288", false},
-    {"BeatsInRewritesTicks", [](Preset& p) { p.setBeatsIn(3); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x3C0000, 18), 5u); },
+     {"H"},
+     {"SB", "H"},
+     {"intervalChanged(4)"},
+     "Rate Adj Interval:4th",
+     false},
+    {"MeasuresIn",
+     [](Preset& p) { p.setMeasuresIn(3); },
+     [](const NamedItems& h) { EXPECT_EQ(h.u32("MidiTicksPerLoop"), 3u * 4 * 24); },
+     {},
+     {"H"},
+     {"H"},
+     {"measuresInChanged(3)"},
+     "Measures in Loop 1:3 :288",
+     false},
+    {"BeatsInRewritesTicks",
+     [](Preset& p) { p.setBeatsIn(3); },
      [](const NamedItems& h) {
          EXPECT_EQ(h.u32("MidiBeatsPerMeasure"), 3u);
          EXPECT_EQ(h.u32("MidiTicksPerLoop"), 1u * 3 * 24);
      },
-     [](const NamedItems& sb) { EXPECT_EQ(sb.u32("MidiBeatsPerMeasure"), 3u); }, {"H", "H"}, {"SB", "H", "H"},
-     {"beatsInChanged(3)", "measuresInChanged(1)"}, "# Beats of Time Signature:3/1", false},
-    {"PrimaryBeatRewritesTicks", [](Preset& p) { p.setPrimaryBeat(8); },
+     [](const NamedItems& sb) { EXPECT_EQ(sb.u32("MidiBeatsPerMeasure"), 3u); },
+     {"H", "H"},
+     {"SB", "H", "H"},
+     {"beatsInChanged(3)", "measuresInChanged(1)"},
+     "# Beats of Time Signature:3/1",
+     false},
+    {"PrimaryBeatRewritesTicks",
+     [](Preset& p) { p.setPrimaryBeat(8); },
      [](const NamedItems& h) {
          EXPECT_EQ(flag(h, "MidiPrimaryBeat"), 2u);
          EXPECT_EQ(h.u32("MidiTicksPerLoop"), 1u * 4 * 12);
      },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0xC00000, 22), 2u); }, {"H", "H"}, {"SB", "H", "H"},
-     {"primaryBeatChanged(2)", "measuresInChanged(1)"}, "Primary Beat of Time Signature:4/2", false},
-    {"FadeLengthMinusOne", [](Preset& p) { p.setFadeLength(5); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0xC00000, 22), 2u); },
+     {"H", "H"},
+     {"SB", "H", "H"},
+     {"primaryBeatChanged(2)", "measuresInChanged(1)"},
+     "Primary Beat of Time Signature:4/2",
+     false},
+    {"FadeLengthMinusOne",
+     [](Preset& p) { p.setFadeLength(5); },
      [](const NamedItems& h) { EXPECT_EQ(h.u32("FadeLength"), 4u); },
-     [](const NamedItems& sb) { EXPECT_EQ(sb.u32("FadeLength"), 4u); }, {"H"}, {"SB", "H"}, {}, "FadeLength:4", false},
-    {"AgingActive", [](Preset& p) { p.setAgingActive(true); },
+     [](const NamedItems& sb) { EXPECT_EQ(sb.u32("FadeLength"), 4u); },
+     {"H"},
+     {"SB", "H"},
+     {},
+     "FadeLength:4",
+     false},
+    {"AgingActive",
+     [](Preset& p) { p.setAgingActive(true); },
      [](const NamedItems& h) { EXPECT_EQ(flag(h, "AgingActive"), 1u); },
-     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x1000, 12), 1u); }, {"H"}, {"SB", "H"}, {},
-     "AgingActive: True", true},
-    {"AgingUIValueActivatesAging", [](Preset& p) { p.setAgingUIValue(5); },
+     [](const NamedItems& sb) { EXPECT_EQ(bootField(sb, 0x1000, 12), 1u); },
+     {"H"},
+     {"SB", "H"},
+     {},
+     "AgingActive: True",
+     true},
+    {"AgingUIValueActivatesAging",
+     [](Preset& p) { p.setAgingUIValue(5); },
      [](const NamedItems& h) {
          EXPECT_EQ(h.u32("AgingUIValue"), 5u);
          EXPECT_EQ(flag(h, "AgingActive"), 1u);
@@ -144,23 +240,45 @@ const SetterCase setterCases[] = {
          EXPECT_EQ(sb.u32("AgingUIValue"), 5u);
          EXPECT_EQ(bootField(sb, 0x1000, 12), 1u);
      },
-     {"H", "H"}, {"SB", "H", "SB", "H"}, {}, "AgingUIValue: 5", true},
-    {"VarispeedNote", [](Preset& p) { p.setVarispeedNote(24, 1); },
+     {"H", "H"},
+     {"SB", "H", "SB", "H"},
+     {},
+     "AgingUIValue: 5",
+     true},
+    {"VarispeedNote",
+     [](Preset& p) { p.setVarispeedNote(24, 1); },
      [](const NamedItems& h) {
          EXPECT_EQ(h["VarispeedNote2"].toInt(), 24);
          EXPECT_EQ(h["VarispeedNote1"].toInt(), -1);
          EXPECT_EQ(h.u32("VarispeedSettingsValid"), 1u);
      },
-     {}, {"H"}, {"H"}, {}, "VarispeedNote2:24", false},
-    {"VarispeedExp", [](Preset& p) { p.setVarispeedExp(-3, 0); },
+     {},
+     {"H"},
+     {"H"},
+     {},
+     "VarispeedNote2:24",
+     false},
+    {"VarispeedExp",
+     [](Preset& p) { p.setVarispeedExp(-3, 0); },
      [](const NamedItems& h) {
          EXPECT_EQ(h["VarispeedExp1"].toInt(), -3);
          EXPECT_EQ(h["VarispeedExp2"].toInt(), -1);
      },
-     {}, {"H"}, {"H"}, {}, "VarispeedExp1:-3", false},
-    {"ClearVarispeedValid", [](Preset& p) { p.clearVarispeedSettingsValid(); },
-     [](const NamedItems& h) { EXPECT_EQ(h.u32("VarispeedSettingsValid"), 0u); }, {}, {"H"}, {"H"}, {},
-     "Varispeed Settings Made INVALID", true},
+     {},
+     {"H"},
+     {"H"},
+     {},
+     "VarispeedExp1:-3",
+     false},
+    {"ClearVarispeedValid",
+     [](Preset& p) { p.clearVarispeedSettingsValid(); },
+     [](const NamedItems& h) { EXPECT_EQ(h.u32("VarispeedSettingsValid"), 0u); },
+     {},
+     {"H"},
+     {"H"},
+     {},
+     "Varispeed Settings Made INVALID",
+     true},
 };
 
 class SetterWriteThrough : public PresetTest,
@@ -175,7 +293,8 @@ TEST_P(SetterWriteThrough, WritesTheSectorsInOrderAndEmits) {
     const std::string own = "H" + std::to_string(num);
     auto expand = [&](const Tokens& t) {
         Tokens out;
-        for (const auto& s : t) out.push_back(s == "H" ? own : s);
+        for (const auto& s : t)
+            out.push_back(s == "H" ? own : s);
         return out;
     };
     const Tokens expected = expand(num == 0 ? c.writesBlankCanvas : c.writes);
@@ -300,8 +419,9 @@ struct LoadCase {
     std::function<void(const Preset&)> loaded;
     std::function<void(const NamedItems&)> writtenBack;
 };
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LoadCase loadCases[] = {
     {"PeakValues",
@@ -309,7 +429,9 @@ const LoadCase loadCases[] = {
          loopOf(h, 0).rec("Data").rec("Base")["AbsMaxVal"] = 1000;
          loopOf(h, 1).rec("Data").rec("Base")["AbsMaxVal"] = 2000;
      },
-     [](const Preset& p) { EXPECT_EQ(p.absMaxVal, (std::array<std::uint32_t, 2>{1000, 2000})); },
+     [](const Preset& p) {
+         EXPECT_EQ(p.absMaxVal, (std::array<std::uint32_t, 2>{1000, 2000}));
+     },
      [](const NamedItems& h) {
          EXPECT_EQ(loopOf(h, 0).rec("Data").rec("Base").u32("AbsMaxVal"), 1000u);
          EXPECT_EQ(loopOf(h, 1).rec("Data").rec("Base").u32("AbsMaxVal"), 2000u);
@@ -359,7 +481,9 @@ const LoadCase loadCases[] = {
          loopOf(h, 0)["BasePosition"] = 1;
          loopOf(h, 1)["BasePosition"] = 2;
      },
-     [](const Preset& p) { EXPECT_EQ(p.loopRec, (std::array<bool, 2>{false, false})); },
+     [](const Preset& p) {
+         EXPECT_EQ(p.loopRec, (std::array<bool, 2>{false, false}));
+     },
      [](const NamedItems& h) {
          EXPECT_EQ(loopOf(h, 0).u32("BasePosition"), 0u);
          EXPECT_EQ(loopOf(h, 1).u32("BasePosition"), 0u);
@@ -370,7 +494,9 @@ const LoadCase loadCases[] = {
          loopOf(h, 0)["BasePosition"] = 2;
          loopOf(h, 1)["BasePosition"] = 3;
      },
-     [](const Preset& p) { EXPECT_EQ(p.loopRec, (std::array<bool, 2>{true, true})); },
+     [](const Preset& p) {
+         EXPECT_EQ(p.loopRec, (std::array<bool, 2>{true, true}));
+     },
      [](const NamedItems& h) {
          EXPECT_EQ(loopOf(h, 0).u32("BasePosition"), 2u);
          EXPECT_EQ(loopOf(h, 1).u32("BasePosition"), 3u);
@@ -380,7 +506,9 @@ const LoadCase loadCases[] = {
          h.bits("Flags").set("AudioRec", 1);
          loopOf(h, 0)["BasePosition"] = 7;
      },
-     [](const Preset& p) { EXPECT_EQ(p.loopRec, (std::array<bool, 2>{true, false})); },
+     [](const Preset& p) {
+         EXPECT_EQ(p.loopRec, (std::array<bool, 2>{true, false}));
+     },
      [](const NamedItems& h) { EXPECT_EQ(loopOf(h, 0).u32("BasePosition"), 1u); }},
     {"AgingOffReadsNoAging",
      [](NamedItems& h) {
@@ -650,15 +778,25 @@ struct StoredTitleCase {
     int constructionWrites; // of this slot's header
     Bytes writtenBack;      // SlotName after the next write-back
 };
-void PrintTo(const StoredTitleCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const StoredTitleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const StoredTitleCase storedTitleCases[] = {
     {"Empty", 2, Bytes(16, 0), "Preset 2", 1, slotName("Preset 2")},
     {"Plain", 2, slotName("Intro"), "Intro", 0, slotName("Intro")},
-    {"NulsInFront", 2, Bytes{0, 0, 'I', 'n', 't', 'r', 'o', 0, 0, 0, 0, 0, 0, 0, 0, 0}, "Intro", 0, slotName("Intro")},
-    {"FullSixteenBytes", 2, slotName("ABCDEFGHIJKLMNOP"), "ABCDEFGHIJKLMNOP", 0, slotName("ABCDEFGHIJKLMNOP")},
-    {"Utf8", 2, slotName("\xC3\x9C" "ber"), QString::fromUtf8("\xC3\x9C" "ber"), 0, slotName("\xC3\x9C" "ber")},
+    {"NulsInFront", 2, Bytes{0, 0, 'I', 'n', 't', 'r', 'o', 0, 0, 0, 0, 0, 0, 0, 0, 0}, "Intro", 0,
+     slotName("Intro")},
+    {"FullSixteenBytes", 2, slotName("ABCDEFGHIJKLMNOP"), "ABCDEFGHIJKLMNOP", 0,
+     slotName("ABCDEFGHIJKLMNOP")},
+    {"Utf8", 2,
+     slotName("\xC3\x9C"
+              "ber"),
+     QString::fromUtf8("\xC3\x9C"
+                       "ber"),
+     0,
+     slotName("\xC3\x9C"
+              "ber")},
     {"NotUtf8KeptAsBytes", 2, slotName("Ab\xFF\xFE"), QString("Ab") + QChar(0xFFFD) + QChar(0xFFFD), 0,
      slotName("Ab\xFF\xFE")},
     {"BlankCanvas", 0, slotName("Intro"), "Blank Canvas", 0, slotName("Blank Canvas")},
@@ -675,7 +813,8 @@ TEST_P(StoredTitle, IsShownAndWrittenBack) {
 
     EXPECT_EQ(preset(c.slot).presetTitle, c.title);
     EXPECT_EQ(card->writeLog(), Tokens(std::size_t(c.constructionWrites), "H" + std::to_string(c.slot)));
-    EXPECT_EQ(card->header(std::size_t(c.slot)).bytes("SlotName"), c.constructionWrites ? Bytes(16, 0) : c.slotName);
+    EXPECT_EQ(card->header(std::size_t(c.slot)).bytes("SlotName"),
+              c.constructionWrites ? Bytes(16, 0) : c.slotName);
 
     preset(c.slot).updateSlotData();
     ASSERT_TRUE(preset(c.slot).commit());
@@ -692,8 +831,9 @@ struct NewTitleCase {
     QString shown;
     Bytes stored;
 };
-void PrintTo(const NewTitleCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const NewTitleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const NewTitleCase newTitleCases[] = {
     {"Plain", 2, "Verse", "Verse", slotName("Verse")},
@@ -773,25 +913,99 @@ struct TicksCase {
     int writes;
     Tokens signalsOut;
 };
-void PrintTo(const TicksCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const TicksCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const TicksCase ticksCases[] = {
-    {"DenominatorFourToEight", 4, 1, 192, [](Preset& p) { p.setPrimaryBeat(8); }, 2, 4, 96, 2, 2,
+    {"DenominatorFourToEight",
+     4,
+     1,
+     192,
+     [](Preset& p) { p.setPrimaryBeat(8); },
+     2,
+     4,
+     96,
+     2,
+     2,
      {"primaryBeatChanged(2)", "measuresInChanged(2)"}},
-    {"BeatsFourToThree", 4, 1, 192, [](Preset& p) { p.setBeatsIn(3); }, 1, 3, 144, 2, 2,
+    {"BeatsFourToThree",
+     4,
+     1,
+     192,
+     [](Preset& p) { p.setBeatsIn(3); },
+     1,
+     3,
+     144,
+     2,
+     2,
      {"beatsInChanged(3)", "measuresInChanged(2)"}},
-    {"ZeroMeasures", 4, 1, 192, [](Preset& p) { p.setMeasuresIn(0); }, 1, 4, 0, 0, 1, {"measuresInChanged(0)"}},
-    {"DenominatorZeroIsFour", 4, 2, 96, [](Preset& p) { p.setPrimaryBeat(0); }, 1, 4, 192, 2, 2,
+    {"ZeroMeasures",
+     4,
+     1,
+     192,
+     [](Preset& p) { p.setMeasuresIn(0); },
+     1,
+     4,
+     0,
+     0,
+     1,
+     {"measuresInChanged(0)"}},
+    {"DenominatorZeroIsFour",
+     4,
+     2,
+     96,
+     [](Preset& p) { p.setPrimaryBeat(0); },
+     1,
+     4,
+     192,
+     2,
+     2,
      {"primaryBeatChanged(1)", "measuresInChanged(2)"}},
-    {"DenominatorTwo", 4, 1, 96, [](Preset& p) { p.setPrimaryBeat(2); }, 0, 4, 192, 1, 2,
+    {"DenominatorTwo",
+     4,
+     1,
+     96,
+     [](Preset& p) { p.setPrimaryBeat(2); },
+     0,
+     4,
+     192,
+     1,
+     2,
      {"primaryBeatChanged(0)", "measuresInChanged(1)"}},
-    {"DenominatorSixteen", 3, 1, 72, [](Preset& p) { p.setPrimaryBeat(16); }, 3, 3, 18, 1, 2,
+    {"DenominatorSixteen",
+     3,
+     1,
+     72,
+     [](Preset& p) { p.setPrimaryBeat(16); },
+     3,
+     3,
+     18,
+     1,
+     2,
      {"primaryBeatChanged(3)", "measuresInChanged(1)"}},
     {"SameDenominator", 4, 1, 192, [](Preset& p) { p.setPrimaryBeat(4); }, 1, 4, 192, 2, 0, {}},
-    {"SameDenominatorForced", 4, 1, 100, [](Preset& p) { p.setPrimaryBeat(4, true); }, 1, 4, 96, 1, 2,
+    {"SameDenominatorForced",
+     4,
+     1,
+     100,
+     [](Preset& p) { p.setPrimaryBeat(4, true); },
+     1,
+     4,
+     96,
+     1,
+     2,
      {"primaryBeatChanged(1)", "measuresInChanged(1)"}},
-    {"LargestMeasureCount", 12, 1, 0, [](Preset& p) { p.setMeasuresIn(1000000); }, 1, 12, 288000000u, 1000000, 1,
+    {"LargestMeasureCount",
+     12,
+     1,
+     0,
+     [](Preset& p) { p.setMeasuresIn(1000000); },
+     1,
+     12,
+     288000000u,
+     1000000,
+     1,
      {"measuresInChanged(1000000)"}},
 };
 
@@ -835,14 +1049,16 @@ class LoopOneLengths : public PresetTest, public ::testing::WithParamInterface<L
 
 TEST_P(LoopOneLengths, ComeFromTheStoredMultiplier) {
     const auto& c = GetParam();
-    openCard([&](ModelCard& card) { card.editHeader(2, [&](NamedItems& h) { h["Multiplier"] = c.storedMultiplier; }); });
+    openCard([&](ModelCard& card) {
+        card.editHeader(2, [&](NamedItems& h) { h["Multiplier"] = c.storedMultiplier; });
+    });
     EXPECT_EQ(preset(2).loop1SamplesLength, c.layerMB * FRAMES_PER_MB);
     EXPECT_EQ(preset(2).loop1MaxSamplesLength, 16 * FRAMES_PER_MB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, LoopOneLengths,
-                         ::testing::Values(LengthCase{1, 16}, LengthCase{2, 10}, LengthCase{3, 8}, LengthCase{4, 6},
-                                           LengthCase{5, 5}, LengthCase{6, 4}),
+                         ::testing::Values(LengthCase{1, 16}, LengthCase{2, 10}, LengthCase{3, 8},
+                                           LengthCase{4, 6}, LengthCase{5, 5}, LengthCase{6, 4}),
                          [](const auto& info) { return "x" + std::to_string(info.param.storedMultiplier); });
 
 TEST_F(PresetTest, MultiplierChangeRecomputesLengthsFromTheCard) {
@@ -922,7 +1138,8 @@ TEST_P(Erase, ClearsTheAudioFlagsAndKeepsTheLoops) {
 INSTANTIATE_TEST_SUITE_P(Presets, Erase,
                          ::testing::Values(EraseCase{3, 5, 4}, EraseCase{3, 24, 3}, EraseCase{24, 24, 2}),
                          [](const auto& info) {
-                             return "Notes" + std::to_string(info.param.note1) + "_" + std::to_string(info.param.note2);
+                             return "Notes" + std::to_string(info.param.note1) + "_" +
+                                    std::to_string(info.param.note2);
                          });
 
 } // namespace

@@ -53,7 +53,9 @@ namespace {
 
 constexpr std::uint64_t MiB = CardImage::MiB;
 
-QString pathOf(const CardImage& card) { return QString::fromStdString(card.path()); }
+QString pathOf(const CardImage& card) {
+    return QString::fromStdString(card.path());
+}
 
 // The slot header as the card holds it now, read through a second handle on the image.
 NamedItems cardHeader(const CardImage& card, int slot) {
@@ -73,7 +75,8 @@ Bytes rawHeader(const CardImage& card, int slot) {
 
 std::vector<Bytes> allRawHeaders(const CardImage& card, int slotCount) {
     std::vector<Bytes> out;
-    for (int i = 0; i < slotCount; ++i) out.push_back(rawHeader(card, i));
+    for (int i = 0; i < slotCount; ++i)
+        out.push_back(rawHeader(card, i));
     return out;
 }
 
@@ -81,11 +84,11 @@ std::vector<Bytes> allRawHeaders(const CardImage& card, int slotCount) {
 QString makeTone(const QString& dir, const QString& name, double seconds, int bits = 16) {
     const QString path = dir + QLatin1Char('/') + name;
     QProcess sox;
-    sox.start(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                                      QStringLiteral("-b"), QString::number(bits), QStringLiteral("-c"),
-                                      QStringLiteral("2"), path, QStringLiteral("synth"), QString::number(seconds),
-                                      QStringLiteral("sine"), QStringLiteral("440"), QStringLiteral("gain"),
-                                      QStringLiteral("-3")});
+    sox.start(QStringLiteral("sox"),
+              {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-b"),
+               QString::number(bits), QStringLiteral("-c"), QStringLiteral("2"), path,
+               QStringLiteral("synth"), QString::number(seconds), QStringLiteral("sine"),
+               QStringLiteral("440"), QStringLiteral("gain"), QStringLiteral("-3")});
     if (!sox.waitForFinished(60000) || sox.exitCode() != 0) return QString();
     return path;
 }
@@ -207,7 +210,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->product->text(), QStringLiteral("VORENDAL 3"));
         QCOMPARE(w->product->alignment(), Qt::Alignment(Qt::AlignVCenter));
         QCOMPARE(w->product->font().pointSize(), 30);
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(VORENDAL_SOURCE_DIR "/assets/Aero.ttf"));
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(VORENDAL_SOURCE_DIR "/assets/Aero.ttf"));
         QVERIFY(id >= 0);
         QCOMPARE(w->product->font().family(), QFontDatabase::applicationFontFamilies(id).value(0));
         QCOMPARE(QFontInfo(w->product->font()).family(), w->product->font().family());
@@ -428,7 +432,8 @@ class MainWindowTest : public QObject {
         const std::int64_t denominator = control == QLatin1String("denominator") ? value : 4;
         const std::int64_t measures = control == QLatin1String("measures") ? value : 2;
         QCOMPARE(h["MidiBeatsPerMeasure"].toInt(), beats);
-        QCOMPARE(std::int64_t(h.bits("Flags").get("MidiPrimaryBeat")), std::int64_t(std::log2(denominator)) - 1);
+        QCOMPARE(std::int64_t(h.bits("Flags").get("MidiPrimaryBeat")),
+                 std::int64_t(std::log2(denominator)) - 1);
         QCOMPARE(h["MidiTicksPerLoop"].toInt(), measures * beats * (96 / denominator));
         QCOMPARE(p.MeasuresIn, measures);
         // The other presets are untouched.
@@ -711,16 +716,19 @@ class MainWindowTest : public QObject {
 
         QMimeData text;
         text.setText(QStringLiteral("not a file"));
-        QDragEnterEvent enterText(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enterText(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton,
+                                  Qt::NoModifier);
         QCoreApplication::sendEvent(widget.toLoop1Load, &enterText);
         QVERIFY(!enterText.isAccepted());
 
         QMimeData data;
         data.setUrls({url});
-        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
         QCoreApplication::sendEvent(widget.toLoop1Load, &enter);
         QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
         QCoreApplication::sendEvent(widget.toLoop1Load, &drop);
 
         QVERIFY(drop.isAccepted());
@@ -797,8 +805,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(file)});
 
         // Requests while the button is held: the file stays empty.
-        for (int i = 0; i < 3; ++i) QCOMPARE(data->data(QStringLiteral("text/uri-list")).trimmed(),
-                                             QUrl::fromLocalFile(file).toEncoded());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(data->data(QStringLiteral("text/uri-list")).trimmed(),
+                     QUrl::fromLocalFile(file).toEncoded());
         QCOMPARE(QFileInfo(file).size(), qint64(0));
         QCOMPARE(data->pendingCallbacks(), std::size_t(1));
 
@@ -901,7 +910,8 @@ class MainWindowTest : public QObject {
             out += app.readAllStandardOutput();
             const int at = out.indexOf(marker);
             const int end = at < 0 ? -1 : out.indexOf('\n', at);
-            if (end > at) tmpdir = QString::fromLocal8Bit(out.mid(at + marker.size(), end - at - marker.size()));
+            if (end > at)
+                tmpdir = QString::fromLocal8Bit(out.mid(at + marker.size(), end - at - marker.size()));
         }
         QVERIFY2(!tmpdir.isEmpty(), out.constData());
         struct stat st {};
