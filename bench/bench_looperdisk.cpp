@@ -26,6 +26,10 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace std::chrono_literals;
+
+using namespace LooperFormatConstants;
+
 namespace {
 
 constexpr std::uint64_t READ_CHUNK_SECTORS = 4096;

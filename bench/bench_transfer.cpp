@@ -40,6 +40,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace LooperFormatConstants;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -6,6 +6,8 @@
 
 #include <array>
 
+using namespace LooperFormatConstants;
+
 namespace DiskSectorLayout {
 
 namespace {

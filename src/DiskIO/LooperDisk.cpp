@@ -4,6 +4,8 @@
 #include "Log.h"
 #include "LooperFormatConstants.h"
 
+using namespace LooperFormatConstants;
+
 using namespace DiskSectorLayout;
 
 LooperDisk::LooperDisk(std::unique_ptr<SectorDevice> device) : OurDisk(std::move(device)) {}

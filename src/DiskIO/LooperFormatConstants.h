@@ -14,5 +14,3 @@ inline constexpr std::uint64_t SECTORS_PER_MB = 2048;
 inline constexpr std::uint64_t SECTOR_SLOT_LAYER_OFFSET = SECTORS_PER_MB * PADDING_START_OF_SLOT_IN_MB;
 inline constexpr std::size_t SECTOR_SIZE = 512;
 } // namespace LooperFormatConstants
-
-using namespace LooperFormatConstants;

@@ -1,18 +1,17 @@
-// The commands of vorendal-card, their arguments and their help.
+// The commands of vorendal-card and their help.
+#include "CardArguments.h"
 #include "CardFormat.h"
 #include "CardTool.h"
 
+#include "Installation.h"
 #include "LooperConnection.h"
 #include "PhysicalDisk.h"
-#include "Settings.h"
 #include "WaveFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMap>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -31,108 +30,6 @@ namespace {
 
 std::ostream& operator<<(std::ostream& s, const QString& text) {
     return s << text.toUtf8().constData();
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// Arguments
-
-struct Option {
-    QString name;
-    QString valueName; // empty for a flag
-};
-
-struct Args;
-using Handler = int (*)(Context&, const Args&);
-
-struct Command {
-    QString name;
-    QStringList positionals;
-    std::vector<Option> options;
-    QString summary;
-    QString help;
-    Handler handler;
-
-    QString synopsis() const {
-        QString s = "vorendal-card " + name;
-        for (const QString& p : positionals)
-            s += " " + p;
-        for (const Option& o : options)
-            s += " [" + o.name + (o.valueName.isEmpty() ? "" : " " + o.valueName) + "]";
-        return s;
-    }
-};
-
-struct Args {
-    const Command* command = nullptr;
-    QStringList positionals;
-    QMap<QString, QString> values;
-    QSet<QString> flags;
-
-    bool flag(const QString& name) const { return flags.contains(name); }
-    bool has(const QString& name) const { return values.contains(name); }
-    QString value(const QString& name) const { return values.value(name); }
-    [[noreturn]] void usage(const QString& text) const { throw UsageError(command->name, text); }
-
-    long long integer(const QString& text, const QString& what, long long low, long long high) const {
-        bool ok = false;
-        const long long v = text.toLongLong(&ok);
-        if (!ok) usage(QString("%1 must be a whole number, not \"%2\"").arg(what, text));
-        if (v < low || v > high)
-            usage(QString("%1 must be from %2 to %3, not %4").arg(what).arg(low).arg(high).arg(v));
-        return v;
-    }
-    int presetNumber(int position) const {
-        return int(integer(positionals[position], "PRESET", 0, std::numeric_limits<int>::max()));
-    }
-    int loopNumber(int position) const {
-        const QString& t = positionals[position];
-        if (t != "1" && t != "2") usage(QString("LOOP must be 1 or 2, not \"%1\"").arg(t));
-        return t.toInt();
-    }
-};
-
-Args parse(const Command& command, const QStringList& words) {
-    Args a;
-    a.command = &command;
-    bool optionsEnded = false;
-    for (int i = 0; i < words.size(); ++i) {
-        const QString& w = words[i];
-        if (optionsEnded || !w.startsWith("-") || w == "-") {
-            a.positionals << w;
-            continue;
-        }
-        if (w == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        QString name = w, value;
-        bool inlineValue = false;
-        if (const int eq = w.indexOf('='); w.startsWith("--") && eq > 0) {
-            name = w.left(eq);
-            value = w.mid(eq + 1);
-            inlineValue = true;
-        }
-        const Option* option = nullptr;
-        for (const Option& o : command.options)
-            if (o.name == name) option = &o;
-        if (!option) a.usage(QString("unknown option %1").arg(name));
-        if (option->valueName.isEmpty()) {
-            if (inlineValue) a.usage(QString("%1 takes no value").arg(name));
-            a.flags.insert(name);
-            continue;
-        }
-        if (!inlineValue) {
-            if (i + 1 >= words.size()) a.usage(QString("%1 needs a value (%2)").arg(name, option->valueName));
-            value = words[++i];
-        }
-        if (a.values.contains(name)) a.usage(QString("%1 is given twice").arg(name));
-        a.values.insert(name, value);
-    }
-    if (a.positionals.size() < command.positionals.size())
-        a.usage(QString("missing %1").arg(command.positionals.mid(a.positionals.size()).join(" ")));
-    if (a.positionals.size() > command.positionals.size())
-        a.usage(QString("unexpected argument \"%1\"").arg(a.positionals[command.positionals.size()]));
-    return a;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -161,7 +58,7 @@ struct TransferSetup {
     TransferSetup() {
         if (!tmp.isValid()) throw Refusal("no temporary folder can be made: " + tmp.errorString());
         connection.tmpdir = tmp.path();
-        connection.soxPath = Settings::soxPath();
+        connection.soxPath = Installation::soxPath();
     }
     ~TransferSetup() { connection.tmpdir.clear(); }
     QTemporaryDir tmp;
@@ -777,9 +674,9 @@ int run(Context& ctx, const QStringList& arguments) {
         return EXIT_DONE;
     }
     if (args.first() == "--version") {
-        const QString sox = Settings::soxPath();
+        const QString sox = Installation::soxPath();
         ctx.out << "vorendal-card " << VORENDAL_VERSION << "\n"
-                << "resources: " << Settings::resourceDir() << "\n"
+                << "resources: " << Installation::resourceDir() << "\n"
                 << "sox: " << (sox.isEmpty() ? QString("not found") : sox) << "\n";
         return EXIT_DONE;
     }

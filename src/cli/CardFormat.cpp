@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <system_error>
 
+using namespace LooperFormatConstants;
+
 namespace cardformat {
 
 namespace {

@@ -3,6 +3,7 @@
 #include "DiskErrors.h"
 #include "Log.h"
 #include "LooperManager.h"
+#include "ProcessRunner.h"
 #include "SampleConversion.h"
 #include "SoxCommands.h"
 #include "WaveFile.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <cstdio>
 #include <exception>
@@ -32,94 +32,18 @@ std::string utf8(const QString& s) {
 
 void LMyClass::run() {
     setPriority(QThread::HighestPriority);
-    if (cmd.isEmpty()) {
-        errorText = "No command to run.";
-        return;
+    process::RunOptions options;
+    options.cancel = &cancel;
+    options.unsetEnvironment = {QStringLiteral("SOX_OPTS")};
+    try {
+        const QByteArray out = process::run(cmd, options);
+        std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+        std::fflush(stdout);
+        done = true;
+    } catch (const process::ProgramFailed& e) {
+        errorText = QString::fromUtf8(e.what());
+        std::fprintf(stderr, "%s\n", e.what());
     }
-    QProcess process;
-    process.start(cmd.first(), cmd.mid(1));
-    if (!process.waitForStarted(-1)) {
-        errorText = QString("Could not start %1: %2").arg(cmd.first(), process.errorString());
-        std::fprintf(stderr, "%s\n", errorText.toLocal8Bit().constData());
-        return;
-    }
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    const QByteArray out = process.readAllStandardOutput();
-    const QByteArray err = process.readAllStandardError();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        // SoX's progress (-S) goes to standard error with carriage returns; keep its last lines.
-        QString e = QString::fromLocal8Bit(err);
-        e.replace('\r', '\n');
-        QStringList lines = e.split('\n', Qt::SkipEmptyParts);
-        while (lines.size() > 4)
-            lines.removeFirst();
-        errorText = lines.join('\n');
-        if (errorText.isEmpty())
-            errorText = QString("%1 ended with status %2").arg(cmd.first()).arg(process.exitCode());
-        std::fprintf(stderr, "%s\n", errorText.toLocal8Bit().constData());
-        return;
-    }
-    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
-    std::fflush(stdout);
-    done = true;
-}
-
-namespace {
-
-void startProgram(QProcess& process, const QStringList& args) {
-    if (args.isEmpty()) throw std::runtime_error("no program to run");
-    process.start(args.first(), args.mid(1));
-}
-
-QByteArray finishProgram(QProcess& process, const QStringList& args) {
-    if (!process.waitForStarted(-1))
-        throw std::runtime_error(
-            utf8(QString("Could not start %1: %2").arg(args.first(), process.errorString())));
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        QString err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-        if (err.isEmpty()) err = QString("%1 ended with status %2").arg(args.first()).arg(process.exitCode());
-        throw std::runtime_error(utf8(err));
-    }
-    return process.readAllStandardOutput();
-}
-
-// Runs the commands side by side (each SoX start-up costs tens of milliseconds) and returns
-// their standard outputs in order; the first failure, in order, is thrown as runProgram throws.
-std::vector<QByteArray> runPrograms(const std::vector<QStringList>& commands) {
-    // Every started program is waited for, even after one has failed, so none is left running.
-    std::vector<std::unique_ptr<QProcess>> processes;
-    std::exception_ptr failure;
-    for (const QStringList& args : commands) {
-        processes.push_back(std::make_unique<QProcess>());
-        try {
-            startProgram(*processes.back(), args);
-        } catch (...) {
-            processes.pop_back();
-            failure = std::current_exception();
-            break;
-        }
-    }
-    std::vector<QByteArray> outputs;
-    for (std::size_t i = 0; i < processes.size(); ++i) {
-        try {
-            outputs.push_back(finishProgram(*processes[i], commands[i]));
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
-    }
-    if (failure) std::rethrow_exception(failure);
-    return outputs;
-}
-
-} // namespace
-
-QByteArray runProgram(const QStringList& args) {
-    QProcess process;
-    startProgram(process, args);
-    return finishProgram(process, args);
 }
 
 LooperConnection::~LooperConnection() = default;
@@ -243,7 +167,11 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
                 args << QString::fromStdString(a);
             runs.push_back(args);
         }
-        const std::vector<QByteArray> out = runPrograms(runs);
+        process::RunOptions options;
+        // An inspection that does not answer is stopped rather than left to freeze the load.
+        options.timeoutMs = 30000;
+        options.unsetEnvironment = {QStringLiteral("SOX_OPTS")};
+        const std::vector<QByteArray> out = process::runAll(runs, options);
         info =
             soxcmd::inspectionFromOutputs(out[0].toStdString(), out[1].toStdString(), out[2].toStdString());
     } catch (const std::exception& e) {

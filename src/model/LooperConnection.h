@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-// Runs one external command, without a shell, on its own thread.
+// Runs one external command, without a shell, on its own thread, through the process runner.
 class LMyClass : public QThread {
     Q_OBJECT
 
@@ -25,17 +25,14 @@ class LMyClass : public QThread {
 
     const QStringList cmd;
     std::atomic<bool> done{false};
-    // What the command printed on standard error, or why it could not run; read it only after
-    // the thread has finished.
+    // Set from another thread to stop the command; the run then ends without done.
+    std::atomic<bool> cancel{false};
+    // Why the command failed, as the process runner words it; read it only after the thread has finished.
     QString errorText;
 
   protected:
     void run() override;
 };
-
-// The standard output of a program run with an argument list (no shell). Throws
-// std::runtime_error, with the program's error output, when it cannot start or exits non-zero.
-QByteArray runProgram(const QStringList& args);
 
 class LooperConnection {
   public:

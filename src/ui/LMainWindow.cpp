@@ -1,10 +1,10 @@
 #include "LMainWindow.h"
 
+#include "Installation.h"
 #include "LController.h"
 #include "LooperConnection.h"
 #include "LooperHW.h"
 #include "PresetBox.h"
-#include "Settings.h"
 #include "UiFonts.h"
 
 #include <QCloseEvent>
@@ -27,14 +27,14 @@ QString aeroFamily = QStringLiteral("Aero");
 
 // Adds a font file to the application; returns its first family, or an empty string.
 QString addFont(const QString& relative) {
-    const int id = QFontDatabase::addApplicationFont(Settings::resource_path(relative));
+    const int id = QFontDatabase::addApplicationFont(Installation::resource_path(relative));
     if (id < 0) return QString();
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.first();
 }
 
 QBrush patternBrush() {
-    return QBrush(QPixmap(Settings::resource_path(QStringLiteral("assets/Halvorn_Pattern_5.png")))
+    return QBrush(QPixmap(Installation::resource_path(QStringLiteral("assets/Halvorn_Pattern_5.png")))
                       .scaled(719, 521, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
@@ -91,7 +91,7 @@ QWidget* LMainWindow::buildCentralWidget() {
 
     auto* header = new QGridLayout;
     logo = new QLabel(central);
-    logo->setPixmap(QPixmap(Settings::resource_path(QStringLiteral("assets/Halvorn_logo-02.png")))
+    logo->setPixmap(QPixmap(Installation::resource_path(QStringLiteral("assets/Halvorn_logo-02.png")))
                         .scaledToHeight(50, Qt::SmoothTransformation));
     logo->setStyleSheet(QStringLiteral("padding-right: 30px;padding-bottom: 5px;"));
     header->addWidget(logo, 0, 0);

@@ -3,11 +3,11 @@
 //
 //   vorendal               find the one connected looper
 //   vorendal --card PATH   work on PATH instead: a card image file or a device name (sdb, /dev/sdb)
+#include "Installation.h"
 #include "LController.h"
 #include "LMainWindow.h"
 #include "Log.h"
 #include "LooperConnection.h"
-#include "Settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,17 +84,17 @@ int main(int argc, char* argv[]) {
 #if defined(Q_OS_MACOS)
     qputenv("QT_MAC_WANTS_LAYER", "1");
 #endif
-    if (Settings::DEBUG_TO_FILE) {
-        const QString debugFile = Settings::resource_path(QStringLiteral("../../debug.text"));
+    if (Installation::DEBUG_TO_FILE) {
+        const QString debugFile = Installation::resource_path(QStringLiteral("../../debug.text"));
         if (!std::freopen(QFile::encodeName(debugFile).constData(), "w", stdout))
             std::fprintf(stderr, "Cannot write %s\n", qUtf8Printable(debugFile));
     }
 
     QApplication app(argc, argv);
     controller.setApplication(&app);
-    app.setWindowIcon(QIcon(Settings::resource_path(QStringLiteral("assets/NebuliteWhite.ico"))));
-    connection.soxPath = Settings::soxPath();
-    connection.discovery.serverProgram = Settings::rpcserver().toStdString();
+    app.setWindowIcon(QIcon(Installation::resource_path(QStringLiteral("assets/NebuliteWhite.ico"))));
+    connection.soxPath = Installation::soxPath();
+    connection.discovery.serverProgram = Installation::rpcserver().toStdString();
 
     LooperHW* looper = nullptr;
     if (const std::optional<QString> card = cardArgument(QCoreApplication::arguments())) {

@@ -1,6 +1,6 @@
 #include "VolumeDialog.h"
 
-#include "Settings.h"
+#include "Installation.h"
 #include "UiFonts.h"
 
 #include <QGridLayout>
@@ -17,7 +17,7 @@ VolumeDialog::VolumeDialog(QWidget* parent) : QDialog(parent) {
 
     QPalette pal = palette();
     pal.setBrush(QPalette::Window,
-                 QBrush(QPixmap(Settings::resource_path(QStringLiteral("assets/Halvorn_Pattern_4.png")))
+                 QBrush(QPixmap(Installation::resource_path(QStringLiteral("assets/Halvorn_Pattern_4.png")))
                             .scaled(521, 521, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     setPalette(pal);
     setStyleSheet(QStringLiteral("QGroupBox::title { padding-right: 10px;}"));

@@ -12,6 +12,8 @@
 #include <functional>
 #include <type_traits>
 
+using namespace LooperFormatConstants;
+
 using namespace DiskSectorLayout;
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include <utility>
 
+using namespace LooperFormatConstants;
+
 using namespace DiskSectorLayout;
 
 namespace {

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace LooperFormatConstants;
+
 using namespace DiskSectorLayout;
 
 namespace {

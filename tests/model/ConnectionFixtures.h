@@ -369,7 +369,8 @@ class ConnectionTest : public ::testing::Test {
     }
     void fillBase(int slot, int loop, std::uint64_t fromSector, std::uint64_t sectors, std::uint8_t byte) {
         disk().device().setSafeToWrite(true);
-        disk().writeRawSectors(baseStart(slot, loop) + fromSector, Bytes(sectors * SECTOR_SIZE, byte));
+        disk().writeRawSectors(baseStart(slot, loop) + fromSector,
+                               Bytes(sectors * LooperFormatConstants::SECTOR_SIZE, byte));
     }
     QByteArray cardHash() { return digestOfFile(card->path()); }
 

@@ -98,7 +98,7 @@ class ModelCard {
     static constexpr std::uint32_t SLOT_MB = 100;
 
     explicit ModelCard(std::uint32_t slotCount = 4, std::uint32_t slotMB = SLOT_MB)
-        : fake_(makeFakeCard(std::int64_t(PARTITION_START * 512) +
+        : fake_(makeFakeCard(std::int64_t(LooperFormatConstants::PARTITION_START * 512) +
                                  std::int64_t(slotCount + 2) * slotMB * (1 << 20),
                              slotCount, slotMB)),
           slotMB_(slotMB) {
@@ -108,9 +108,11 @@ class ModelCard {
     FakeSectorDevice* dev;
 
     std::uint64_t firstSector(std::size_t slot) const {
-        return SECTOR_FIRST_SLOT_OFFSET + slot * slotMB_ * 2048;
+        return LooperFormatConstants::SECTOR_FIRST_SLOT_OFFSET + slot * slotMB_ * 2048;
     }
-    std::uint64_t headerSector(std::size_t slot) const { return PARTITION_START + firstSector(slot); }
+    std::uint64_t headerSector(std::size_t slot) const {
+        return LooperFormatConstants::PARTITION_START + firstSector(slot);
+    }
 
     NamedItems header(std::size_t slot) const {
         return DiskSectorLayout::parseSlotHeaderBlock(dev->peek(headerSector(slot)));
@@ -124,9 +126,11 @@ class ModelCard {
         putHeader(slot, h);
     }
 
-    NamedItems superBlock() const { return DiskSectorLayout::parseSuperBlock(dev->peek(PARTITION_START)); }
+    NamedItems superBlock() const {
+        return DiskSectorLayout::parseSuperBlock(dev->peek(LooperFormatConstants::PARTITION_START));
+    }
     void putSuperBlock(const NamedItems& sb) {
-        dev->poke(PARTITION_START, DiskSectorLayout::convertSuperBlockToData(sb));
+        dev->poke(LooperFormatConstants::PARTITION_START, DiskSectorLayout::convertSuperBlockToData(sb));
     }
     template <typename Edit> void editSuperBlock(Edit edit) {
         NamedItems sb = superBlock();
@@ -166,12 +170,16 @@ class ModelCard {
     }
 
     std::string nameOf(std::uint64_t absolute) const {
-        if (absolute == PARTITION_START) return "SB";
-        if (absolute == PARTITION_START + SECTOR_SLOT_INFO_OFFSET) return "SI";
-        const std::uint64_t rel = absolute - PARTITION_START;
-        if (absolute >= PARTITION_START && rel >= SECTOR_FIRST_SLOT_OFFSET &&
-            (rel - SECTOR_FIRST_SLOT_OFFSET) % (std::uint64_t(slotMB_) * 2048) == 0)
-            return "H" + std::to_string((rel - SECTOR_FIRST_SLOT_OFFSET) / (std::uint64_t(slotMB_) * 2048));
+        if (absolute == LooperFormatConstants::PARTITION_START) return "SB";
+        if (absolute ==
+            LooperFormatConstants::PARTITION_START + LooperFormatConstants::SECTOR_SLOT_INFO_OFFSET)
+            return "SI";
+        const std::uint64_t rel = absolute - LooperFormatConstants::PARTITION_START;
+        if (absolute >= LooperFormatConstants::PARTITION_START &&
+            rel >= LooperFormatConstants::SECTOR_FIRST_SLOT_OFFSET &&
+            (rel - LooperFormatConstants::SECTOR_FIRST_SLOT_OFFSET) % (std::uint64_t(slotMB_) * 2048) == 0)
+            return "H" + std::to_string((rel - LooperFormatConstants::SECTOR_FIRST_SLOT_OFFSET) /
+                                        (std::uint64_t(slotMB_) * 2048));
         return "@" + std::to_string(absolute);
     }
 

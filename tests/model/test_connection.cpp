@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "LooperFormatConstants.h"
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <functional>
 #include <map>
 #include <sys/resource.h>
+
+using namespace LooperFormatConstants;
 
 namespace {
 

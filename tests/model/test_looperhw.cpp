@@ -6,8 +6,11 @@
 #include "CardImage.h"
 #include "DiskErrors.h"
 
+#include "LooperFormatConstants.h"
 #include <fstream>
 #include <functional>
+
+using namespace LooperFormatConstants;
 
 namespace {
 

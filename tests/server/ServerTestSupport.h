@@ -38,8 +38,6 @@
 #include <sys/prctl.h>
 #endif
 
-using namespace std::chrono_literals;
-
 class ServerProcess {
   public:
     explicit ServerProcess(const std::vector<std::string>& args) {
@@ -75,7 +73,7 @@ class ServerProcess {
 
     // Reads output until a line holding text has arrived; false when the time runs out or the
     // output ends first.
-    bool waitForLine(const std::string& text, std::chrono::milliseconds limit = 30s) {
+    bool waitForLine(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         for (;;) {
             if (output_.find(text) != std::string::npos) return true;
@@ -88,7 +86,7 @@ class ServerProcess {
     }
 
     // The port of the first "Serving XML-RPC on localhost port N" line; 0 when none came.
-    int port(std::chrono::milliseconds limit = 30s) {
+    int port(std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         static const std::string marker = "Serving XML-RPC on localhost port ";
         if (!waitForLine(marker, limit)) return 0;
         return std::atoi(output_.c_str() + output_.find(marker) + marker.size());
@@ -96,7 +94,7 @@ class ServerProcess {
 
     // Waits for the process to end and returns its exit status (-1 for a signal); nothing when
     // it is still running after limit.
-    std::optional<int> waitForExit(std::chrono::milliseconds limit = 30s) {
+    std::optional<int> waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!status_) {
             int st = 0;
@@ -106,9 +104,9 @@ class ServerProcess {
                 break;
             }
             if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
-            readSome(20ms);
+            readSome(std::chrono::milliseconds(20));
         }
-        while (readSome(0ms)) {
+        while (readSome(std::chrono::milliseconds(0))) {
         }
         return status_;
     }
@@ -125,7 +123,7 @@ class ServerProcess {
         if (pid_ <= 0) return;
         if (!status_) {
             ::kill(pid_, SIGTERM);
-            if (!waitForExit(5s)) {
+            if (!waitForExit(std::chrono::seconds(5))) {
                 ::kill(pid_, SIGKILL);
                 ::waitpid(pid_, nullptr, 0);
                 status_ = -1;

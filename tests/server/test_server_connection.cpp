@@ -10,6 +10,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 // A loopback port nobody listens on (the socket that found it is closed again).

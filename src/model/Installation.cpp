@@ -1,9 +1,8 @@
-#include "Settings.h"
+#include "Installation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 #ifndef VORENDAL_BUILD_TREE_RESOURCE_DIR
@@ -13,7 +12,7 @@
 #error "VORENDAL_BIN_TO_RESOURCE_DIR must give the resource directory relative to the binary directory"
 #endif
 
-namespace Settings {
+namespace Installation {
 
 namespace {
 
@@ -73,30 +72,4 @@ QString rpcserver() {
 #endif
 }
 
-QByteArray getoutput(const QStringList& args) {
-    if (args.isEmpty()) throw CommandFailed("getoutput: no program given");
-    const QString program = args.first();
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(args.mid(1));
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1)) {
-        throw CommandFailed(
-            QStringLiteral("Cannot run %1: %2").arg(program, process.errorString()).toStdString());
-    }
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    const QByteArray output = process.readAllStandardOutput();
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    if (process.exitStatus() != QProcess::NormalExit) {
-        throw CommandFailed(QStringLiteral("%1 crashed: %2").arg(program, errors).toStdString());
-    }
-    if (process.exitCode() != 0) {
-        throw CommandFailed(QStringLiteral("%1 failed with exit status %2: %3")
-                                .arg(program, QString::number(process.exitCode()), errors)
-                                .toStdString());
-    }
-    return output;
-}
-
-} // namespace Settings
+} // namespace Installation

@@ -1,5 +1,5 @@
-// The resource directory, the helper programs' paths, the command runner, and the assets the window loads.
-#include "Settings.h"
+// The resource directory, the helper programs' paths, and the assets the window loads.
+#include "Installation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,7 +65,7 @@ const QString BUNDLED_SOX = "sox.exe";
 
 } // namespace
 
-class TestSettings : public QObject {
+class TestInstallation : public QObject {
     Q_OBJECT
 
   private slots:
@@ -80,8 +80,8 @@ class TestSettings : public QObject {
     void resourcePathJoinsUnchanged() {
         QFETCH(QString, relative);
         ScopedEnv env("VORENDAL_RESOURCE_DIR", "/opt/vorendal-resources");
-        QCOMPARE(Settings::resourceDir(), QString("/opt/vorendal-resources"));
-        QCOMPARE(Settings::resource_path(relative), "/opt/vorendal-resources/" + relative);
+        QCOMPARE(Installation::resourceDir(), QString("/opt/vorendal-resources"));
+        QCOMPARE(Installation::resource_path(relative), "/opt/vorendal-resources/" + relative);
     }
 
     void locateResourceDir_data() {
@@ -113,7 +113,7 @@ class TestSettings : public QObject {
         makeDir(root + "BUILD");
 
         const QString exe = exeDir.isEmpty() ? QString() : root + exeDir;
-        const QString got = Settings::locateResourceDir(env, exe, root + "BUILD");
+        const QString got = Installation::locateResourceDir(env, exe, root + "BUILD");
         if (expected.startsWith('/')) {
             QCOMPARE(got, expected);
         } else {
@@ -124,8 +124,8 @@ class TestSettings : public QObject {
     // A program run from the build tree finds the assets of its source tree.
     void buildTreeFindsAssets() {
         ScopedEnv env("VORENDAL_RESOURCE_DIR", QByteArray());
-        QCOMPARE(canonical(Settings::resourceDir()), canonical(VORENDAL_SOURCE_DIR));
-        QVERIFY(QFileInfo::exists(Settings::resource_path("assets/SourceCodePro-Regular.ttf")));
+        QCOMPARE(canonical(Installation::resourceDir()), canonical(VORENDAL_SOURCE_DIR));
+        QVERIFY(QFileInfo::exists(Installation::resource_path("assets/SourceCodePro-Regular.ttf")));
     }
 
     void soxPath_data() {
@@ -152,7 +152,7 @@ class TestSettings : public QObject {
         ScopedEnv resources("VORENDAL_RESOURCE_DIR", (root + "resources").toLocal8Bit());
         ScopedEnv path("PATH", (root + "bin").toLocal8Bit());
 
-        const QString got = Settings::soxPath();
+        const QString got = Installation::soxPath();
         if (expected.isEmpty()) {
             QCOMPARE(got, QString());
         } else {
@@ -163,42 +163,10 @@ class TestSettings : public QObject {
     void rpcserverUnderResources() {
         ScopedEnv env("VORENDAL_RESOURCE_DIR", "/opt/vorendal-resources");
 #if defined(Q_OS_LINUX) || defined(Q_OS_DARWIN)
-        QCOMPARE(Settings::rpcserver(), QString("/opt/vorendal-resources/./RPCServer"));
+        QCOMPARE(Installation::rpcserver(), QString("/opt/vorendal-resources/./RPCServer"));
 #else
-        QCOMPARE(Settings::rpcserver(), QString("/opt/vorendal-resources/RPCServer.exe"));
+        QCOMPARE(Installation::rpcserver(), QString("/opt/vorendal-resources/RPCServer.exe"));
 #endif
-    }
-
-    void getoutputReturnsStandardOutput() {
-        // Bytes come back exactly, and error output of a successful run is not mixed in.
-        const QByteArray out =
-            Settings::getoutput({"sh", "-c", "printf 'samples\\0\\n2880000\\n'; echo noise >&2", "ignored"});
-        QCOMPARE(out, QByteArray("samples\0\n2880000\n", 17));
-        // No shell is involved: metacharacters reach the program as they are.
-        QCOMPARE(Settings::getoutput({"printf", "%s", "a b;$HOME|*"}), QByteArray("a b;$HOME|*"));
-    }
-
-    void getoutputFailures_data() {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("inMessage");
-        // clang-format off
-        QTest::newRow("non-zero exit") << QStringList{"sh", "-c", "echo 'sox FAIL formats' >&2; exit 2"}
-                                       << "sox FAIL formats";
-        QTest::newRow("exit status named") << QStringList{"sh", "-c", "exit 7"} << "7";
-        QTest::newRow("crash") << QStringList{"sh", "-c", "kill -SEGV $$"} << "crashed";
-        QTest::newRow("missing program") << QStringList{"/nonexistent/vorendal-sox"} << "vorendal-sox";
-        QTest::newRow("nothing to run") << QStringList{} << "no program";
-        // clang-format on
-    }
-    void getoutputFailures() {
-        QFETCH(QStringList, args);
-        QFETCH(QString, inMessage);
-        try {
-            Settings::getoutput(args);
-            QFAIL("no exception");
-        } catch (const Settings::CommandFailed& e) {
-            QVERIFY2(QString::fromLocal8Bit(e.what()).contains(inMessage), e.what());
-        }
     }
 
     void fontsLoad_data() {
@@ -213,7 +181,7 @@ class TestSettings : public QObject {
         QFETCH(QString, file);
         QFETCH(QString, family);
         ScopedEnv env("VORENDAL_RESOURCE_DIR", VORENDAL_SOURCE_DIR);
-        const int id = QFontDatabase::addApplicationFont(Settings::resource_path(file));
+        const int id = QFontDatabase::addApplicationFont(Installation::resource_path(file));
         QVERIFY(id >= 0);
         QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{family});
     }
@@ -233,7 +201,7 @@ class TestSettings : public QObject {
         QFETCH(QSize, size);
         QFETCH(bool, transparent);
         ScopedEnv env("VORENDAL_RESOURCE_DIR", VORENDAL_SOURCE_DIR);
-        const QImage image(Settings::resource_path(file));
+        const QImage image(Installation::resource_path(file));
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), size);
         if (transparent) {
@@ -259,7 +227,7 @@ class TestSettings : public QObject {
     void iconHasSeveralSizes() {
         QVERIFY(QImageReader::supportedImageFormats().contains("ico"));
         ScopedEnv env("VORENDAL_RESOURCE_DIR", VORENDAL_SOURCE_DIR);
-        const QIcon icon(Settings::resource_path("assets/NebuliteWhite.ico"));
+        const QIcon icon(Installation::resource_path("assets/NebuliteWhite.ico"));
         const QList<QSize> sizes = icon.availableSizes();
         QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)) &&
                      sizes.contains(QSize(256, 256)),
@@ -281,5 +249,5 @@ class TestSettings : public QObject {
     }
 };
 
-QTEST_MAIN(TestSettings)
-#include "test_settings.moc"
+QTEST_MAIN(TestInstallation)
+#include "test_installation.moc"

@@ -1,5 +1,5 @@
-// Where the application finds its resources (fonts, images, the icon, SoX, the sector server), the paths of
-// the helper programs, and the command runner used to ask SoX about files.
+// What an installation provides: where the application finds its resources (fonts, images, the icon, SoX,
+// the sector server) and the paths of the helper programs.
 //
 // The resource directory is the first of these that applies:
 //   1. the directory named by the environment variable VORENDAL_RESOURCE_DIR, when it is set and not empty;
@@ -11,13 +11,9 @@
 // Only Qt Core is used here, so non-widget code may use it as well.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
-#include <stdexcept>
-
-namespace Settings {
+namespace Installation {
 
 // When true, start-up sends standard output to resource_path("../../debug.text").
 inline constexpr bool DEBUG_TO_FILE = false;
@@ -39,15 +35,4 @@ QString soxPath();
 // The sector-server program: resource path of "./RPCServer", or "RPCServer.exe" on Windows.
 QString rpcserver();
 
-// A program that could not be started, or that ended with a failure.
-class CommandFailed : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// Runs args[0] with the remaining arguments (no shell) and returns its standard output. Throws CommandFailed
-// when the program cannot be started, crashes or exits with a non-zero status; the message carries the
-// program's error output.
-QByteArray getoutput(const QStringList& args);
-
-} // namespace Settings
+} // namespace Installation

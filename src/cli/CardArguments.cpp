@@ -1,0 +1,49 @@
+#include "CardArguments.h"
+
+namespace cardtool {
+
+Args parse(const Command& command, const QStringList& words) {
+    Args a;
+    a.command = &command;
+    bool optionsEnded = false;
+    for (int i = 0; i < words.size(); ++i) {
+        const QString& w = words[i];
+        if (optionsEnded || !w.startsWith("-") || w == "-") {
+            a.positionals << w;
+            continue;
+        }
+        if (w == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        QString name = w, value;
+        bool inlineValue = false;
+        if (const int eq = w.indexOf('='); w.startsWith("--") && eq > 0) {
+            name = w.left(eq);
+            value = w.mid(eq + 1);
+            inlineValue = true;
+        }
+        const Option* option = nullptr;
+        for (const Option& o : command.options)
+            if (o.name == name) option = &o;
+        if (!option) a.usage(QString("unknown option %1").arg(name));
+        if (option->valueName.isEmpty()) {
+            if (inlineValue) a.usage(QString("%1 takes no value").arg(name));
+            a.flags.insert(name);
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= words.size()) a.usage(QString("%1 needs a value (%2)").arg(name, option->valueName));
+            value = words[++i];
+        }
+        if (a.values.contains(name)) a.usage(QString("%1 is given twice").arg(name));
+        a.values.insert(name, value);
+    }
+    if (a.positionals.size() < command.positionals.size())
+        a.usage(QString("missing %1").arg(command.positionals.mid(a.positionals.size()).join(" ")));
+    if (a.positionals.size() > command.positionals.size())
+        a.usage(QString("unexpected argument \"%1\"").arg(a.positionals[command.positionals.size()]));
+    return a;
+}
+
+} // namespace cardtool
