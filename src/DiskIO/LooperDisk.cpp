@@ -15,12 +15,14 @@ std::string LooperDisk::toString() const {
 }
 
 Bytes LooperDisk::readRawSectors(std::uint64_t startSector, std::uint64_t sectorsToRead) {
+    std::lock_guard lock(deviceMutex_);
     return OurDisk->readData(startSector + PARTITION_START, sectorsToRead);
 }
 
 void LooperDisk::writeRawSectors(std::uint64_t startSector, ByteView data) {
     if (!OurDisk->SafeToWrite() && !isFormatted())
         throw diskio::ContractError("Refusing to write to a disk that does not carry the looper format");
+    std::lock_guard lock(deviceMutex_);
     OurDisk->writeData(startSector + PARTITION_START, data);
 }
 
@@ -38,6 +40,7 @@ bool LooperDisk::isFormatted() {
         diskio::logLine("Disk format version not recognized.");
         return false;
     }
+    std::lock_guard lock(deviceMutex_);
     OurDisk->setSafeToWrite(true);
     return true;
 }
@@ -165,11 +168,13 @@ Generator<int> LooperDisk::format(std::uint32_t numOfPresets, std::optional<int>
 }
 
 void LooperDisk::flush() {
+    std::lock_guard lock(deviceMutex_);
     OurDisk->flush();
 }
 
 void LooperDisk::closeDisk() {
     diskio::logLine("CLOSE: " + OurDisk->kind());
+    std::lock_guard lock(deviceMutex_);
     OurDisk->closeDisk();
 }
 
@@ -179,7 +184,11 @@ std::uint64_t LooperDisk::roundUpToMBBoundary(std::uint64_t s) {
 
 std::uint64_t LooperDisk::getSlotSizeInMB(std::uint64_t numberOfSlots) {
     if (numberOfSlots == 0) throw diskio::ContractError("A card needs at least one slot");
-    const std::int64_t size = OurDisk->getSize();
+    std::int64_t size = 0;
+    {
+        std::lock_guard lock(deviceMutex_);
+        size = OurDisk->getSize();
+    }
     const std::uint64_t totalSectors = size > 0 ? std::uint64_t(size) / SECTOR_SIZE : 0;
     const std::uint64_t firstSlot = roundUpToMBBoundary(PARTITION_START + SECTORS_PER_MB);
     if (totalSectors <= firstSlot) return 0;

@@ -1,6 +1,7 @@
 // The looper-format view of one sector device: partition-relative addressing, recognition,
 // the write gate, the metadata blocks, slot geometry and chunked transfer of a loop's base.
-// Nothing is cached: every operation reads the blocks it needs again.
+// Nothing is cached: every operation reads the blocks it needs again. Each call to the device is
+// serialised, so one LooperDisk may be read from a background thread while the owner uses it.
 #pragma once
 
 #include "Bytes.h"
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,4 +72,5 @@ class LooperDisk {
 
   private:
     std::unique_ptr<SectorDevice> OurDisk;
+    std::mutex deviceMutex_;
 };

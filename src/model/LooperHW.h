@@ -2,6 +2,7 @@
 // settings, and one Preset per slot. Global setters write the superblock through to the card.
 #pragma once
 
+#include "CardAccess.h"
 #include "LooperDisk.h"
 #include "NamedItems.h"
 #include "Preset.h"
@@ -66,6 +67,8 @@ class LooperHW {
 
     QString looperName;
     std::unique_ptr<LooperDisk> looperData;
+    // Background readers of this card and the foreground operations that pause them.
+    CardAccess cardAccess;
     NamedItems superBlock;
     std::vector<std::unique_ptr<Preset>> Presets;
 

@@ -21,9 +21,11 @@ QString errorTail(const QByteArray& err) {
     QString text = QString::fromLocal8Bit(err);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString& line : lines) line = line.trimmed();
+    for (QString& line : lines)
+        line = line.trimmed();
     lines.removeAll(QString());
-    while (lines.size() > 4) lines.removeFirst();
+    while (lines.size() > 4)
+        lines.removeFirst();
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -36,15 +38,17 @@ class Child {
         }
         if (!options.unsetEnvironment.isEmpty()) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            for (const QString& name : options.unsetEnvironment) env.remove(name);
+            for (const QString& name : options.unsetEnvironment)
+                env.remove(name);
             process_.setProcessEnvironment(env);
         }
         process_.setProgram(args.first());
         process_.setArguments(args.mid(1));
         process_.start(QIODevice::ReadOnly);
         if (!process_.waitForStarted(-1)) {
-            failure_.emplace(ProgramFailed::Reason::NotStarted,
-                             QStringLiteral("Could not start %1: %2").arg(args.first(), process_.errorString()));
+            failure_.emplace(
+                ProgramFailed::Reason::NotStarted,
+                QStringLiteral("Could not start %1: %2").arg(args.first(), process_.errorString()));
         }
     }
     ~Child() {
@@ -79,11 +83,11 @@ class Child {
                                 err.isEmpty() ? QStringLiteral("%1 crashed.").arg(args_.first())
                                               : QStringLiteral("%1 crashed: %2").arg(args_.first(), err));
         if (process_.exitCode() != 0)
-            throw ProgramFailed(ProgramFailed::Reason::ExitStatus,
-                                err.isEmpty() ? QStringLiteral("%1 ended with status %2.")
-                                                    .arg(args_.first())
-                                                    .arg(process_.exitCode())
-                                              : err);
+            throw ProgramFailed(
+                ProgramFailed::Reason::ExitStatus,
+                err.isEmpty()
+                    ? QStringLiteral("%1 ended with status %2.").arg(args_.first()).arg(process_.exitCode())
+                    : err);
         return process_.readAllStandardOutput();
     }
 
@@ -103,7 +107,8 @@ std::vector<QByteArray> runAll(const std::vector<QStringList>& commands, const R
     QElapsedTimer clock;
     clock.start();
     std::vector<std::unique_ptr<Child>> children;
-    for (const QStringList& args : commands) children.push_back(std::make_unique<Child>(args, options));
+    for (const QStringList& args : commands)
+        children.push_back(std::make_unique<Child>(args, options));
     std::vector<QByteArray> outputs;
     std::exception_ptr failure;
     for (auto& child : children) {

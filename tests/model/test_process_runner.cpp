@@ -50,11 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"sh", "-c", "echo 'sox FAIL formats: no handler' >&2; exit 2"},
                     Reason::ExitStatus,
                     "sox FAIL formats: no handler"},
-        FailureCase{"ProgressLinesAreCutToTheEnd",
-                    {"sh", "-c", "printf 'In:10%%\\rIn:20%%\\rIn:30%%\\rIn:40%%\\rIn:50%%\\rsox FAIL end\\n' >&2; exit 1"},
+        FailureCase{
+            "ProgressLinesAreCutToTheEnd",
+            {"sh", "-c",
+             "printf 'In:10%%\\rIn:20%%\\rIn:30%%\\rIn:40%%\\rIn:50%%\\rsox FAIL end\\n' >&2; exit 1"},
+            Reason::ExitStatus,
+            "In:30%\nIn:40%\nIn:50%\nsox FAIL end"},
+        FailureCase{"SilentFailureNamesTheStatus",
+                    {"sh", "-c", "exit 7"},
                     Reason::ExitStatus,
-                    "In:30%\nIn:40%\nIn:50%\nsox FAIL end"},
-        FailureCase{"SilentFailureNamesTheStatus", {"sh", "-c", "exit 7"}, Reason::ExitStatus, "sh ended with status 7"},
+                    "sh ended with status 7"},
         FailureCase{"Crash", {"sh", "-c", "kill -SEGV $$"}, Reason::Crashed, "sh crashed"},
         FailureCase{"MissingProgram", {"/nonexistent/vorendal-sox"}, Reason::NotStarted, "Could not start"},
         FailureCase{"NothingToRun", {}, Reason::NotStarted, "No program to run"}),
@@ -98,8 +103,9 @@ TEST(ProcessRunner, NamedVariablesDoNotReachTheProgram) {
     qputenv("SOX_OPTS", "--no-clobber");
     process::RunOptions options;
     options.unsetEnvironment = {"SOX_OPTS"};
-    EXPECT_EQ(process::run({"sh", "-c", "printf '%s|%s' \"$VORENDAL_TEST_KEPT\" \"${SOX_OPTS-unset}\""}, options),
-              QByteArray("kept|unset"));
+    EXPECT_EQ(
+        process::run({"sh", "-c", "printf '%s|%s' \"$VORENDAL_TEST_KEPT\" \"${SOX_OPTS-unset}\""}, options),
+        QByteArray("kept|unset"));
     qunsetenv("SOX_OPTS");
     qunsetenv("VORENDAL_TEST_KEPT");
 }
