@@ -1,0 +1,76 @@
+#include "PrivateTempDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
+const char* const PrivateTempDir::LOCK_FILE_NAME = "owner.lock";
+
+PrivateTempDir::PrivateTempDir(const QString& prefix, QFileDevice::Permissions permissions)
+    : dir_(std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + prefix +
+                                           QStringLiteral("-XXXXXX"))) {
+    if (!dir_->isValid()) {
+        error_ = dir_->errorString();
+        return;
+    }
+    QFile::setPermissions(dir_->path(), permissions);
+    lock_ = std::make_unique<QLockFile>(QDir(dir_->path()).filePath(QString::fromLatin1(LOCK_FILE_NAME)));
+    // Never stale by age: only a process that is gone gives its folder up.
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0)) {
+        error_ = QStringLiteral("cannot lock %1").arg(dir_->path());
+        lock_.reset();
+        dir_.reset();
+    }
+}
+
+PrivateTempDir::~PrivateTempDir() {
+    if (lock_) lock_->unlock();
+    lock_.reset();
+    dir_.reset(); // QTemporaryDir removes the folder and its contents
+}
+
+bool PrivateTempDir::isValid() const {
+    return dir_ && dir_->isValid();
+}
+
+QString PrivateTempDir::path() const {
+    return isValid() ? dir_->path() : QString();
+}
+
+QString PrivateTempDir::errorString() const {
+    return error_;
+}
+
+int PrivateTempDir::removeLeftovers(const QString& prefix, const QString& tempRoot) {
+    const QDir root(tempRoot.isEmpty() ? QDir::tempPath() : tempRoot);
+    // Exactly the names QTemporaryDir makes from the prefix: another kind ("vorendal-card-..." for
+    // "vorendal") never matches.
+    const QRegularExpression name(
+        QStringLiteral("^%1-[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(prefix)));
+    int removed = 0;
+    const QFileInfoList entries = root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& entry : entries) {
+        if (!name.match(entry.fileName()).hasMatch()) continue;
+        if (entry.isSymLink() || !entry.isDir()) continue;
+#if !defined(_WIN32)
+        if (entry.ownerId() != ::getuid()) continue;
+#endif
+        const QString lockPath = QDir(entry.filePath()).filePath(QString::fromLatin1(LOCK_FILE_NAME));
+        // A folder without our lock is not ours to judge.
+        if (!QFileInfo(lockPath).isFile()) continue;
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0);
+        // A lock held by a live process is kept; one whose process is gone is taken over.
+        if (!lock.tryLock(0)) continue;
+        lock.unlock();
+        if (QDir(entry.filePath()).removeRecursively()) ++removed;
+    }
+    return removed;
+}
