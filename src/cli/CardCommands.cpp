@@ -70,14 +70,6 @@ void checkPopups(Context& ctx, const QString& context) {
         throw Refusal(context.isEmpty() ? ctx.popups.message() : context + ": " + ctx.popups.message());
 }
 
-// The erase that the window's erase button runs.
-void eraseSequence(Preset& p) {
-    p.eraseAudio();
-    p.setVarispeedNote(24, 0);
-    p.setVarispeedNote(24, 1);
-    p.clearVarispeedSettingsValid();
-}
-
 QString titleOf(const Preset& p) {
     return "\"" + p.presetTitle + "\"";
 }
@@ -224,7 +216,7 @@ int cmdErase(Context& ctx, const Args& a) {
                  a.flag("--yes"), "erase"))
         throw Refusal("erase cancelled; nothing was written");
     CardSession session(card, Access::Write, ctx.popups);
-    eraseSequence(session.preset(number));
+    cardrules::erasePresetAudio(session.preset(number));
     checkPopups(ctx, QString("erasing preset %1").arg(number));
     ctx.out << "Erased the audio of preset " << QString::number(number) << " " << title << "\n";
     return EXIT_DONE;
@@ -447,7 +439,7 @@ int cmdRestore(Context& ctx, const Args& a) {
         const QString stopped =
             QString("the restore stopped at preset %1, and the card holds only part of the backup")
                 .arg(step.number);
-        if (step.erase) eraseSequence(p);
+        if (step.erase) cardrules::erasePresetAudio(p);
         if (step.title) p.setPresetTitle(*step.title);
         if (step.beats) p.setBeatsIn(*step.beats);
         if (step.denominator) p.setPrimaryBeat(*step.denominator);

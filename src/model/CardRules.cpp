@@ -32,4 +32,11 @@ LoopFit checkLoopLength(const LoopLimits& limits, int loop, long long frames) {
     return LoopFit::Fits;
 }
 
+void erasePresetAudio(Preset& p) {
+    p.eraseAudio();
+    p.setVarispeedNote(24, 0);
+    p.setVarispeedNote(24, 1);
+    p.clearVarispeedSettingsValid();
+}
+
 } // namespace cardrules

@@ -1,5 +1,5 @@
 // The rules of the card that every front end applies the same way: how long a loop may be in a
-// slot, and which check refuses a loop that is too long.
+// slot, which check refuses a loop that is too long, and what erasing a preset's audio does.
 #pragma once
 
 #include <cstdint>
@@ -37,5 +37,10 @@ enum class LoopFit {
 };
 // Checks a loop of `frames` frames (whole sectors of frames, as loading counts them) for loop 1 or 2.
 LoopFit checkLoopLength(const LoopLimits& limits, int loop, long long frames);
+
+// The erase that the user starts: marks the preset as holding no audio, sets both loops'
+// varispeed notes to 24 and clears its varispeed-settings-valid flag, each step writing the
+// preset's slot header. A failed write shows its popup and the sequence goes on.
+void erasePresetAudio(Preset& preset);
 
 } // namespace cardrules

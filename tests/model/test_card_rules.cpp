@@ -112,4 +112,35 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"EmptyLoopFits", x2, 2, 0, LoopFit::Fits}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- erasing ------------------------------------------------------------------------------------
+
+// Every step writes the header on its own, so a write that fails leaves the later steps to land;
+// the popup tells of the failure.
+TEST_F(CardRulesTest, EraseGoesOnPastAFailedWrite) {
+    ModelCard card(3);
+    card.nameSlots(3);
+    card.editHeader(2, [](NamedItems& h) {
+        h.bits("Flags").set("AudioRec", 1);
+        loopOf(h, 0)["BasePosition"] = 1;
+        loopOf(h, 0)["Length"] = 256;
+        h["VarispeedNote1"] = 3;
+        h["VarispeedNote2"] = 5;
+        h["VarispeedSettingsValid"] = 1;
+    });
+    auto hw = card.open();
+    card.forget();
+    card.dev->failWrite(1);
+    Preset& p = *hw->Presets[2];
+    cardrules::erasePresetAudio(p);
+
+    EXPECT_EQ(popups.shown, std::vector<Popup>{noLooper()});
+    EXPECT_EQ(card.writeLog(), (Tokens{"H2", "H2", "H2"}));
+    const NamedItems h = card.header(2);
+    EXPECT_EQ(h.bits("Flags").get("AudioRec"), 0u) << "the next write carries the erase";
+    EXPECT_EQ(h["VarispeedNote1"].toInt(), 24);
+    EXPECT_EQ(h["VarispeedNote2"].toInt(), 24);
+    EXPECT_EQ(h.u32("VarispeedSettingsValid"), 0u);
+    EXPECT_EQ(p.loopRec, (std::array<bool, 2>{false, false}));
+}
+
 } // namespace
