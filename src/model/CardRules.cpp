@@ -7,6 +7,10 @@
 
 namespace cardrules {
 
+bool isDenominator(long long d) {
+    return d == 2 || d == 4 || d == 8 || d == 16;
+}
+
 LoopLimits loopLimits(const Preset& p) {
     // The preset's loop-1 lengths come from its header on the card (the same layer arithmetic);
     // loop 2's layers are the multiplier times longer.

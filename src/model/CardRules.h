@@ -8,6 +8,14 @@ class Preset;
 
 namespace cardrules {
 
+// Values that the window's controls allow, and the longest title the card keeps (bytes of UTF-8).
+inline constexpr long long MAX_MEASURES = 1000000;
+inline constexpr int MIN_BEATS = 1;
+inline constexpr int MAX_BEATS = 12;
+inline constexpr int MAX_TITLE_BYTES = 16;
+// The time-signature denominators: 2, 4, 8 and 16.
+bool isDenominator(long long d);
+
 // One MB of card holds 131072 frames (a frame is a left and a right 32-bit sample).
 inline constexpr long long FRAMES_PER_MB = 1048576 / 8;
 
