@@ -108,7 +108,7 @@ int cmdFormat(Context& ctx, const Args& a) {
 
 QString loopCell(const Preset& p, int i) {
     if (!p.loopRec[std::size_t(i)]) return "-";
-    return cardbackup::secondsText(cardbackup::loopLength(p, i) / 2) + ", peak " +
+    return cardrules::durationText(cardrules::loopSeconds(p, i)) + ", peak " +
            QString::number(p.absMaxVal[std::size_t(i)]);
 }
 
@@ -176,7 +176,7 @@ int cmdLoad(Context& ctx, const Args& a) {
     if (result != 0) throw Refusal(QString("%1 could not be loaded").arg(file));
     ctx.out << "Loaded " << file << " into preset " << QString::number(number) << " " << titleOf(p)
             << " loop " << QString::number(loop) << ": "
-            << cardbackup::secondsText(cardbackup::loopLength(p, loop - 1) / 2) << "\n";
+            << cardbackup::secondsText(cardrules::loopLength(p, loop - 1) / 2) << "\n";
     return EXIT_DONE;
 }
 
@@ -196,7 +196,7 @@ int cmdSave(Context& ctx, const Args& a) {
     if (!saved) throw Refusal(QString("%1 could not be saved").arg(out));
     ctx.out << "Saved preset " << QString::number(number) << " " << titleOf(p) << " loop "
             << QString::number(loop) << " to " << out << ": "
-            << cardbackup::secondsText(cardbackup::loopLength(p, loop - 1) / 2) << "\n";
+            << cardbackup::secondsText(cardrules::loopLength(p, loop - 1) / 2) << "\n";
     return EXIT_DONE;
 }
 
@@ -343,11 +343,13 @@ const std::vector<Command>& commands() {
          "Shows the looper's name, firmware version, error code and mirror shuffle, and every preset from 0\n"
          "(the Blank Canvas) with its title, measures, time signature, multiplier, split mode and both "
          "loops\n"
-         "(length in seconds and peak sample value when recorded).\n\n"
+         "(when recorded: how long it plays, as minutes:seconds.tenths such as 1:23.5, and its peak sample\n"
+         "value).\n\n"
          "--json prints the same as a JSON object: looperName, versionNum, errorCode, mirrorShuffle and\n"
          "presets, a list from preset 0 of objects with number, title, measures, beats, denominator,\n"
          "multiplier (its label, such as \"x1\"), split and loops, a list of two with recorded, length (the\n"
-         "slot header's Length: samples of both channels) and absMaxVal.\n\n" +
+         "slot header's Length: samples of both channels), seconds (how long it plays; 0 when not recorded)\n"
+         "and absMaxVal.\n\n" +
              cardHelp + "\nOnly reads the card.",
          cmdInfo},
         {"load",

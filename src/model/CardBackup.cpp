@@ -98,16 +98,12 @@ QString storedLooperName(const LooperHW& looper) {
     return text.isEmpty() ? looper.looperName : text;
 }
 
-std::uint32_t loopLength(const Preset& p, int index) {
-    if (!p.slotData) return 0;
-    return p.slotData->rec("Loop").at(index).rec().u32("Length");
-}
-
 QJsonObject describePreset(const Preset& p) {
     QJsonArray loops;
     for (int i = 0; i < 2; ++i)
         loops.append(QJsonObject{{"recorded", p.loopRec[std::size_t(i)]},
-                                 {"length", double(loopLength(p, i))},
+                                 {"length", double(cardrules::loopLength(p, i))},
+                                 {"seconds", cardrules::loopSeconds(p, i)},
                                  {"absMaxVal", double(p.absMaxVal[std::size_t(i)])}});
     return QJsonObject{{"number", p.presetNum},
                        {"title", p.presetTitle},

@@ -49,13 +49,11 @@ class BackupCancelled : public BackupError {
 QString storedLooperName(const NamedItems& superBlock);
 // The stored name, or the model's name when the card stores none.
 QString storedLooperName(const LooperHW& looper);
-// The header's Length of a loop (index 0 or 1): samples of both channels; 0 without a header.
-std::uint32_t loopLength(const Preset& preset, int index);
 
 // The looper (looperName, versionNum, errorCode, mirrorShuffle) and every preset from 0.
 QJsonObject describeCard(const LooperHW& looper);
 // number, title, measures, beats, denominator, multiplier (its label), split, and loops: two
-// objects with recorded, length and absMaxVal.
+// objects with recorded, length (the header's Length), seconds (cardrules::loopSeconds) and absMaxVal.
 QJsonObject describePreset(const Preset& preset);
 
 // A duration as backup and restore messages show it: "1.00 s".
@@ -80,7 +78,8 @@ struct SavedPreset {
 struct SavedCard {
     std::vector<SavedPreset> presets;
 };
-// Reads and checks DIR/card.json; members it does not use (the looper's) are ignored.
+// Reads and checks DIR/card.json; members it does not use (the looper's, a loop's seconds) are
+// ignored.
 // Throws BackupError naming what is wrong.
 SavedCard readBackupDescription(const QString& dir);
 

@@ -235,6 +235,44 @@ TEST_F(BackupTest, PlannedWithoutAWriteThenPutBack) {
     EXPECT_EQ(disk().getSlotHeader(2).bytes("SlotName"), Bytes(16, 0));
 }
 
+// card.json as backups before durations were shown wrote it, without the loops' seconds, reads the same.
+TEST_F(BackupTest, ADescriptionWithoutSecondsReadsTheSame) {
+    openCard(4);
+    fillCard();
+    const QString dir = folder("bk");
+    makeBackup(conn, dir);
+    QJsonObject description = readJson(dir + "/card.json");
+    const SavedCard withSeconds = readBackupDescription(dir);
+    QJsonArray presets = description.value("presets").toArray();
+    for (int n = 0; n < presets.size(); ++n) {
+        QJsonObject p = presets[n].toObject();
+        QJsonArray loops = p.value("loops").toArray();
+        for (int i = 0; i < loops.size(); ++i) {
+            QJsonObject l = loops[i].toObject();
+            EXPECT_TRUE(l.contains("seconds"));
+            l.remove("seconds");
+            loops[i] = l;
+        }
+        p.insert("loops", loops);
+        presets[n] = p;
+    }
+    description.insert("presets", presets);
+    writeFile(dir + "/card.json", QJsonDocument(description).toJson());
+    const SavedCard without = readBackupDescription(dir);
+    ASSERT_EQ(without.presets.size(), withSeconds.presets.size());
+    for (std::size_t n = 0; n < without.presets.size(); ++n) {
+        const SavedPreset &a = without.presets[n], &b = withSeconds.presets[n];
+        EXPECT_EQ(std::tie(a.number, a.title, a.measures, a.beats, a.denominator),
+                  std::tie(b.number, b.title, b.measures, b.beats, b.denominator));
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(
+                std::tie(a.loops[i].recorded, a.loops[i].length, a.loops[i].absMaxVal, a.loops[i].file),
+                std::tie(b.loops[i].recorded, b.loops[i].length, b.loops[i].absMaxVal, b.loops[i].file));
+    }
+    EXPECT_EQ(withSeconds.presets[1].title, "Verse");
+    EXPECT_EQ(withSeconds.presets[3].loops[1].file, "preset-03-loop-2.wav");
+}
+
 struct RefusalCase {
     const char* name;
     std::uint32_t slotCount, slotMB;              // the card restored onto
