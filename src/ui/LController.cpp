@@ -1,5 +1,6 @@
 #include "LController.h"
 
+#include "CardFaults.h"
 #include "CardRules.h"
 #include "LProgressBar.h"
 #include "Preset.h"
@@ -7,8 +8,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <QString>
+
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 LController controller;
 
@@ -48,6 +52,23 @@ void LController::exitApplication() {
 
 void LController::eraseAudio(Preset* preset) {
     cardrules::erasePresetAudio(*preset);
+}
+
+bool LController::guard(const QString& title, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        reportEscapedError(title, e);
+    } catch (...) {
+        reportEscapedError(title, std::runtime_error("An unknown error occurred."));
+    }
+    return false;
+}
+
+void LController::reportEscapedError(const QString& title, const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), error.what());
+    createPopup(title, describeCardFault(error));
 }
 
 void LController::setPopupHook(PopupHook hook) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 class LooperHW;
@@ -33,6 +34,13 @@ class LController : public PopupSink {
     [[noreturn]] void exitApplication() override;
     // Clears the preset's audio and its loops' varispeed notes, writing its slot header.
     void eraseAudio(Preset* preset);
+
+    // The one guard of every user action that reaches the model or the card: runs it, and turns any error
+    // that escapes it into a popup titled `title` that says what went wrong in plain words, so that no error
+    // leaves a Qt event handler. Returns whether the action ran to its end.
+    bool guard(const QString& title, const std::function<void()>& action);
+    // The popup of an error that escaped an action.
+    void reportEscapedError(const QString& title, const std::exception& error);
 
     // An empty hook restores message boxes.
     static void setPopupHook(PopupHook hook);

@@ -12,6 +12,7 @@
 #include "PresetBox.h"
 #include "UiFonts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -23,6 +24,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -248,6 +250,19 @@ QWidget* LMainWindow::buildCentralWidget() {
     scrollArea->setWidget(content);
     layout->addWidget(scrollArea);
     return central;
+}
+
+void LMainWindow::closeWhenIdle() {
+    if (looper && looper->cardAccess.held()) {
+        QTimer::singleShot(100, this, &LMainWindow::closeWhenIdle);
+        return;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->close();
+        QTimer::singleShot(0, this, &LMainWindow::closeWhenIdle);
+        return;
+    }
+    close();
 }
 
 void LMainWindow::displayErrorCodes() {

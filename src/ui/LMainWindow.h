@@ -57,6 +57,10 @@ class LMainWindow : public QMainWindow {
     CardIdentity card;
 
   public slots:
+    // Closes the window as its close button does, once no card operation is running: a signal (Ctrl+C,
+    // SIGTERM) that comes in the middle of one waits for its end, and a question waiting for the user is
+    // answered as cancelled.
+    void closeWhenIdle();
     // Shows an overview made elsewhere (a load hands over the one it built while writing) and keeps it for
     // the next run; any reading of that loop still queued is dropped.
     void setOverview(int slot, int loop, const LoopOverview& overview);

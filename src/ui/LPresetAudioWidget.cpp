@@ -1,6 +1,7 @@
 #include "LPresetAudioWidget.h"
 
 #include "CardAccess.h"
+#include "LController.h"
 #include "LooperConnection.h"
 #include "LooperHW.h"
 #include "MouseButtons.h"
@@ -69,7 +70,7 @@ void LoadButton::loadLoop(const QString& path) {
     if (result != QDialog::Accepted) return;
     // A volume of 0 would silence the loop entirely and has no gain in decibels: use a tiny one instead.
     const double volume = (v == 0 ? 1e-05 : double(v)) / 100.0;
-    {
+    controller.guard(QStringLiteral("Audio Load Error"), [&] {
         // The card is ours for the whole load: the loop overviews read in the background wait.
         std::optional<CardAccess::Exclusive> holdCard;
         if (preset->parentLooper) holdCard.emplace(preset->parentLooper->cardAccess);
@@ -78,7 +79,7 @@ void LoadButton::loadLoop(const QString& path) {
         } else {
             connection.loadAudioToSlot(preset->presetNum, loopNum, path, preset->split, std::nullopt, volume);
         }
-    }
+    });
     emit accessed();
 }
 
@@ -150,7 +151,8 @@ SaveButton::SaveButton(const QString& text, Preset* preset, int loopNum, QWidget
 
 void SaveButton::saveLoop(const QString& path) {
     if (path.isEmpty()) return;
-    connection.saveAudioFromSlot(preset->presetNum, loopNum, path);
+    controller.guard(QStringLiteral("Save Audio Error"),
+                     [&] { connection.saveAudioFromSlot(preset->presetNum, loopNum, path); });
 }
 
 void SaveButton::saveWithQFileDialog() {

@@ -3,11 +3,15 @@
 //
 //   vorendal               find the one connected looper
 //   vorendal --card PATH   work on PATH instead: a card image file or a device name (sdb, /dev/sdb)
+#include "CardFaults.h"
 #include "Installation.h"
+#include "Interrupts.h"
+#include "LApplication.h"
 #include "LController.h"
 #include "LMainWindow.h"
 #include "Log.h"
 #include "LooperConnection.h"
+#include "PrivateTempDir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +21,6 @@
 #include <QShortcut>
 #include <QSocketNotifier>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +35,8 @@ namespace {
 
 // Lives until the process ends, by whatever road: removed with its contents by the static destructors,
 // which also run when the controller ends the application with exit().
-std::unique_ptr<QTemporaryDir>& temporaryDirectory() {
-    static std::unique_ptr<QTemporaryDir> dir;
+std::unique_ptr<PrivateTempDir>& temporaryDirectory() {
+    static std::unique_ptr<PrivateTempDir> dir;
     return dir;
 }
 
@@ -57,7 +60,7 @@ QString cardLocation(const QString& given) {
 #if !defined(_WIN32)
 // For scripted runs (the application's own tests): with VORENDAL_CONTROL=stdin, the lines "ctrl+q" and
 // "close" read from standard input close the window by the Ctrl+Q shortcut or as the window's close button
-// does.
+// does, and popups are printed on standard output ("Popup: title: text") instead of waiting for a click.
 void listenForControlLines(LMainWindow& window) {
     if (qEnvironmentVariable("VORENDAL_CONTROL") != QLatin1String("stdin")) return;
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &window);
@@ -90,43 +93,72 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "Cannot write %s\n", qUtf8Printable(debugFile));
     }
 
-    QApplication app(argc, argv);
+    LApplication app(argc, argv);
     // No organisation: the cache (loop overviews) lives in $XDG_CACHE_HOME/vorendal or ~/.cache/vorendal.
     QCoreApplication::setApplicationName(QStringLiteral("vorendal"));
     controller.setApplication(&app);
+    if (qEnvironmentVariable("VORENDAL_CONTROL") == QLatin1String("stdin")) {
+        // Scripted runs read the popups on standard output instead of answering them.
+        LController::setPopupHook([](const QString& title, const QString& text) {
+            std::printf("Popup: %s: %s\n", qUtf8Printable(title),
+                        qUtf8Printable(QString(text).replace('\n', ' ')));
+            std::fflush(stdout);
+        });
+    }
+    // Ctrl+C and SIGTERM close the window as its close button does.
+    interrupts::Notifier interrupted;
     app.setWindowIcon(QIcon(Installation::resource_path(QStringLiteral("assets/NebuliteWhite.ico"))));
     connection.soxPath = Installation::soxPath();
     connection.discovery.serverProgram = Installation::rpcserver().toStdString();
+    // Folders of earlier runs that were killed outright hold converted copies of the user's audio.
+    PrivateTempDir::removeLeftovers(QStringLiteral("vorendal"));
 
     LooperHW* looper = nullptr;
-    if (const std::optional<QString> card = cardArgument(QCoreApplication::arguments())) {
-        looper = connection.selectCard(cardLocation(*card));
-    } else {
-        looper = connection.selectLooper();
+    const std::optional<QString> card = cardArgument(QCoreApplication::arguments());
+    try {
+        looper = card ? connection.selectCard(cardLocation(*card)) : connection.selectLooper();
+    } catch (const std::exception& e) {
+        const QString which = card ? *card : QStringLiteral("The connected looper's card");
+        controller.createPopup(QStringLiteral("Looper Card Cannot Be Used"),
+                               QStringLiteral("%1 cannot be used.\n\n%2").arg(which, describeCardFault(e)));
+        std::fflush(stdout);
+        return 1;
     }
+    if (interrupts::requested()) return 0;
 
     auto& tmp = temporaryDirectory();
-    tmp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vorendal-XXXXXX"));
+    // Others may only pass through it (0701): a drop target of another user reaches the drag-out files.
+    tmp = std::make_unique<PrivateTempDir>(QStringLiteral("vorendal"),
+                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ExeOther);
     if (!tmp->isValid()) {
         controller.createPopup(
             QStringLiteral("No Temporary Folder"),
             QStringLiteral("The application could not create its temporary folder in %1: %2")
                 .arg(QDir::tempPath(), tmp->errorString()));
-        controller.exitApplication();
+        connection.closeLooper();
+        return 1;
     }
-    QFile::setPermissions(tmp->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner | QFileDevice::ExeOther);
     connection.tmpdir = tmp->path();
     diskio::logLine("Temporary directory: " + tmp->path().toStdString());
 
-    LMainWindow window(looper);
-    window.activateWindow();
-    window.raise();
+    std::unique_ptr<LMainWindow> window;
+    const bool built = controller.guard(QStringLiteral("Looper Card Cannot Be Used"),
+                                        [&] { window = std::make_unique<LMainWindow>(looper); });
+    if (!built) {
+        connection.closeLooper();
+        return 1;
+    }
+    window->activateWindow();
+    window->raise();
+    QObject::connect(&interrupted, &interrupts::Notifier::interrupted, window.get(),
+                     &LMainWindow::closeWhenIdle);
 #if !defined(_WIN32)
-    listenForControlLines(window);
+    listenForControlLines(*window);
 #endif
 
     app.exec();
+    window.reset();
     std::fflush(stdout);
     return 0;
 }

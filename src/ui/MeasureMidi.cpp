@@ -1,5 +1,6 @@
 #include "MeasureMidi.h"
 
+#include "LController.h"
 #include "LSpinBox.h"
 #include "Preset.h"
 #include "UiFonts.h"
@@ -48,12 +49,15 @@ MeasureMidi::MeasureMidi(Preset* preset, int, bool reducedFunctions, QWidget* pa
     grid->addWidget(timeSignatureGroup, 0, 4, 2, 2);
 
     // Connected only now that every box shows the stored value, so building the widget writes nothing.
-    connect(measuresIn, qOverload<int>(&QSpinBox::valueChanged), preset,
-            [preset](int measures) { preset->setMeasuresIn(measures); });
+    const QString title = QStringLiteral("Problem Saving Settings");
+    connect(measuresIn, qOverload<int>(&QSpinBox::valueChanged), preset, [preset, title](int measures) {
+        controller.guard(title, [&] { preset->setMeasuresIn(measures); });
+    });
     connect(beatsIn, qOverload<int>(&QSpinBox::valueChanged), preset,
-            [preset](int beats) { preset->setBeatsIn(beats); });
-    connect(primaryBeat, qOverload<int>(&QSpinBox::valueChanged), preset,
-            [preset](int denominator) { preset->setPrimaryBeat(denominator); });
+            [preset, title](int beats) { controller.guard(title, [&] { preset->setBeatsIn(beats); }); });
+    connect(primaryBeat, qOverload<int>(&QSpinBox::valueChanged), preset, [preset, title](int denominator) {
+        controller.guard(title, [&] { preset->setPrimaryBeat(denominator); });
+    });
 
     if (reducedFunctions) setEnabled(false);
 }

@@ -75,7 +75,7 @@ void PresetBox::erasePresetAudio() {
     box.setFont(UiFonts::sourceCodePro());
     const int answer = eraseConfirmHook ? eraseConfirmHook(box) : box.exec();
     if (answer == QMessageBox::Yes) {
-        controller.eraseAudio(preset);
+        controller.guard(QStringLiteral("Erase Error"), [this] { controller.eraseAudio(preset); });
     } else {
         diskio::logf("Erasure Cancelled:%s", preset->presetTitle.toUtf8().constData());
     }

@@ -1,6 +1,8 @@
 // The controller's popups, the end of the application, the progress dialog and the model's seams that
 // both are installed as.
+#include "DiskErrors.h"
 #include "Feedback.h"
+#include "LApplication.h"
 #include "LController.h"
 #include "LProgressBar.h"
 
@@ -97,6 +99,14 @@ int runExitChild(int argc, char** argv) {
 }
 
 } // namespace
+
+// A widget whose click handler fails the way a vanished device does.
+class ThrowingWidget : public QWidget {
+  protected:
+    void mousePressEvent(QMouseEvent*) override {
+        throw diskio::IOError(ENXIO, "read /dev/sdb: No such device or address");
+    }
+};
 
 class TestControllerProgress : public QObject {
     Q_OBJECT
@@ -235,6 +245,56 @@ class TestControllerProgress : public QObject {
         QCOMPARE(answerer.box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
+    // Every user action runs inside the controller's guard: whatever escapes it becomes a popup in plain
+    // words, titled by the action, and the guard says the action did not finish.
+    void guardTurnsEscapedErrorsIntoPopups_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("inText");
+        QTest::newRow("device gone") << 0 << "not there";
+        QTest::newRow("damaged block") << 1 << "table of preset slots";
+        QTest::newRow("refused write") << 2 << "refused the write";
+        QTest::newRow("anything else") << 3 << "unknown error";
+    }
+    void guardTurnsEscapedErrorsIntoPopups() {
+        QFETCH(int, kind);
+        QFETCH(QString, inText);
+        QStringList got;
+        LController::setPopupHook(
+            [&got](const QString& title, const QString& text) { got << title << text; });
+        const bool finished = controller.guard("Save Audio Error", [kind] {
+            switch (kind) {
+            case 0:
+                throw diskio::IOError(ENODEV, "read /dev/sdb: No such device");
+            case 1:
+                throw ChecksumException("SlotsInfoBlock had incorrect checksum. Got 1, expected 2");
+            case 2:
+                throw diskio::ContractError("Write refused: PhysicalDisk('sdb') is not open for writing");
+            default:
+                throw 42;
+            }
+        });
+        QVERIFY(!finished);
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(got[0], QString("Save Audio Error"));
+        QVERIFY2(got[1].contains(inText), qPrintable(got[1]));
+        QVERIFY(controller.guard("Nothing Wrong", [] {}));
+    }
+
+    // An error that still escapes an event handler stops at the application object, as a popup.
+    void errorsLeavingAnEventHandlerStopAtTheApplication() {
+        QStringList got;
+        LController::setPopupHook(
+            [&got](const QString& title, const QString& text) { got << title << text; });
+        ThrowingWidget widget;
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(got[0], QString("Operation Failed"));
+        QVERIFY2(got[1].contains("not there"), qPrintable(got[1]));
+        // The application goes on delivering events.
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(got.size(), 4);
+    }
+
     // The model reaches the controller and the progress dialogs through its seams.
     void modelPopupsReachController() {
         QStringList got;
@@ -305,7 +365,7 @@ class TestControllerProgress : public QObject {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], EXIT_CHILD_ARG) == 0) return runExitChild(argc, argv);
-    QApplication app(argc, argv);
+    LApplication app(argc, argv);
     controller.setApplication(&app);
     TestControllerProgress test;
     return QTest::qExec(&test, argc, argv);

@@ -10,10 +10,12 @@
 #include "Log.h"
 #include "LoopOverviewWidget.h"
 #include "LooperConnection.h"
+#include "LooperFormatConstants.h"
 #include "MeasureMidi.h"
 #include "MouseButtons.h"
 #include "OverviewWorker.h"
 #include "PresetBox.h"
+#include "PrivateTempDir.h"
 #include "VolumeDialog.h"
 #include "WaveFile.h"
 
@@ -36,6 +38,10 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cmath>
 
@@ -54,6 +60,31 @@
 namespace {
 
 constexpr std::uint64_t MiB = CardImage::MiB;
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The temporary folder of a run of the given kind that was killed outright (SIGKILL) while it had it.
+QString killedRunFolder(const QString& prefix) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        auto* dir = new PrivateTempDir(prefix);
+        const QByteArray path = dir->path().toUtf8();
+        [[maybe_unused]] const ssize_t n = ::write(fds[1], path.constData(), size_t(path.size()));
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::close(fds[1]);
+    char buffer[4096];
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    return n > 0 ? QString::fromUtf8(buffer, int(n)) : QString();
+}
 
 QString pathOf(const CardImage& card) {
     return QString::fromStdString(card.path());
@@ -902,6 +933,9 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("closeBy");
         QTest::newRow("Ctrl+Q") << "ctrl+q";
         QTest::newRow("window close button") << "close";
+        // A terminated window takes its normal exit path too: the card closed, the folder removed.
+        QTest::newRow("SIGTERM") << "SIGTERM";
+        QTest::newRow("SIGINT") << "SIGINT";
     }
 
     void applicationRun() {
@@ -939,7 +973,13 @@ class MainWindowTest : public QObject {
         QVERIFY(leftover.open(QIODevice::WriteOnly));
         leftover.close();
 
-        app.write((closeBy + QLatin1Char('\n')).toLatin1());
+        if (closeBy == QLatin1String("SIGTERM")) {
+            app.terminate();
+        } else if (closeBy == QLatin1String("SIGINT")) {
+            QCOMPARE(::kill(pid_t(app.processId()), SIGINT), 0);
+        } else {
+            app.write((closeBy + QLatin1Char('\n')).toLatin1());
+        }
         QVERIFY(app.waitForFinished(60000));
         out += app.readAllStandardOutput();
         const QByteArray err = app.readAllStandardError();
@@ -947,6 +987,112 @@ class MainWindowTest : public QObject {
         QVERIFY2(app.exitCode() == 0, err.constData());
         QVERIFY(out.contains("CLOSE: PhysicalDisk"));
         QVERIFY(!QFileInfo::exists(tmpdir));
+    }
+
+    // A damaged card is named in a popup with what is wrong with it, without a crash and without a write
+    // to the card. One the window cannot show ends the application with status 1 once the popup is closed;
+    // one that is no looper card at all ends it as no looper does; a slot header that does not match its
+    // slot is refused at its first write, and the window opens.
+    void damagedCardAtStartUp_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("windowOpens");
+        QTest::addColumn<QString>("inText");
+        QTest::newRow("slots table checksum") << "slots-info" << 1 << false << "table of preset slots";
+        QTest::newRow("image cut inside the slot table") << "truncated" << 1 << false << "could not be read";
+        QTest::newRow("superblock checksum")
+            << "superblock" << 0 << false << "cannot be used as a looper card";
+        QTest::newRow("slot header of another slot") << "slot-header" << 0 << true << "No Looper";
+    }
+
+    void damagedCardAtStartUp() {
+        QFETCH(QString, damage);
+        QFETCH(int, exitCode);
+        QFETCH(bool, windowOpens);
+        QFETCH(QString, inText);
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        const std::uint64_t base = LooperFormatConstants::PARTITION_START * 512;
+        {
+            const NamedItems h = cardHeader(card, 2);
+            QFile image(pathOf(card));
+            QVERIFY(image.open(QIODevice::ReadWrite));
+            if (damage == QLatin1String("slots-info")) {
+                QVERIFY(image.seek(qint64(base + 128 * 512 + 20)));
+                image.write("\x55", 1);
+            } else if (damage == QLatin1String("superblock")) {
+                QVERIFY(image.seek(qint64(base + 30)));
+                image.write("\x55", 1);
+            } else if (damage == QLatin1String("slot-header")) {
+                // ThisAddress names a sector that is not the slot's.
+                QVERIFY(image.seek(qint64(base + std::uint64_t(h.u32("ThisAddress")) * 512 + 8)));
+                image.write("\x00\x00\x12\x34", 4);
+            } else {
+                QVERIFY(image.resize(qint64(base + 128 * 512 + 100)));
+            }
+        }
+        const QByteArray before = fileBytes(pathOf(card));
+
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VORENDAL_CONTROL"), QStringLiteral("stdin"));
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(VORENDAL_APP_PATH), {QStringLiteral("--card"), pathOf(card)});
+        QVERIFY(app.waitForStarted(30000));
+        QByteArray out;
+        if (windowOpens) {
+            for (int i = 0; i < 600 && !out.contains("Temporary directory: "); ++i) {
+                if (!app.waitForReadyRead(100) && app.state() != QProcess::Running) break;
+                out += app.readAllStandardOutput();
+            }
+            QVERIFY2(out.contains("Temporary directory: "), out.right(2000).constData());
+            app.write("ctrl+q\n");
+        }
+        QVERIFY(app.waitForFinished(60000));
+        out += app.readAllStandardOutput();
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), exitCode);
+        const int at = out.indexOf("Popup: ");
+        QVERIFY2(at >= 0, out.right(2000).constData());
+        const QString popup = QString::fromUtf8(out.mid(at, out.indexOf('\n', at) - at));
+        QVERIFY2(popup.contains(inText), qPrintable(popup));
+        if (!windowOpens) {
+            QVERIFY2(popup.contains(QFileInfo(pathOf(card)).fileName()), qPrintable(popup));
+            QVERIFY(!out.contains("Temporary directory: "));
+        }
+        QCOMPARE(fileBytes(pathOf(card)), before);
+    }
+
+    // A run killed outright leaves its temporary folder, with converted audio in it; the next start removes
+    // it, and nothing that belongs to a run still going or to another program.
+    void leftoversOfKilledRunsAreRemovedAtStart() {
+        const QString dead = killedRunFolder(QStringLiteral("vorendal"));
+        QVERIFY(QFileInfo(dead).isDir());
+        PrivateTempDir alive(QStringLiteral("vorendal"));
+        QVERIFY(alive.isValid());
+        const QString deadTool = killedRunFolder(QStringLiteral("vorendal-card"));
+
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VORENDAL_CONTROL"), QStringLiteral("stdin"));
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(VORENDAL_APP_PATH), {QStringLiteral("--card"), pathOf(card)});
+        QVERIFY(app.waitForStarted(30000));
+        QByteArray out;
+        for (int i = 0; i < 600 && !out.contains("Temporary directory: "); ++i) {
+            if (!app.waitForReadyRead(100) && app.state() != QProcess::Running) break;
+            out += app.readAllStandardOutput();
+        }
+        QVERIFY2(out.contains("Temporary directory: "), out.right(2000).constData());
+        QVERIFY(!QFileInfo::exists(dead));
+        QVERIFY(QFileInfo(alive.path()).isDir());
+        QVERIFY(QFileInfo(deadTool).isDir());
+        app.write("ctrl+q\n");
+        QVERIFY(app.waitForFinished(60000));
+        QCOMPARE(app.exitCode(), 0);
+        QDir(deadTool).removeRecursively();
     }
 
     // ---- How it looks ----

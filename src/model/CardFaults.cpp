@@ -1,0 +1,52 @@
+#include "CardFaults.h"
+
+#include "DiskErrors.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// The block a checksum or sector error names, as the user knows it.
+QString blockName(const QString& what) {
+    if (what.contains(QLatin1String("SuperBlock")))
+        return QStringLiteral("its superblock (the looper's settings)");
+    if (what.contains(QLatin1String("SlotsInfo"))) return QStringLiteral("its table of preset slots");
+    if (what.contains(QLatin1String("SlotHeader"))) return QStringLiteral("the header of a preset slot");
+    return QStringLiteral("a block that describes its layout");
+}
+
+} // namespace
+
+QString describeCardFault(const std::exception& e) {
+    const QString what = QString::fromLocal8Bit(e.what());
+    if (dynamic_cast<const ChecksumException*>(&e))
+        return QStringLiteral("The card is damaged: %1 does not match its checksum (%2).")
+            .arg(blockName(what), what);
+    if (dynamic_cast<const InvalidSector*>(&e))
+        return QStringLiteral("The card is damaged: %1 is not a valid block (%2).")
+            .arg(blockName(what), what);
+    if (const auto* io = dynamic_cast<const diskio::IOError*>(&e)) {
+        switch (io->code()) {
+        case EACCES:
+        case EPERM:
+            return QStringLiteral(
+                "This user may not open the card (permission denied). Install the udev rule that "
+                "comes with Vorendal and reconnect the looper, or run as a user who may open it.");
+        case EROFS:
+            return QStringLiteral("The card is read-only for this user, so nothing can be written to it.");
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+            return QStringLiteral(
+                "The card is not there (it was disconnected, or no such image or device exists).");
+        default:
+            return QStringLiteral("The card could not be read or written: %1.").arg(what);
+        }
+    }
+    if (dynamic_cast<const diskio::ContractError*>(&e))
+        return QStringLiteral("The card refused the write: %1.").arg(what);
+    if (dynamic_cast<const DataTooLarge*>(&e))
+        return QStringLiteral("The audio does not fit its place on the card: %1.").arg(what);
+    return what.isEmpty() ? QStringLiteral("An unknown error occurred.") : what;
+}
