@@ -147,6 +147,7 @@ SavedCard readBackupDescription(const QString& dir) {
     if (!doc.isObject() || presets.isEmpty()) throw BackupError(QString("%1 lists no presets").arg(path));
 
     SavedCard card;
+    card.looperName = doc.object().value("looperName").toString();
     for (const QJsonValue& v : presets) {
         const QJsonObject o = v.toObject();
         const QString at = QString("%1: preset %2").arg(path, o.value("number").toVariant().toString());

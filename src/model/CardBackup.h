@@ -76,6 +76,7 @@ struct SavedPreset {
     std::array<SavedLoop, 2> loops;
 };
 struct SavedCard {
+    QString looperName; // the name of the looper the backup was made from, as card.json gives it
     std::vector<SavedPreset> presets;
 };
 // Reads and checks DIR/card.json; members it does not use (the looper's, a loop's seconds) are

@@ -204,6 +204,36 @@ void Preset::updateSlotData() {
     h["FadeLength"] = FadeLength;
 }
 
+void Preset::reloadFromCard() {
+    if (!parentLooper || !parentLooper->looperData || presetNum == 0) return;
+    NamedItems header = parentLooper->looperData->getSlotHeader(std::size_t(presetNum));
+    const bool gate = presetInitialization;
+    presetInitialization = true;
+    initializeMembers();
+    slotData = std::move(header);
+    slotNameFromCard.reset();
+    presetTitle = titleFromSlotName().value_or(QString("Preset %1").arg(presetNum));
+    updateFromSlotData();
+    presetInitialization = gate;
+    emit titleChanged(presetTitle);
+    emit audioChanged(-1);
+}
+
+std::optional<QString> Preset::titleFromSlotName() {
+    const Bytes& name = slotData->bytes("SlotName");
+    auto first = name.begin(), last = name.end();
+    while (first != last && *first == 0)
+        ++first;
+    while (last != first && *(last - 1) == 0)
+        --last;
+    if (first == last) return std::nullopt;
+    const QByteArray raw(reinterpret_cast<const char*>(&*first), int(last - first));
+    const QString title = QString::fromUtf8(raw);
+    // Bytes that are not UTF-8 cannot come back from the shown title: keep them as they are.
+    if (title.toUtf8() != raw) slotNameFromCard = name;
+    return title;
+}
+
 void Preset::initPresetTitle() {
     if (presetNum == 0) {
         presetTitle = "Blank Canvas";
@@ -211,17 +241,8 @@ void Preset::initPresetTitle() {
     }
     if (!presetTitle.isEmpty()) return;
     if (slotData) {
-        const Bytes& name = slotData->bytes("SlotName");
-        auto first = name.begin(), last = name.end();
-        while (first != last && *first == 0)
-            ++first;
-        while (last != first && *(last - 1) == 0)
-            --last;
-        if (first != last) {
-            const QByteArray raw(reinterpret_cast<const char*>(&*first), int(last - first));
-            presetTitle = QString::fromUtf8(raw);
-            // Bytes that are not UTF-8 cannot come back from the shown title: keep them as they are.
-            if (presetTitle.toUtf8() != raw) slotNameFromCard = name;
+        if (const std::optional<QString> stored = titleFromSlotName()) {
+            presetTitle = *stored;
         } else {
             setPresetTitle(QString());
         }

@@ -69,6 +69,10 @@ class Preset : public QObject {
     // Returns whether the header reached the card.
     bool commit();
     void eraseAudio();
+    // Reads the slot header again from the card and takes everything from it, writing nothing: after an
+    // operation that rewrote the slot as a whole (a restore, a preset copied or imported). Emits
+    // titleChanged and audioChanged(-1). Failures of reading the card reach the caller.
+    void reloadFromCard();
 
     // The loop-2 length factor: the multiplier shown to the user (1, 2, 3, 4, 6), or the stored
     // value as it is when the card holds one outside the table.
@@ -142,6 +146,8 @@ class Preset : public QObject {
     NamedItems& loopRecord(int index) { return slotData->rec("Loop").at(index).rec(); }
     void log(const QString& detail) const;
     Bytes encodeTitle(const QString& title) const;
+    // The title the header's SlotName holds; nothing when it is empty.
+    std::optional<QString> titleFromSlotName();
 
     // The SlotName bytes as read from the card, written back unchanged until the title changes.
     std::optional<Bytes> slotNameFromCard;

@@ -1,6 +1,8 @@
 #include "LMainWindow.h"
 
+#include "CardBackup.h"
 #include "Installation.h"
+#include "Interrupts.h"
 #include "LController.h"
 #include "LPresetAudioWidget.h"
 #include "LoopOverviewWidget.h"
@@ -14,11 +16,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
@@ -51,6 +59,9 @@ QBrush patternBrush() {
 } // namespace
 
 const QRect LMainWindow::WANTED_GEOMETRY(100, 200, 1010, 800);
+LMainWindow::NewFolderHook LMainWindow::backupFolderHook;
+LMainWindow::FolderHook LMainWindow::restoreFolderHook;
+LMainWindow::ConfirmHook LMainWindow::restoreConfirmHook;
 
 QString LMainWindow::productFontFamily() {
     return aeroFamily;
@@ -76,6 +87,7 @@ LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent) : QMainWindow(parent
     controller.setModel(looper);
 
     setCentralWidget(buildCentralWidget());
+    buildMenus();
 
     unsigned version = looper->versionNum;
     try {
@@ -130,11 +142,16 @@ void LMainWindow::startOverviews() {
                                                OverviewCache(OverviewCache::defaultDirectory(), card.key),
                                                LoopOverviewWidget::COLUMNS);
     connect(worker_.get(), &OverviewWorker::overviewReady, this, &LMainWindow::showOverview);
+    watchPanels();
+}
+
+void LMainWindow::watchPanels() {
+    LooperDisk& disk = *looper->looperData;
     for (PresetBox* box : presetBoxes) {
         const int slot = box->preset->presetNum;
-        connect(box->preset, &Preset::audioAboutToChange, this,
+        connect(box->preset, &Preset::audioAboutToChange, box,
                 [this, box](int loopIndex) { loopsAboutToChange(box, loopIndex); });
-        connect(box->preset, &Preset::audioChanged, this,
+        connect(box->preset, &Preset::audioChanged, box,
                 [this, box](int loopIndex) { refreshLoops(box, loopIndex); });
         // A load through the panel's buttons refreshes its loop even where the load itself says nothing.
         connect(box->audioWidget->toLoop1Load, &LoadButton::accessed, this,
@@ -233,6 +250,12 @@ QWidget* LMainWindow::buildCentralWidget() {
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setWidgetResizable(true);
     scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidget(buildPanelColumn());
+    layout->addWidget(scrollArea);
+    return central;
+}
+
+QWidget* LMainWindow::buildPanelColumn() {
     auto* content = new QWidget;
     // The panels sit on the dark pattern: their own texts (group titles, labels) are drawn light.
     QPalette contentPalette = content->palette();
@@ -247,9 +270,25 @@ QWidget* LMainWindow::buildCentralWidget() {
     }
     // Spare height stays below the last panel instead of stretching the panels apart.
     column->addStretch(1);
-    scrollArea->setWidget(content);
-    layout->addWidget(scrollArea);
-    return central;
+    return content;
+}
+
+void LMainWindow::rebuildPanels() {
+    if (worker_) worker_->cancelAll();
+    // The old column, its panels and their connections go first, so re-reading the presets below reaches
+    // only the new ones.
+    presetBoxes.clear();
+    delete scrollArea->takeWidget();
+    for (const auto& preset : looper->Presets) {
+        if (preset->presetNum < 1) continue;
+        try {
+            preset->reloadFromCard();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Could not read preset %d again: %s\n", preset->presetNum, e.what());
+        }
+    }
+    scrollArea->setWidget(buildPanelColumn());
+    if (worker_) watchPanels();
 }
 
 void LMainWindow::closeWhenIdle() {
@@ -263,6 +302,90 @@ void LMainWindow::closeWhenIdle() {
         return;
     }
     close();
+}
+
+void LMainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    backUpAction = file->addAction(QStringLiteral("Back Up Card..."), this, &LMainWindow::backUpCard);
+    restoreAction = file->addAction(QStringLiteral("Restore Card..."), this, &LMainWindow::restoreCard);
+}
+
+void LMainWindow::backUpCard() {
+    const QString caption = QStringLiteral("Back Up Card");
+    const QString proposed = QDir::home().filePath(
+        QStringLiteral("%1 backup %2")
+            .arg(cardbackup::storedLooperName(*looper), QDate::currentDate().toString(Qt::ISODate)));
+    const QString dir = backupFolderHook
+                            ? backupFolderHook(this, caption, proposed)
+                            : QFileDialog::getSaveFileName(this, caption, proposed, QString(), nullptr,
+                                                           QFileDialog::DontConfirmOverwrite);
+    if (dir.isEmpty()) return;
+    controller.guard(QStringLiteral("Backup Error"), [&] {
+        cardbackup::checkNewBackupFolder(dir);
+        // The card is the backup's until it is done: the overviews read in the background wait.
+        CardAccess::Exclusive holdCard(looper->cardAccess);
+        const long long presets = (long long)looper->Presets.size();
+        std::unique_ptr<ProgressReporter> progress =
+            feedback::progress(QStringLiteral("Backing Up Card..."), 0, presets, 1, true);
+        progress->setWindowTitle(caption);
+        progress->setCancellable(true);
+        progress->show();
+        try {
+            const int loops = cardbackup::makeBackup(connection, dir, progress.get(), [&] {
+                return progress->wasCanceled() || interrupts::requested();
+            });
+            progress->hide();
+            statusBar()->showMessage(QStringLiteral("Backed up %1 presets and %2 loops into %3")
+                                         .arg(presets - 1)
+                                         .arg(loops)
+                                         .arg(QDir::toNativeSeparators(dir)),
+                                     15000);
+        } catch (const cardbackup::BackupCancelled&) {
+            progress->hide();
+            statusBar()->showMessage(QStringLiteral("Backup cancelled; no folder was left behind"), 15000);
+        }
+    });
+}
+
+void LMainWindow::restoreCard() {
+    const QString caption = QStringLiteral("Restore Card");
+    const QString dir = restoreFolderHook
+                            ? restoreFolderHook(this, caption)
+                            : QFileDialog::getExistingDirectory(this, caption, QDir::homePath());
+    if (dir.isEmpty()) return;
+    bool wrote = false;
+    controller.guard(QStringLiteral("Restore Error"), [&] {
+        const cardbackup::SavedCard saved = cardbackup::readBackupDescription(dir);
+        const cardbackup::RestorePlan plan = cardbackup::planRestore(*looper, saved, dir, card.name);
+        const QString from = saved.looperName.isEmpty() ? QStringLiteral("a looper") : saved.looperName;
+        if (plan.steps.empty()) {
+            controller.createPopup(
+                caption, QStringLiteral("%1 already holds the backup of %2 in %3; nothing to change.")
+                             .arg(card.name, from, QDir::toNativeSeparators(dir)));
+            return;
+        }
+        QStringList lines;
+        for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+            QString title;
+            for (const cardbackup::SavedPreset& p : saved.presets)
+                if (p.number == plan.steps[i].number) title = p.title;
+            lines << QStringLiteral("\u2022 \"%1\" \u2014 %2").arg(title, plan.lines.value(int(i)));
+        }
+        QMessageBox box(
+            QMessageBox::Question, caption,
+            QStringLiteral("Restore the backup of %1 from %2 onto %3?\n\nThese presets change:\n%4")
+                .arg(from, QDir::toNativeSeparators(dir), card.name, lines.join(QLatin1Char('\n'))),
+            QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        if ((restoreConfirmHook ? restoreConfirmHook(box) : box.exec()) != QMessageBox::Yes) return;
+        CardAccess::Exclusive holdCard(looper->cardAccess);
+        wrote = true;
+        cardbackup::applyRestore(connection, plan);
+        statusBar()->showMessage(
+            QStringLiteral("Restored %1 presets from %2").arg(plan.steps.size()).arg(dir), 15000);
+    });
+    // Also after a restore that stopped part-way: the panels show what the card holds now.
+    if (wrote) controller.guard(QStringLiteral("Restore Error"), [this] { rebuildPanels(); });
 }
 
 void LMainWindow::displayErrorCodes() {

@@ -11,13 +11,16 @@
 #include <QMargins>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class LooperHW;
 class OverviewWorker;
 class PresetBox;
+class QAction;
 class QLabel;
+class QMessageBox;
 class QScrollArea;
 class QShortcut;
 
@@ -31,6 +34,27 @@ class LMainWindow : public QMainWindow {
 
     // Ctrl+E: the last recorded error code and the mirror shuffle, as a popup.
     void displayErrorCodes();
+
+    // File menu: "Back Up Card..." asks for a new folder and writes the card's presets and loops into it
+    // (the same backup as vorendal-card backup), with a progress dialog that can cancel. "Restore Card..."
+    // asks for a backup folder, checks the whole backup against the card, shows what will change and asks,
+    // then puts it back and rebuilds the panels from the card.
+    void backUpCard();
+    void restoreCard();
+    // Reads every preset again from the card and builds the panels anew (after a restore, or anything else
+    // that rewrote slots as a whole); overviews are shown again from the cache or read again.
+    void rebuildPanels();
+
+    // Test seams, each replacing one blocking dialog while set.
+    // The folder for a new backup: (parent, caption, proposed path) -> chosen path, empty when cancelled.
+    using NewFolderHook = std::function<QString(QWidget*, const QString&, const QString&)>;
+    static NewFolderHook backupFolderHook;
+    // The backup folder to restore: (parent, caption) -> chosen folder, empty when cancelled.
+    using FolderHook = std::function<QString(QWidget*, const QString&)>;
+    static FolderHook restoreFolderHook;
+    // The restore confirmation: gets the ready box, returns the button pressed.
+    using ConfirmHook = std::function<int(QMessageBox&)>;
+    static ConfirmHook restoreConfirmHook;
 
     // The family that assets/Aero.ttf brings in, for the product label; "Aero" when it could not be added.
     static QString productFontFamily();
@@ -52,6 +76,8 @@ class LMainWindow : public QMainWindow {
     QLabel* logo = nullptr;
     QLabel* product = nullptr;
     QScrollArea* scrollArea = nullptr;
+    QAction* backUpAction = nullptr;
+    QAction* restoreAction = nullptr;
     std::vector<PresetBox*> presetBoxes;
     // The card this window shows; its name is in the title.
     CardIdentity card;
@@ -70,6 +96,11 @@ class LMainWindow : public QMainWindow {
 
   private:
     QWidget* buildCentralWidget();
+    void buildMenus();
+    // The scroll area's column of panels, one per preset from 1.
+    QWidget* buildPanelColumn();
+    // Connects the panels to the overview worker and shows or requests every loop's overview.
+    void watchPanels();
     void placeOnScreen();
     void startOverviews();
     void showOverview(int slot, int loop, const LoopOverview& overview);

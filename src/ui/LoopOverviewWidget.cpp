@@ -1,5 +1,6 @@
 #include "LoopOverviewWidget.h"
 
+#include "CardRules.h"
 #include "OverviewThumbnail.h"
 #include "UiFonts.h"
 
@@ -14,12 +15,6 @@ namespace {
 constexpr double FRAMES_PER_SECOND = 44100.0;
 // The size of a QToolButton with a small icon: the play button's place is kept free while it has none.
 constexpr int CONTROLS_SIZE = 26;
-
-// m:ss.s, rounded to the tenth ("0:04.0", "12:00.0").
-QString durationText(double seconds) {
-    const long long tenths = std::llround(std::max(0.0, seconds) * 10.0);
-    return QString::asprintf("%lld:%02lld.%lld", tenths / 600, (tenths % 600) / 10, tenths % 10);
-}
 
 } // namespace
 
@@ -71,7 +66,7 @@ void LoopOverviewWidget::setDurationDim(bool dim) {
 }
 
 void LoopOverviewWidget::showDuration(std::uint64_t frames) {
-    durationLabel->setText(durationText(double(frames) / FRAMES_PER_SECOND));
+    durationLabel->setText(cardrules::durationText(double(frames) / FRAMES_PER_SECOND));
     setDurationDim(false);
 }
 

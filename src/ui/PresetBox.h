@@ -3,6 +3,7 @@
 // the thumbnail of its audio.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +16,8 @@ class Preset;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QLineEdit;
+class QMenu;
 class QMessageBox;
 class QPushButton;
 class QVBoxLayout;
@@ -33,6 +36,18 @@ class PresetBox : public QWidget {
     using EraseConfirmHook = std::function<int(QMessageBox& box)>;
     static EraseConfirmHook eraseConfirmHook;
 
+    // Renaming in place: an editor over the panel's title (double-click on the title, or "Rename Preset..."
+    // in the panel's context menu). Enter gives the preset the new title through the model, which writes
+    // the slot header at once; an empty title gives back the default one; Escape leaves it as it was.
+    void beginRename();
+    void finishRename(bool accept);
+    // Sets the title through the model and shows the title the card now holds.
+    void renamePreset(const QString& title);
+    // The panel's context menu (its owner deletes it). The panel's actions are added here.
+    QMenu* contextMenu(QWidget* parent = nullptr);
+    // The title as the panel shows it, from the preset.
+    void showTitle();
+
     // Shows the loop (index 0 or 1) as the preset knows it: empty, or its duration with the thumbnail still
     // to come.
     void showLoopFromPreset(int loopIndex);
@@ -47,4 +62,12 @@ class PresetBox : public QWidget {
     LPresetAudioWidget* audioWidget = nullptr;
     MeasureMidi* measureMidi = nullptr;
     QPushButton* eraseButton = nullptr;
+    QLineEdit* titleEditor = nullptr; // shown while renaming
+
+    // Where the group box draws the title.
+    QRect titleRect() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };

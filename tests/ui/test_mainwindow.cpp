@@ -2,7 +2,9 @@
 // erase confirmation, the loop transfer buttons (load through the dialogs and by drop, the volume dialog,
 // drag-out saving at the right data request, the save-dialog fallback), the built application's start-up
 // and shutdown, and a screenshot of a demo card with its loop overviews.
+#include "CardBackup.h"
 #include "CardImage.h"
+#include "CardRules.h"
 #include "LController.h"
 #include "LMainWindow.h"
 #include "LPresetAudioWidget.h"
@@ -25,7 +27,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScrollArea>
@@ -85,6 +89,22 @@ QString killedRunFolder(const QString& prefix) {
     ::waitpid(child, nullptr, 0);
     return n > 0 ? QString::fromUtf8(buffer, int(n)) : QString();
 }
+
+// Progress whose Cancel is pressed at once: the window's factory replaced while set.
+struct CancellingProgress : ProgressFactory {
+    bool asked = false;
+    struct Reporter : SilentProgress {
+        explicit Reporter(bool& asked) : asked(asked) {}
+        bool wasCanceled() override {
+            asked = true;
+            return true;
+        }
+        bool& asked;
+    };
+    std::unique_ptr<ProgressReporter> create(const QString&, long long, long long, int, bool) override {
+        return std::make_unique<Reporter>(asked);
+    }
+};
 
 QString pathOf(const CardImage& card) {
     return QString::fromStdString(card.path());
@@ -205,6 +225,9 @@ class MainWindowTest : public QObject {
         LoadButton::audioLoader = {};
         SaveButton::saveFileHook = {};
         PresetBox::eraseConfirmHook = {};
+        LMainWindow::backupFolderHook = {};
+        LMainWindow::restoreFolderHook = {};
+        LMainWindow::restoreConfirmHook = {};
         MouseButtons::setQueryHook({});
         diskio::setLogSink({});
     }
@@ -925,6 +948,168 @@ class MainWindowTest : public QObject {
         if (!cancel) QCOMPARE(WaveReader(target.toStdString()).frameCount(), std::int64_t(44100 / 128 * 128));
         QVERIFY(!save->isDown());
         QFile::remove(target);
+    }
+
+    // ---- Titles ----
+
+    // The title is renamed in place: double-click on it (or the context menu's "Rename Preset..."), type,
+    // Enter. The slot header carries it at once, cut to what the card holds; empty gives the default.
+    void renameInPlace_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("slotName");
+        QTest::newRow("double-click") << false << "Intro"
+                                      << "INTRO" << QByteArray("Intro");
+        QTest::newRow("context menu") << true << "Outro riff"
+                                      << "OUTRO RIFF" << QByteArray("Outro riff");
+        QTest::newRow("empty gives the default") << false << ""
+                                                 << "PRESET 2" << QByteArray();
+        // 17 bytes of UTF-8: the last character would not fit whole, so it goes.
+        QTest::newRow("cut at a character")
+            << false << QString::fromUtf8("Caf\xC3\xA9 del Mar \xC3\xA9\xC3\xA9")
+            << QString::fromUtf8("CAF\xC3\x89 DEL MAR \xC3\x89")
+            << QByteArray("Caf\xC3\xA9 del Mar \xC3\xA9");
+    }
+    void renameInPlace() {
+        QFETCH(bool, byMenu);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, slotName);
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        looper->Presets[2]->setPresetTitle(QStringLiteral("Verse"));
+        LMainWindow* w = showWindow(looper);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        PresetBox* box = w->boxOf(2);
+        if (byMenu) {
+            std::unique_ptr<QMenu> menu(box->contextMenu());
+            QAction* rename = menu->findChild<QAction*>(QStringLiteral("renameAction"));
+            QVERIFY(rename);
+            rename->trigger();
+        } else {
+            QTest::mouseDClick(box->group, Qt::LeftButton, Qt::NoModifier, box->titleRect().center());
+        }
+        QVERIFY(box->titleEditor->isVisible());
+        QCOMPARE(box->titleEditor->text(), QStringLiteral("Verse"));
+        box->titleEditor->setText(typed);
+        QTest::keyClick(box->titleEditor, Qt::Key_Return);
+        QVERIFY(!box->titleEditor->isVisible());
+        QCOMPARE(box->group->title(), shown);
+        QByteArray expected = slotName;
+        expected.append(QByteArray(16 - slotName.size(), '\0'));
+        const Bytes stored = cardHeader(card, 2).bytes("SlotName");
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(stored.data()), int(stored.size())), expected);
+        QVERIFY(popups.empty());
+    }
+
+    void renameCancelledByEscapeWritesNothing() {
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        looper->Presets[1]->setPresetTitle(QStringLiteral("Verse"));
+        LMainWindow* w = showWindow(looper);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QByteArray before = fileBytes(pathOf(card));
+        PresetBox* box = w->boxOf(1);
+        box->beginRename();
+        box->titleEditor->setText(QStringLiteral("Something else"));
+        QTest::keyClick(box->titleEditor, Qt::Key_Escape);
+        QVERIFY(!box->titleEditor->isVisible());
+        QCOMPARE(box->group->title(), QStringLiteral("VERSE"));
+        QCOMPARE(fileBytes(pathOf(card)), before);
+    }
+
+    // ---- Backup and restore ----
+
+    // A backup made from the window and put back onto a card that has changed since: the confirmation names
+    // the backup's looper, the presets with their titles and the loops that get audio; afterwards the card
+    // holds the backup again and the panels show it.
+    void backUpAndRestoreFromTheWindow() {
+        CardImage card = CardImage::formatted(256 * MiB, 4);
+        LooperHW* looper = useCard(card);
+        looper->Presets[1]->setPresetTitle(QStringLiteral("Verse"));
+        looper->Presets[2]->setPresetTitle(QStringLiteral("Chorus"));
+        looper->Presets[2]->setMeasuresIn(3);
+        const QString sound = makeSynth(
+            appTmp->path(), QStringLiteral("verse.wav"),
+            {QStringLiteral("synth"), QStringLiteral("0.5"), QStringLiteral("sine"), QStringLiteral("220")});
+        QVERIFY(!sound.isEmpty());
+        QCOMPARE(connection.loadAudioToSlot(1, 1, sound, false, std::nullopt, 1.0), 0);
+        const QJsonObject described = cardbackup::describeCard(*looper);
+        LMainWindow* w = showWindow(looper);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        const QString dir = appTmp->path() + QStringLiteral("/card backup");
+        QString proposed;
+        LMainWindow::backupFolderHook = [&](QWidget*, const QString&, const QString& p) {
+            proposed = p;
+            return dir;
+        };
+        w->backUpAction->trigger();
+        QVERIFY2(popups.empty(), popups.empty() ? "" : qPrintable(popups.front().second));
+        QVERIFY(proposed.contains(QStringLiteral("backup")));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/card.json")));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/") + cardbackup::backupFileName(1, 1)));
+
+        // The card changes after the backup.
+        looper->Presets[2]->setPresetTitle(QStringLiteral("Bridge"));
+        looper->Presets[2]->setMeasuresIn(7);
+        cardrules::erasePresetAudio(*looper->Presets[1]);
+        w->rebuildPanels();
+
+        // Answered No: nothing is written.
+        QString question;
+        LMainWindow::restoreFolderHook = [&](QWidget*, const QString&) { return dir; };
+        LMainWindow::restoreConfirmHook = [&](QMessageBox& box) {
+            question = box.text();
+            return int(QMessageBox::No);
+        };
+        const QByteArray changed = fileBytes(pathOf(card));
+        w->restoreAction->trigger();
+        QCOMPARE(fileBytes(pathOf(card)), changed);
+        QVERIFY2(question.contains(QStringLiteral("Vorendal Looper")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("\"Verse\"")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("\"Chorus\"")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("loop 1 <-")), qPrintable(question));
+
+        // Answered Yes: the card holds the backup again, and the panels show it.
+        LMainWindow::restoreConfirmHook = [](QMessageBox&) { return int(QMessageBox::Yes); };
+        w->restoreAction->trigger();
+        QVERIFY2(popups.empty(), popups.empty() ? "" : qPrintable(popups.front().second));
+        QCOMPARE(cardbackup::describeCard(*looper)["presets"], described["presets"]);
+        QCOMPARE(w->boxOf(2)->group->title(), QStringLiteral("CHORUS"));
+        QCOMPARE(w->boxOf(2)->measureMidi->measuresIn->value(), 3);
+        QVERIFY(w->boxOf(1)->audioWidget->fromLoop1Save->isEnabled());
+        QVERIFY(w->boxOf(1)->loopOverviews[0]->state() != LoopOverviewWidget::State::Empty);
+        // A fresh model of the card agrees.
+        connection.closeLooper();
+        LooperHW* again = useCard(card);
+        QCOMPARE(cardbackup::describeCard(*again)["presets"], described["presets"]);
+    }
+
+    // A backup cancelled from its progress dialog leaves no folder behind; one into a folder that exists is
+    // refused with a popup.
+    void backupCancelledOrRefused() {
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        LMainWindow* w = showWindow(looper);
+        CancellingProgress cancelling;
+        ProgressFactory* old = feedback::setProgressFactory(&cancelling);
+        const QString dir = appTmp->path() + QStringLiteral("/cancelled");
+        LMainWindow::backupFolderHook = [&](QWidget*, const QString&, const QString&) { return dir; };
+        w->backUpAction->trigger();
+        feedback::setProgressFactory(old);
+        QVERIFY(cancelling.asked);
+        QVERIFY(!QFileInfo::exists(dir));
+        QVERIFY(popups.empty());
+
+        const QString existing = appTmp->path() + QStringLiteral("/exists");
+        QVERIFY(QDir().mkpath(existing));
+        LMainWindow::backupFolderHook = [&](QWidget*, const QString&, const QString&) { return existing; };
+        w->backUpAction->trigger();
+        QCOMPARE(popups.size(), std::size_t(1));
+        QCOMPARE(popups[0].first, QStringLiteral("Backup Error"));
+        QVERIFY2(popups[0].second.contains(QStringLiteral("already exists")), qPrintable(popups[0].second));
     }
 
     // ---- The application ----
