@@ -173,6 +173,7 @@ int cmdLoad(Context& ctx, const Args& a) {
         // The volume dialog's lowest position.
         if (volume == 0.0) volume = 1e-07;
     }
+    CardSession::requireWritable(card);
     requireReadableFile(file);
     {
         // A preset that does not exist is refused before the card is opened for writing.
@@ -181,6 +182,7 @@ int cmdLoad(Context& ctx, const Args& a) {
     }
     CardSession session(card, Access::Write, ctx.popups);
     TransferSetup transfer;
+    connection.verifyWrites = !a.flag("--no-verify");
     Preset& p = session.preset(number);
     const int result =
         connection.loadAudioToSlot(number, loop, absolute(file), p.split, std::nullopt, volume);
@@ -213,6 +215,7 @@ int cmdSave(Context& ctx, const Args& a) {
 int cmdErase(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const int number = a.presetNumber(1);
+    CardSession::requireWritable(card);
     QString title;
     {
         CardSession check(card, Access::Read, ctx.popups);
@@ -250,6 +253,7 @@ int cmdSet(Context& ctx, const Args& a) {
         if (!isDenominator(denominator))
             a.usage(QString("--denominator must be 2, 4, 8 or 16, not %1").arg(denominator));
     }
+    CardSession::requireWritable(card);
     {
         CardSession check(card, Access::Read, ctx.popups);
         check.preset(number);
@@ -364,6 +368,7 @@ long long checkSavedLoop(const QString& path, const Preset& p, int loop, const Q
 int cmdRestore(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const QString dir = a.positionals[1];
+    CardSession::requireWritable(card);
     const SavedCard saved = readBackupDescription(dir);
 
     std::vector<RestoreStep> steps;
@@ -442,6 +447,7 @@ int cmdRestore(Context& ctx, const Args& a) {
 
     CardSession session(card, Access::Write, ctx.popups);
     TransferSetup transfer;
+    connection.verifyWrites = !a.flag("--no-verify");
     for (const RestoreStep& step : steps) {
         Preset& p = session.preset(step.number);
         const QString stopped =
@@ -518,12 +524,14 @@ const std::vector<Command>& commands() {
          cmdInfo},
         {"load",
          {"CARD", "PRESET", "LOOP", "FILE"},
-         {{"--volume", "V"}},
+         {{"--volume", "V"}, {"--no-verify", ""}},
          "load an audio file into a loop",
          "Loads FILE, anything SoX reads, into loop 1 or 2 of preset PRESET (1 and up), as the window's\n"
          "load buttons do: converted to 44.1 kHz stereo and, in split mode, into the loop's own channel.\n"
          "V is the volume from 0 to 1 (default 1); 0 is the volume dialog's lowest position (1e-07).\n"
-         "A file too long for the loop with the preset's multiplier is refused.\n\n" +
+         "A file too long for the loop with the preset's multiplier is refused.\n\n"
+         "After writing, the loop is read back from the card and compared with what was written; a\n"
+         "difference is an error and leaves the loop as it was. --no-verify skips the read-back.\n\n" +
              cardHelp +
              "\nNeeds SoX: the one that comes with Vorendal, or the sox program on the search path.",
          cmdLoad},
@@ -566,7 +574,7 @@ const std::vector<Command>& commands() {
          cmdBackup},
         {"restore",
          {"CARD", "DIR"},
-         {{"--yes", ""}},
+         {{"--yes", ""}, {"--no-verify", ""}},
          "put a backup back onto a card",
          "Puts the titles, measures, time signatures and loops of the backup in DIR back onto the card,\n"
          "for presets 1 and up (the Blank Canvas and each preset's multiplier and split mode stay as the\n"
@@ -577,7 +585,8 @@ const std::vector<Command>& commands() {
          "needed).\n\n"
          "A loop whose peak fits 24 bits comes back sample for sample with its saved peak value. A louder\n"
          "one was scaled into 24 bits when it was saved; it comes back at that level, with its peak value\n"
-         "measured anew.\n\n" +
+         "measured anew.\n\n"
+         "Every loop is read back after writing and compared, as load does; --no-verify skips that.\n\n" +
              cardHelp + "\nNeeds SoX, as load does.",
          cmdRestore},
     };
@@ -626,7 +635,7 @@ int listLoopers(Context& ctx) {
     LooperManager manager(ctx.discovery);
     LooperDiskList disks;
     try {
-        disks = manager.getLooperList();
+        disks = manager.getLooperList(PhysicalDisk::Access::ReadOnly);
     } catch (const std::exception& e) {
         throw Refusal(QString("looking for loopers failed: %1").arg(QString::fromLocal8Bit(e.what())));
     }

@@ -40,8 +40,10 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
     try {
         std::unique_ptr<LooperDisk> disk;
         if (access == Access::Read) {
-            disk = std::make_unique<LooperDisk>(
-                std::make_unique<ReadOnlyDevice>(std::make_unique<PhysicalDisk>(where)));
+            // Opened for reading only by the system as well: an image or device the user may only read
+            // can be inspected and saved from.
+            disk = std::make_unique<LooperDisk>(std::make_unique<ReadOnlyDevice>(
+                std::make_unique<PhysicalDisk>(where, PhysicalDisk::Access::ReadOnly)));
             if (!disk->isFormatted())
                 throw std::runtime_error("it holds no looper superblock of a known format version");
         } else {
@@ -73,6 +75,23 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
     connection.looperOwner = std::move(hw);
     connection.looper = connection.looperOwner.get();
     connection.preset = connection.looper->Presets[0].get();
+}
+
+void CardSession::requireWritable(const QString& card) {
+    const std::string where = cardLocation(card);
+    try {
+        PhysicalDisk(where, PhysicalDisk::Access::ReadWrite).closeDisk();
+        return;
+    } catch (const diskio::IOError& e) {
+        if (e.code() != EACCES && e.code() != EPERM && e.code() != EROFS) return; // the session says why
+    }
+    // Denied for writing: say so when the card can at least be read.
+    try {
+        PhysicalDisk(where, PhysicalDisk::Access::ReadOnly).closeDisk();
+    } catch (const diskio::IOError&) {
+        throw Refusal(permissionAdvice(card));
+    }
+    throw Refusal(QString("%1 is read-only for this user; nothing was written").arg(card));
 }
 
 CardSession::~CardSession() {

@@ -562,9 +562,9 @@ TEST_F(FakeSoxTest, InspectionsAndOneConversionIntoThePrivateFolder) {
     const std::vector<QStringList> want{{"--i", "-b", source},
                                         {"--i", "-c", source},
                                         {"--i", "-s", source},
-                                        {"-S", source, "-c2", "-b24", "-r44.1k", "-twavpcm",
-                                         tmpDir + "/takep.wav", "gain", "-6.020599913279624", "remix", "0",
-                                         "1"}};
+                                        {"-S", source, "-c2", "-b24", "-e", "signed-integer", "-r44.1k",
+                                         "-twavpcm", tmpDir + "/takep.wav", "gain", "-6.020599913279624",
+                                         "remix", "0", "1"}};
     EXPECT_EQ(calls(), want);
     EXPECT_EQ(listing(tmpDir), QStringList());
 }
