@@ -200,10 +200,16 @@ void LoopWriter::write(LoopAudio audio, const LoopWriteOptions& options) {
             progress->nextTask();
             progress->setRange(0, (long long)audio.sectors);
         }
-        for (std::uint64_t v : disk.doBaseLayerWriteWithIterator(
-                 std::size_t(slot_), loopNumber,
-                 observed(std::move(audio.chunks), written, bytes, options.onChunk)))
-            if (progress) progress->setValue((long long)v);
+        if (audio.length == 0) {
+            // Less than one block of 128 frames: nothing would be read back from the card, so nothing is
+            // written.
+            if (progress) progress->setValue(0);
+        } else {
+            for (std::uint64_t v : disk.doBaseLayerWriteWithIterator(
+                     std::size_t(slot_), loopNumber,
+                     observed(std::move(audio.chunks), written, bytes, options.onChunk)))
+                if (progress) progress->setValue((long long)v);
+        }
         if (progress) progress->setLabel("Writing to the card...");
         const std::uint64_t sectors =
             (bytes + LooperFormatConstants::SECTOR_SIZE - 1) / LooperFormatConstants::SECTOR_SIZE;
@@ -215,6 +221,7 @@ void LoopWriter::write(LoopAudio audio, const LoopWriteOptions& options) {
                 progress->setLabel("Verifying Audio On Looper...");
                 progress->nextTask();
                 progress->setRange(0, (long long)sectors);
+                if (sectors == 0) progress->setValue(0);
             }
             QCryptographicHash readBack(QCryptographicHash::Sha1);
             std::uint64_t left = bytes;

@@ -57,7 +57,8 @@ class LoopWriteError : public std::runtime_error {
 struct LoopAudio {
     // Card samples, chunk by chunk; every chunk but the last a whole number of sectors.
     Generator<Bytes> chunks;
-    // The header's Length: samples of both channels (frames x 2).
+    // The header's Length: samples of both channels (frames x 2). With 0 no chunk is taken and nothing
+    // but the header is written.
     std::uint32_t length = 0;
     // The sectors the chunks cover, a partial last sector counted: checked against the layer before
     // anything is written.

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -327,10 +328,10 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
     if (wav.frameCount() > writer.capacityFrames() || !writer.fits(sectors)) {
         wav.close();
         endProgress();
-        const long long covered = (long long)sectors * 64;
+        const long long needed = std::max<long long>(wav.frameCount(), (long long)sectors * 64);
         diskio::logf("Converted Length: %lld frames, %llu sectors", (long long)wav.frameCount(),
                      (unsigned long long)sectors);
-        QString text = tooLongText(p, loop + 1, covered);
+        QString text = tooLongText(p, loop + 1, needed);
         if (text.isEmpty()) text = tooLongText(p, loop + 1, writer.capacityFrames() + 1);
         feedback::popup(TOO_LONG_TITLE, text);
         return -1;
