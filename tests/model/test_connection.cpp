@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <linux/fs.h>
 #include <map>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 using namespace LooperFormatConstants;
@@ -1055,6 +1057,99 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ==== A failed save never harms the file it was to replace
+
+namespace {
+// Makes a folder unwritable for this process: read-only permissions for a user, the immutable attribute
+// for root (whom permissions do not stop). Returns false when neither can be had here.
+bool makeUnwritable(const QString& dir) {
+    if (::geteuid() != 0) return QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+#ifndef __linux__
+    return false;
+#else
+    const int fd = ::open(dir.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags |= FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+#endif
+}
+void makeWritable(const QString& dir) {
+    if (::geteuid() != 0) {
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return;
+    }
+#ifdef __linux__
+    const int fd = ::open(dir.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+#endif
+}
+} // namespace
+
+TEST_F(SaveTest, CardFailingMidSaveLeavesTheExistingFileAsItWas) {
+    openCard(2, 30);
+    recordLoop1(1048576); // two chunks of 4096 sectors
+    const QString out = src("keep.wav");
+    writeFile(out, "the user's own recording");
+    const QStringList before = listing(srcDir);
+    // The image ends inside the loop's second chunk.
+    std::filesystem::resize_file(card->path(), (PARTITION_START + baseStart(1, 1) + 4096 + 100) * 512);
+    EXPECT_FALSE(conn.saveAudioFromSlot(1, 1, out));
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0].title, "Save Audio Error");
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the user's own recording"));
+    EXPECT_EQ(listing(srcDir), before) << "no temporary file is left beside it";
+    EXPECT_EQ(conn.progress, nullptr);
+}
+
+TEST_F(SaveTest, SaveIntoAFolderThatCannotBeWrittenChangesNothing) {
+    openCard(2, 30);
+    recordLoop1(262144);
+    const QString dir = src("locked");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    writeFile(dir + "/take.wav", "the user's own recording");
+    if (!makeUnwritable(dir)) GTEST_SKIP() << "no way to make a folder unwritable here";
+    const QStringList before = listing(dir);
+    const bool saved = conn.saveAudioFromSlot(1, 1, dir + "/take.wav");
+    const bool savedNew = conn.saveAudioFromSlot(1, 1, dir + "/new.wav");
+    const QStringList after = listing(dir);
+    makeWritable(dir);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(savedNew);
+    ASSERT_EQ(popups.shown.size(), 2u);
+    EXPECT_EQ(popups.shown[0].title, "Save Audio Error");
+    EXPECT_TRUE(popups.shown[0].text.contains(dir + "/take.wav")) << popups.shown[0].text.toStdString();
+    EXPECT_EQ(after, before);
+    QFile f(dir + "/take.wav");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the user's own recording"));
+}
+
+TEST_F(SaveTest, SaveReplacesAnExistingFileWhole) {
+    openCard(2, 30);
+    recordLoop1(2048);
+    const QString out = src("take.wav");
+    writeFile(out, QByteArray(100000, 'x'));
+    ASSERT_TRUE(conn.saveAudioFromSlot(1, 1, out)) << shownPopups();
+    const WavFile w = readWav(out);
+    EXPECT_EQ(w.formatTag, 1);
+    EXPECT_EQ(w.bits, 24);
+    EXPECT_EQ(w.frames(), 1024);
+    EXPECT_EQ(w.fileSize, 44 + 1024 * 6);
+    EXPECT_EQ(listing(srcDir), QStringList{"take.wav " + QString::number(44 + 1024 * 6)});
+}
 
 // ==== Selecting the looper
 
