@@ -2,6 +2,7 @@
 #include "CardTool.h"
 
 #include "DiskErrors.h"
+#include "DiskSectorLayout.h"
 #include "LooperConnection.h"
 #include "PhysicalDisk.h"
 #include "ReadOnlyDevice.h"
@@ -48,12 +49,31 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
                 throw std::runtime_error("it holds no looper superblock of a known format version");
         } else {
             disk = LooperManager::openCard(where);
+            // Building the model rewrites headers; a damaged one is refused first, so the card stays as it
+            // is.
+            const NamedItems info = disk->getSlotsInfo();
+            const auto& pointers = info["Slots"].list();
+            for (std::size_t i = 0; i < pointers.size(); ++i) {
+                if (pointers[i].u32("SizeInMB") == 0) continue;
+                const Bytes block = disk->readRawSectors(pointers[i].u32("FirstSector"), 1);
+                try {
+                    DiskSectorLayout::checkBlockChecksum(block, readBE32(block.data() + 508), "slot header");
+                } catch (const ChecksumException&) {
+                    throw Refusal(
+                        QString("%1: the header of preset %2 is damaged (its checksum does not match); "
+                                "nothing was written")
+                            .arg(card)
+                            .arg(i));
+                }
+            }
         }
         // Reading the model makes it rewrite the header of every unnamed preset; through a read-only
         // device those writes are refused, and the popups telling of them are expected.
         popups.setQuiet(access == Access::Read);
         hw = std::make_unique<LooperHW>("Vorendal Looper", std::move(disk));
         popups.setQuiet(false);
+    } catch (const Refusal&) {
+        throw;
     } catch (const diskio::IOError& e) {
         popups.setQuiet(false);
         if (e.code() == EACCES || e.code() == EPERM) throw Refusal(permissionAdvice(card));
