@@ -39,16 +39,19 @@ LProgressDialog::LProgressDialog(const QString& text, long long minimum, long lo
     applyRange(minimum, maximum);
     subProgress->setValue(toBar(0));
     layout->addWidget(subProgress);
-    cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->hide();
-    connect(cancelButton, &QPushButton::clicked, this, [this] { canceled = true; });
-    layout->addWidget(cancelButton, 0, Qt::AlignRight);
 }
 
 void LProgressDialog::setCancellable(bool on) {
     if (on == cancellable) return;
     cancellable = on;
-    cancelButton->setVisible(on);
+    if (on && !cancelButton) {
+        // Made the first time it is needed: most operations cannot be cancelled.
+        cancelButton = new QPushButton(tr("Cancel"), this);
+        connect(cancelButton, &QPushButton::clicked, this, [this] { canceled = true; });
+        layout()->addWidget(cancelButton);
+        layout()->setAlignment(cancelButton, Qt::AlignRight);
+    }
+    if (cancelButton) cancelButton->setVisible(on);
     // Modality only takes effect when the dialog is shown: show it again if it already is.
     const bool shown = isVisible();
     if (shown) hide();

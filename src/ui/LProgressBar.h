@@ -42,7 +42,7 @@ class LProgressDialog : public QDialog {
     bool wasCanceled();
 
     QLabel* label = nullptr;
-    QPushButton* cancelButton = nullptr;
+    QPushButton* cancelButton = nullptr; // made by the first setCancellable(true)
     int steps = 1;
     QProgressBar* mainProgress = nullptr; // only when steps > 1
     QProgressBar* subProgress = nullptr;
