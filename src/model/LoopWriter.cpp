@@ -1,6 +1,7 @@
 #include "LoopWriter.h"
 
 #include "CardAccess.h"
+#include "CardRules.h"
 #include "DiskErrors.h"
 #include "Feedback.h"
 #include "Log.h"
@@ -76,9 +77,7 @@ LoopWriter::LoopWriter(LooperHW& looper, int slot, int loopIndex)
 }
 
 std::int64_t LoopWriter::capacityFrames() const {
-    const Preset& p = *looper_.Presets[std::size_t(slot_)];
-    // Loop 1's layer holds loop1SamplesLength frames, loop 2's that many times the multiplier.
-    return index_ == 0 ? p.loop1SamplesLength : p.loop1SamplesLength * std::int64_t(p.multiplierFactor());
+    return cardrules::loopCapacity(cardrules::loopLimits(*looper_.Presets[std::size_t(slot_)]), index_ + 1);
 }
 
 bool LoopWriter::fits(std::uint64_t sectors) const {

@@ -1,5 +1,6 @@
 #include "LooperConnection.h"
 
+#include "CardRules.h"
 #include "DiskErrors.h"
 #include "Log.h"
 #include "LoopWriter.h"
@@ -31,19 +32,21 @@ std::string utf8(const QString& s) {
     return s.toUtf8().toStdString();
 }
 
-const QString TOO_LONG_TITLE = "File Too Long";
-
-// The popup text for audio of `frames` frames that does not fit loop `loop` (1 or 2) of a preset, or an
-// empty text when it fits. The same words serve the check of the source and of the converted file.
-QString tooLongText(const Preset& p, int loop, long long frames) {
-    if (frames > p.loop1MaxSamplesLength) return "This file is too long to load onto the looper.";
-    if (loop == 1 && frames > p.loop1SamplesLength)
+QString tooLongText(cardrules::LoopFit fit) {
+    switch (fit) {
+    case cardrules::LoopFit::TooLongForLoop1:
         return "This file is too long for Loop 1 with the selected Multiplier.  Please decrease the "
-               "multiplier selection.";
-    if (loop == 2 && frames > p.loop1SamplesLength * (long long)p.multiplierFactor())
+               "multiplier "
+               "selection.";
+    case cardrules::LoopFit::TooLongForLoop2:
         return "This file is too long for Loop 2 with the selected multiplier.  Please increase the "
-               "multiplier selection.";
-    return QString();
+               "multiplier "
+               "selection.";
+    case cardrules::LoopFit::TooLongForLooper:
+    case cardrules::LoopFit::Fits:
+        break;
+    }
+    return "This file is too long to load onto the looper.";
 }
 
 // What the user reads when a loop write failed after the card was touched.
@@ -226,11 +229,11 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
     }
     diskio::logf("Number of Channels:%d", info.channels);
     diskio::logf("Loop Load Length :%lld", (long long)info.length);
-    diskio::logf("Loop 1 Max Length: %lld", p.loop1MaxSamplesLength);
-
-    // A hopeless source is refused before it is converted; the converted file is checked again.
-    if (const QString text = tooLongText(p, loop, info.length); !text.isEmpty()) {
-        feedback::popup(TOO_LONG_TITLE, text);
+    const cardrules::LoopLimits limits = cardrules::loopLimits(p);
+    diskio::logf("Loop 1 Max Length: %lld", limits.longest);
+    const cardrules::LoopFit fit = cardrules::checkLoopLength(limits, loop, info.length);
+    if (fit != cardrules::LoopFit::Fits) {
+        feedback::popup("File Too Long", tooLongText(fit));
         return -1;
     }
 
@@ -331,9 +334,11 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
         const long long needed = std::max<long long>(wav.frameCount(), (long long)sectors * 64);
         diskio::logf("Converted Length: %lld frames, %llu sectors", (long long)wav.frameCount(),
                      (unsigned long long)sectors);
-        QString text = tooLongText(p, loop + 1, needed);
-        if (text.isEmpty()) text = tooLongText(p, loop + 1, writer.capacityFrames() + 1);
-        feedback::popup(TOO_LONG_TITLE, text);
+        const cardrules::LoopLimits limits = cardrules::loopLimits(p);
+        cardrules::LoopFit fit = cardrules::checkLoopLength(limits, loop + 1, needed);
+        if (fit == cardrules::LoopFit::Fits)
+            fit = cardrules::checkLoopLength(limits, loop + 1, writer.capacityFrames() + 1);
+        feedback::popup("File Too Long", tooLongText(fit));
         return -1;
     }
     auto report = [this](long long v) {
@@ -385,7 +390,9 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
         wav.close();
         endProgress();
         if (e.kind == LoopWriteError::Kind::TooLong && !e.headerTouched)
-            feedback::popup(TOO_LONG_TITLE, tooLongText(p, loop + 1, writer.capacityFrames() + 1));
+            feedback::popup("File Too Long",
+                            tooLongText(cardrules::checkLoopLength(cardrules::loopLimits(p), loop + 1,
+                                                                   writer.capacityFrames() + 1)));
         else if (e.kind == LoopWriteError::Kind::TooLong)
             feedback::popup("Audio Load Error", "Attempted to write too large of a file.");
         else
