@@ -1,13 +1,16 @@
 // Loading and saving a loop through LooperConnection against what the work needs at least:
 //
-//   load/connection  loadAudioToSlot of a 24-bit stereo 44.1 kHz file into a card image
+//   load/connection  loadAudioToSlot of a 24-bit stereo 44.1 kHz file into a card image (with the
+//                    read-back of what was written, as the application loads)
+//   load/no-verify   the same without the read-back
 //   load/sox         SoX alone running the same conversion command into a temporary file
 //   load/copy        a plain copy of the converted file's bytes into the loop's place on the image
 //   save/connection  saveAudioFromSlot of that loop into a WAV file
 //   save/sox         SoX converting the same card bytes (raw signed 32-bit big-endian stereo) to
 //                    a 24-bit WAV file
 //
-// At the end it prints load/connection against load/sox + load/copy, save/sox against
+// At the end it prints load/connection against load/sox + load/copy, load/connection against
+// load/no-verify, save/sox against
 // save/connection, and the peak memory of a load and a save of a 1-minute and a 10-minute loop,
 // each measured in a process of its own (VmHWM after resetting it through /proc/self/clear_refs).
 //
@@ -151,6 +154,19 @@ double since(Clock::time_point t0) {
 void loadConnection(benchmark::State& state) {
     for (auto _ : state) {
         auto c = fixture().connect();
+        const auto t0 = Clock::now();
+        const int r = c->loadAudioToSlot(1, 1, fixture().source, false);
+        state.SetIterationTime(since(t0));
+        if (r != 0) state.SkipWithError("load failed");
+        c->closeLooper();
+    }
+}
+
+// The same load without reading the written loop back from the card.
+void loadNoVerify(benchmark::State& state) {
+    for (auto _ : state) {
+        auto c = fixture().connect();
+        c->verifyWrites = false;
         const auto t0 = Clock::now();
         const int r = c->loadAudioToSlot(1, 1, fixture().source, false);
         state.SetIterationTime(since(t0));
@@ -313,6 +329,7 @@ int main(int argc, char** argv) {
 
     using Fn = void (*)(benchmark::State&);
     const std::pair<const char*, Fn> benchmarks[] = {{"load/connection", loadConnection},
+                                                     {"load/no-verify", loadNoVerify},
                                                      {"load/sox", loadSox},
                                                      {"load/copy", loadCopy},
                                                      {"save/connection", saveConnection},
@@ -337,6 +354,10 @@ int main(int argc, char** argv) {
     if (load > 0 && sox > 0 && copy > 0)
         std::printf("  load: %.0f ms against SoX %.0f ms + copy %.0f ms: %.3f of the sum (aim <= 1.15)\n",
                     load, sox, copy, load / (sox + copy));
+    const double noVerify = reporter.median("load/no-verify");
+    if (load > 0 && noVerify > 0)
+        std::printf("  load with read-back: %.0f ms against %.0f ms without: %.3f times as long\n", load,
+                    noVerify, load / noVerify);
     if (save > 0 && soxSave > 0)
         std::printf("  save: %.0f ms against SoX %.0f ms: SoX takes %.2f times as long (aim >= 2)\n", save,
                     soxSave, soxSave / save);

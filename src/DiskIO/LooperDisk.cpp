@@ -124,14 +124,44 @@ Generator<std::uint64_t> LooperDisk::doBaseWriteWithIterator(std::size_t slot, i
         co_yield 0;
         co_return;
     }
+    auto steps = writeChunks(*this, *extent, std::move(source));
+    while (auto v = steps.next())
+        co_yield *v;
+}
+
+std::optional<BaseExtent> LooperDisk::getBaseLayer(std::size_t slot, int loopNumber) {
+    if (loopNumber != 1 && loopNumber != 2)
+        throw diskio::ContractError("Loop number must be 1 or 2, not " + std::to_string(loopNumber));
+    std::vector<Layer> layers = getLayerStartAddresses(slot);
+    NamedItems h = getSlotHeader(slot);
+    const NamedItems& loop = h.rec("Loop").at(loopNumber - 1).rec();
+    const std::uint32_t basePosition = loop.u32("BasePosition");
+    if (basePosition == 0 || basePosition > 3 || layers.empty()) return std::nullopt;
+    const Layer& layer = layers[std::size_t(3 * (loopNumber - 1)) + basePosition - 1];
+    return BaseExtent{layer.start, loop.u32("Length") / 128u, layer.sizeMB * SECTORS_PER_MB};
+}
+
+Generator<std::uint64_t> LooperDisk::doBaseLayerWriteWithIterator(std::size_t slot, int loopNumber,
+                                                                  Generator<Bytes> source) {
+    const std::optional<BaseExtent> extent = getBaseLayer(slot, loopNumber);
+    if (!extent)
+        throw diskio::ContractError("The header of slot " + std::to_string(slot) +
+                                    " names no layer for loop " + std::to_string(loopNumber));
+    auto steps = writeChunks(*this, *extent, std::move(source));
+    while (auto v = steps.next())
+        co_yield *v;
+}
+
+Generator<std::uint64_t> LooperDisk::writeChunks(LooperDisk& disk, BaseExtent extent,
+                                                 Generator<Bytes> source) {
     std::uint64_t pos = 0, bytecount = 0;
     while (auto chunk = source.next()) {
         if (bytecount % SECTOR_SIZE != 0)
             throw diskio::ContractError("Only the last chunk of a base write may end inside a sector");
         const std::uint64_t sectors = (chunk->size() + SECTOR_SIZE - 1) / SECTOR_SIZE;
-        if (pos >= extent->capacity || pos + sectors > extent->capacity)
+        if (pos >= extent.capacity || pos + sectors > extent.capacity)
             throw DataTooLarge("Attempt to write more data than space available in slot");
-        writeRawSectors(extent->start + pos, *chunk);
+        disk.writeRawSectors(extent.start + pos, *chunk);
         co_yield pos;
         pos += chunk->size() / SECTOR_SIZE;
         bytecount += chunk->size();
@@ -175,6 +205,12 @@ Generator<int> LooperDisk::format(std::uint32_t numOfPresets, std::optional<int>
 void LooperDisk::flush() {
     std::lock_guard lock(deviceMutex_);
     OurDisk->flush();
+}
+
+void LooperDisk::dropCachedSectors(std::uint64_t startSector, std::uint64_t count) {
+    std::lock_guard lock(deviceMutex_);
+    OurDisk->flush();
+    OurDisk->dropCachedSectors(startSector + PARTITION_START, count);
 }
 
 void LooperDisk::closeDisk() {

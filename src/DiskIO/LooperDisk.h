@@ -48,12 +48,20 @@ class LooperDisk {
     // valid layer (MBLength below 3).
     std::vector<Layer> getLayerStartAddresses(std::size_t slot, std::optional<std::uint32_t> multiplier = {});
     std::optional<BaseExtent> getBaseAddress(std::size_t slot, int loopNumber);
+    // The layer that the header's BasePosition and Multiplier name for a loop, whatever its Length
+    // says: a loop being written has Length 0 on the card until its audio is complete. Absent when
+    // the header names no layer (BasePosition 0 or above 3, MBLength below 3).
+    std::optional<BaseExtent> getBaseLayer(std::size_t slot, int loopNumber);
 
     Generator<Bytes> getBaseReadIterator(std::size_t slot, int loopNumber, std::uint64_t chunkSizeSectors);
     // Writes the chunks one after another from the start of the base layer; produces each chunk's
     // sector offset and, last, the total bytes written. Does not flush.
     Generator<std::uint64_t> doBaseWriteWithIterator(std::size_t slot, int loopNumber,
                                                      Generator<Bytes> source);
+    // The same into the layer of getBaseLayer, so the audio can go onto the card before the header
+    // claims it. A header that names no layer is refused (diskio::ContractError) before any write.
+    Generator<std::uint64_t> doBaseLayerWriteWithIterator(std::size_t slot, int loopNumber,
+                                                          Generator<Bytes> source);
 
     Bytes readRawSectors(std::uint64_t startSector, std::uint64_t sectorsToRead);
     void writeRawSectors(std::uint64_t startSector, ByteView data);
@@ -63,6 +71,9 @@ class LooperDisk {
 
     Generator<int> format(std::uint32_t numOfPresets, std::optional<int> defaultPreset = {});
     void flush();
+    // Flushes and drops the system's cached copy of the partition sectors [start, start + count), so
+    // they can be read back from the medium (SectorDevice::dropCachedSectors).
+    void dropCachedSectors(std::uint64_t startSector, std::uint64_t count);
     void closeDisk();
 
     static std::uint64_t roundUpToMBBoundary(std::uint64_t sectorAddress);
@@ -76,6 +87,8 @@ class LooperDisk {
     std::string toString() const;
 
   private:
+    static Generator<std::uint64_t> writeChunks(LooperDisk& disk, BaseExtent extent, Generator<Bytes> source);
+
     std::unique_ptr<SectorDevice> OurDisk;
     std::mutex deviceMutex_;
 };

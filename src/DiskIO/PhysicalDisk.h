@@ -13,7 +13,11 @@ inline constexpr std::size_t SECTOR_SIZE_BYTES = 512;
 
 class PhysicalDisk : public SectorDevice {
   public:
-    explicit PhysicalDisk(const std::string& name);
+    // How the device is opened. ReadOnly asks the system for reading only (O_RDONLY, GENERIC_READ), so
+    // a card the user may only read can still be inspected, and nothing can be written through it.
+    enum class Access { ReadOnly, ReadWrite };
+
+    explicit PhysicalDisk(const std::string& name, Access access = Access::ReadWrite);
     ~PhysicalDisk() override;
     PhysicalDisk(const PhysicalDisk&) = delete;
     PhysicalDisk& operator=(const PhysicalDisk&) = delete;
@@ -25,9 +29,17 @@ class PhysicalDisk : public SectorDevice {
     void setSafeToWrite(bool flag) override { SafeToWrite_ = flag; }
     bool SafeToWrite() const override { return SafeToWrite_; }
     void flush() override;
+    // Linux: fsync, then posix_fadvise(DONTNEED) of the range; elsewhere a flush of the handle (Windows
+    // devices are opened without a system buffer; macOS reads after F_FULLFSYNC).
+    void dropCachedSectors(std::uint64_t start, std::uint64_t count) override;
     void closeDisk() override;
     std::int64_t getSize() override;
     void setSize(std::int64_t bytes) { DriveSize = bytes; }
+
+    Access access() const { return access_; }
+    // Opens the same path again with another access, keeping the write gate and the recorded size.
+    // Throws the system's I/O error (EACCES, EROFS, ...) and then keeps the old handle.
+    void reopen(Access access);
 
     std::string toString() const override { return "PhysicalDisk('" + DriveName + "')"; }
     std::string kind() const override { return "PhysicalDisk"; }
@@ -46,6 +58,8 @@ class PhysicalDisk : public SectorDevice {
     std::uint64_t byteRange(std::uint64_t start, std::uint64_t count, std::uint64_t& bytes) const;
 
     bool SafeToWrite_ = false;
+    Access access_ = Access::ReadWrite;
     struct Handle;
+    static Handle* openHandle(const std::string& path, Access access);
     Handle* drive = nullptr; // absent after closeDisk
 };

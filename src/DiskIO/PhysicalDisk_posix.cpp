@@ -17,10 +17,26 @@ static diskio::IOError ioError(int code, const std::string& what) {
     return diskio::IOError(code, what + ": " + std::strerror(code));
 }
 
-PhysicalDisk::PhysicalDisk(const std::string& name) : DriveName(name), DrivePath(pathForName(name)) {
-    int fd = ::open(DrivePath.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) throw ioError(errno, DrivePath);
-    drive = new Handle{fd};
+PhysicalDisk::Handle* PhysicalDisk::openHandle(const std::string& path, Access access) {
+    const int fd = ::open(path.c_str(), (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    if (fd < 0) throw ioError(errno, path);
+    return new Handle{fd};
+}
+
+PhysicalDisk::PhysicalDisk(const std::string& name, Access access)
+    : DriveName(name), DrivePath(pathForName(name)), access_(access) {
+    drive = openHandle(DrivePath, access);
+}
+
+void PhysicalDisk::reopen(Access access) {
+    if (drive && access == access_) return;
+    Handle* fresh = openHandle(DrivePath, access);
+    if (drive) {
+        ::close(drive->fd);
+        delete drive;
+    }
+    drive = fresh;
+    access_ = access;
 }
 
 PhysicalDisk::~PhysicalDisk() {
@@ -54,6 +70,8 @@ void PhysicalDisk::writeData(std::uint64_t start, ByteView data) {
     if (!SafeToWrite_)
         throw diskio::ContractError("Write refused: " + toString() + " is not open for writing");
     if (!drive) throw diskio::IOError(EBADF, "write to a closed disk " + DrivePath);
+    if (access_ == Access::ReadOnly)
+        throw diskio::IOError(EBADF, "write " + DrivePath + ": the device is open for reading only");
     std::uint64_t total = 0;
     const off_t offset =
         off_t(byteRange(start, (data.size() + SECTOR_SIZE_BYTES - 1) / SECTOR_SIZE_BYTES, total));
@@ -73,6 +91,28 @@ void PhysicalDisk::flush() {
     // Written bytes go to the system at once; flushing pushes them through to the device so a
     // change is on the card when the pedal is unplugged.
     if (!drive || ::fsync(drive->fd) != 0) diskio::logLine("Flush Invalid Argument");
+}
+
+void PhysicalDisk::dropCachedSectors(std::uint64_t start, std::uint64_t count) {
+    if (!drive) throw diskio::IOError(EBADF, "flush of a closed disk " + DrivePath);
+    std::uint64_t total = 0;
+    const off_t offset = off_t(byteRange(start, count, total));
+#ifdef __APPLE__
+    // fsync leaves the data in the drive's own cache on macOS; F_FULLFSYNC pushes it through.
+    if (::fcntl(drive->fd, F_FULLFSYNC) != 0 && ::fsync(drive->fd) != 0)
+        throw ioError(errno, "flush " + DrivePath);
+    // Reads bypass the unified buffer cache with F_NOCACHE; turn it on for the read-back.
+    ::fcntl(drive->fd, F_NOCACHE, 1);
+    (void)offset;
+#else
+    if (::fsync(drive->fd) != 0) throw ioError(errno, "flush " + DrivePath);
+#if defined(POSIX_FADV_DONTNEED)
+    // Only pages that fsync has written back can be dropped, hence the order.
+    ::posix_fadvise(drive->fd, offset, off_t(total), POSIX_FADV_DONTNEED);
+#else
+    (void)offset;
+#endif
+#endif
 }
 
 void PhysicalDisk::closeDisk() {

@@ -37,26 +37,39 @@ struct PhysicalDisk::Handle {
     }
 };
 
-PhysicalDisk::PhysicalDisk(const std::string& name) : DriveName(name), DrivePath(pathForName(name)) {
+PhysicalDisk::Handle* PhysicalDisk::openHandle(const std::string& path, Access access) {
     auto h = new Handle;
-    h->unbuffered = isDeviceNamespacePath(DrivePath);
-    const std::wstring wide = diskio::win32::widen(DrivePath);
-    h->file =
-        ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                      OPEN_EXISTING, h->unbuffered ? FILE_FLAG_NO_BUFFERING : FILE_ATTRIBUTE_NORMAL, nullptr);
+    h->unbuffered = isDeviceNamespacePath(path);
+    const std::wstring wide = diskio::win32::widen(path);
+    const DWORD rights = access == Access::ReadOnly ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    h->file = ::CreateFileW(wide.c_str(), rights, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            h->unbuffered ? FILE_FLAG_NO_BUFFERING : FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h->file == INVALID_HANDLE_VALUE) {
-        auto err = lastError(DrivePath);
+        auto err = lastError(path);
         delete h;
         throw err;
     }
     h->bounce = static_cast<std::uint8_t*>(
         ::VirtualAlloc(nullptr, BOUNCE_BYTES, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     if (!h->bounce) {
-        auto err = lastError("buffer for " + DrivePath);
+        auto err = lastError("buffer for " + path);
         delete h;
         throw err;
     }
-    drive = h;
+    return h;
+}
+
+PhysicalDisk::PhysicalDisk(const std::string& name, Access access)
+    : DriveName(name), DrivePath(pathForName(name)), access_(access) {
+    drive = openHandle(DrivePath, access);
+}
+
+void PhysicalDisk::reopen(Access access) {
+    if (drive && access == access_) return;
+    Handle* fresh = openHandle(DrivePath, access);
+    delete drive;
+    drive = fresh;
+    access_ = access;
 }
 
 PhysicalDisk::~PhysicalDisk() {
@@ -95,6 +108,9 @@ void PhysicalDisk::writeData(std::uint64_t start, ByteView data) {
     if (!SafeToWrite_)
         throw diskio::ContractError("Write refused: " + toString() + " is not open for writing");
     if (!drive) throw diskio::IOError(int(ERROR_INVALID_HANDLE), "write to a closed disk " + DrivePath);
+    if (access_ == Access::ReadOnly)
+        throw diskio::IOError(int(ERROR_ACCESS_DENIED),
+                              "write " + DrivePath + ": the device is open for reading only");
     if (drive->unbuffered && data.size() % SECTOR_SIZE_BYTES != 0)
         throw diskio::ContractError("Write refused: " + toString() + " takes whole sectors only");
     std::uint64_t total = 0;
@@ -118,6 +134,15 @@ void PhysicalDisk::writeData(std::uint64_t start, ByteView data) {
 
 void PhysicalDisk::flush() {
     if (!drive || !::FlushFileBuffers(drive->file)) diskio::logLine("Flush Invalid Argument");
+}
+
+void PhysicalDisk::dropCachedSectors(std::uint64_t start, std::uint64_t count) {
+    if (!drive) throw diskio::IOError(int(ERROR_INVALID_HANDLE), "flush of a closed disk " + DrivePath);
+    std::uint64_t total = 0;
+    (void)byteRange(start, count, total);
+    // A device path is opened without a system buffer, so reads already come from the device; an image
+    // file's cache cannot be dropped by range, and FlushFileBuffers is what Windows offers.
+    if (!::FlushFileBuffers(drive->file)) throw lastError("flush " + DrivePath);
 }
 
 void PhysicalDisk::closeDisk() {

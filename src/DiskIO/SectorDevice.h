@@ -20,6 +20,14 @@ class SectorDevice {
     virtual void setSafeToWrite(bool flag) = 0;
     virtual bool SafeToWrite() const = 0;
     virtual void flush() = 0;
+    // Pushes everything written so far to the medium and drops any copy of the sectors
+    // [start, start + count) the system keeps in memory, so the next read of them comes from the
+    // medium itself (used to verify a write). Throws diskio::IOError when the data cannot be pushed
+    // to the medium. A device without a cache of its own does nothing.
+    virtual void dropCachedSectors(std::uint64_t start, std::uint64_t count) {
+        (void)start;
+        (void)count;
+    }
     virtual void closeDisk() = 0;
     // Capacity in bytes.
     virtual std::int64_t getSize() = 0;

@@ -161,6 +161,7 @@ int cmdLoad(Context& ctx, const Args& a) {
         // The volume dialog's lowest position.
         if (volume == 0.0) volume = 1e-07;
     }
+    CardSession::requireWritable(card);
     requireReadableFile(file);
     {
         // A preset that does not exist is refused before the card is opened for writing.
@@ -169,6 +170,7 @@ int cmdLoad(Context& ctx, const Args& a) {
     }
     CardSession session(card, Access::Write, ctx.popups);
     TransferSetup transfer;
+    connection.verifyWrites = !a.flag("--no-verify");
     Preset& p = session.preset(number);
     const int result =
         connection.loadAudioToSlot(number, loop, absolute(file), p.split, std::nullopt, volume);
@@ -203,6 +205,7 @@ int cmdSave(Context& ctx, const Args& a) {
 int cmdErase(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const int number = a.presetNumber(1);
+    CardSession::requireWritable(card);
     QString title;
     {
         CardSession check(card, Access::Read, ctx.popups);
@@ -242,6 +245,7 @@ int cmdSet(Context& ctx, const Args& a) {
         if (!cardrules::isDenominator(denominator))
             a.usage(QString("--denominator must be 2, 4, 8 or 16, not %1").arg(denominator));
     }
+    CardSession::requireWritable(card);
     {
         CardSession check(card, Access::Read, ctx.popups);
         check.preset(number);
@@ -274,6 +278,7 @@ int cmdBackup(Context& ctx, const Args& a) {
 int cmdRestore(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const QString dir = a.positionals[1];
+    CardSession::requireWritable(card);
     const cardbackup::SavedCard saved = cardbackup::readBackupDescription(dir);
 
     cardbackup::RestorePlan plan;
@@ -294,6 +299,7 @@ int cmdRestore(Context& ctx, const Args& a) {
 
     CardSession session(card, Access::Write, ctx.popups);
     TransferSetup transfer;
+    connection.verifyWrites = !a.flag("--no-verify");
     cardbackup::applyRestore(connection, plan);
     ctx.out << "Restored " << QString::number(int(plan.steps.size()))
             << (plan.steps.size() == 1 ? " preset" : " presets") << " from " << dir << " onto " << card
@@ -354,12 +360,14 @@ const std::vector<Command>& commands() {
          cmdInfo},
         {"load",
          {"CARD", "PRESET", "LOOP", "FILE"},
-         {{"--volume", "V"}},
+         {{"--volume", "V"}, {"--no-verify", ""}},
          "load an audio file into a loop",
          "Loads FILE, anything SoX reads, into loop 1 or 2 of preset PRESET (1 and up), as the window's\n"
          "load buttons do: converted to 44.1 kHz stereo and, in split mode, into the loop's own channel.\n"
          "V is the volume from 0 to 1 (default 1); 0 is the volume dialog's lowest position (1e-07).\n"
-         "A file too long for the loop with the preset's multiplier is refused.\n\n" +
+         "A file too long for the loop with the preset's multiplier is refused.\n\n"
+         "After writing, the loop is read back from the card and compared with what was written; a\n"
+         "difference is an error and leaves the loop as it was. --no-verify skips the read-back.\n\n" +
              cardHelp +
              "\nNeeds SoX: the one that comes with Vorendal, or the sox program on the search path.",
          cmdLoad},
@@ -402,7 +410,7 @@ const std::vector<Command>& commands() {
          cmdBackup},
         {"restore",
          {"CARD", "DIR"},
-         {{"--yes", ""}},
+         {{"--yes", ""}, {"--no-verify", ""}},
          "put a backup back onto a card",
          "Puts the titles, measures, time signatures and loops of the backup in DIR back onto the card,\n"
          "for presets 1 and up (the Blank Canvas and each preset's multiplier and split mode stay as the\n"
@@ -413,7 +421,8 @@ const std::vector<Command>& commands() {
          "needed).\n\n"
          "A loop whose peak fits 24 bits comes back sample for sample with its saved peak value. A louder\n"
          "one was scaled into 24 bits when it was saved; it comes back at that level, with its peak value\n"
-         "measured anew.\n\n" +
+         "measured anew.\n\n"
+         "Every loop is read back after writing and compared, as load does; --no-verify skips that.\n\n" +
              cardHelp + "\nNeeds SoX, as load does.",
          cmdRestore},
     };
@@ -462,7 +471,7 @@ int listLoopers(Context& ctx) {
     LooperManager manager(ctx.discovery);
     LooperDiskList disks;
     try {
-        disks = manager.getLooperList();
+        disks = manager.getLooperList(PhysicalDisk::Access::ReadOnly);
     } catch (const std::exception& e) {
         throw Refusal(QString("looking for loopers failed: %1").arg(QString::fromLocal8Bit(e.what())));
     }

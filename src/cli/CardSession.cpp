@@ -2,6 +2,7 @@
 #include "CardTool.h"
 
 #include "DiskErrors.h"
+#include "DiskSectorLayout.h"
 #include "LooperConnection.h"
 #include "PhysicalDisk.h"
 #include "ReadOnlyDevice.h"
@@ -35,18 +36,39 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
     try {
         std::unique_ptr<LooperDisk> disk;
         if (access == Access::Read) {
-            disk = std::make_unique<LooperDisk>(
-                std::make_unique<ReadOnlyDevice>(std::make_unique<PhysicalDisk>(where)));
+            // Opened for reading only by the system as well: an image or device the user may only read
+            // can be inspected and saved from.
+            disk = std::make_unique<LooperDisk>(std::make_unique<ReadOnlyDevice>(
+                std::make_unique<PhysicalDisk>(where, PhysicalDisk::Access::ReadOnly)));
             if (!disk->isFormatted())
                 throw std::runtime_error("it holds no looper superblock of a known format version");
         } else {
             disk = LooperManager::openCard(where);
+            // Building the model rewrites headers; a damaged one is refused first, so the card stays as it
+            // is.
+            const NamedItems info = disk->getSlotsInfo();
+            const auto& pointers = info["Slots"].list();
+            for (std::size_t i = 0; i < pointers.size(); ++i) {
+                if (pointers[i].u32("SizeInMB") == 0) continue;
+                const Bytes block = disk->readRawSectors(pointers[i].u32("FirstSector"), 1);
+                try {
+                    DiskSectorLayout::checkBlockChecksum(block, readBE32(block.data() + 508), "slot header");
+                } catch (const ChecksumException&) {
+                    throw Refusal(
+                        QString("%1: the header of preset %2 is damaged (its checksum does not match); "
+                                "nothing was written")
+                            .arg(card)
+                            .arg(i));
+                }
+            }
         }
         // Reading the model makes it rewrite the header of every unnamed preset; through a read-only
         // device those writes are refused, and the popups telling of them are expected.
         popups.setQuiet(access == Access::Read);
         hw = std::make_unique<LooperHW>("Vorendal Looper", std::move(disk));
         popups.setQuiet(false);
+    } catch (const Refusal&) {
+        throw;
     } catch (const diskio::IOError& e) {
         popups.setQuiet(false);
         if (e.code() == EACCES || e.code() == EPERM) throw Refusal(permissionAdvice(card));
@@ -68,6 +90,23 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
     connection.looperOwner = std::move(hw);
     connection.looper = connection.looperOwner.get();
     connection.preset = connection.looper->Presets[0].get();
+}
+
+void CardSession::requireWritable(const QString& card) {
+    const std::string where = cardLocation(card);
+    try {
+        PhysicalDisk(where, PhysicalDisk::Access::ReadWrite).closeDisk();
+        return;
+    } catch (const diskio::IOError& e) {
+        if (e.code() != EACCES && e.code() != EPERM && e.code() != EROFS) return; // the session says why
+    }
+    // Denied for writing: say so when the card can at least be read.
+    try {
+        PhysicalDisk(where, PhysicalDisk::Access::ReadOnly).closeDisk();
+    } catch (const diskio::IOError&) {
+        throw Refusal(permissionAdvice(card));
+    }
+    throw Refusal(QString("%1 is read-only for this user; nothing was written").arg(card));
 }
 
 CardSession::~CardSession() {

@@ -64,6 +64,9 @@ class CardSession {
     // card: an image path (anything with a "/") or a device name. Throws Refusal.
     CardSession(const QString& card, Access access, TerminalPopups& popups);
     ~CardSession();
+    // Refuses a card that this user may read but not write ("... is read-only for this user; nothing was
+    // written"), or not even read. Opens nothing for longer than the check. Throws Refusal.
+    static void requireWritable(const QString& card);
     CardSession(const CardSession&) = delete;
     CardSession& operator=(const CardSession&) = delete;
 

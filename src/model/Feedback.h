@@ -28,6 +28,11 @@ class ProgressReporter {
     virtual void setValue(long long value) = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
+    // Whether the user may stop the operation from here on (a dialog then offers a Cancel button). Only
+    // stages that leave nothing half done are cancellable: converting and measuring, not writing.
+    virtual void setCancellable(bool cancellable) { (void)cancellable; }
+    // Whether the user asked to stop; a reporter that offers no way to ask answers false.
+    virtual bool wasCanceled() { return false; }
 };
 
 // Progress that shows nothing, for callers with nowhere to show it.

@@ -3,6 +3,7 @@
 #include "CardRules.h"
 #include "DiskErrors.h"
 #include "Log.h"
+#include "LoopWriter.h"
 #include "LooperManager.h"
 #include "ProcessRunner.h"
 #include "SampleConversion.h"
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -46,13 +49,39 @@ QString tooLongText(cardrules::LoopFit fit) {
     return "This file is too long to load onto the looper.";
 }
 
+// What the user reads when a loop write failed after the card was touched.
+QString writeFailureText(const LoopWriteError& e, const Preset& p, int loop) {
+    const QString what = QString::fromStdString(e.what());
+    QString text =
+        e.kind == LoopWriteError::Kind::VerifyFailed
+            ? QString("The audio read back from the looper differs from what was written to loop %1.")
+                  .arg(loop)
+            : QString("Writing the audio to the looper failed:\n\n%1").arg(what);
+    if (!e.headerTouched) return text;
+    if (e.headerRestored && e.loopEmptied)
+        return text + QString("\n\nLoop %1 of preset %2 \"%3\" is empty now: part of its earlier audio had "
+                              "already been overwritten. Load the loop again.")
+                          .arg(loop)
+                          .arg(p.presetNum)
+                          .arg(p.presetTitle);
+    if (e.headerRestored)
+        return text +
+               QString("\n\nPreset %1 \"%2\" is as it was before.").arg(p.presetNum).arg(p.presetTitle);
+    return text + QString("\n\nWriting the previous settings of preset %1 \"%2\" back failed as well: %3\n"
+                          "Loop %4 of that preset may not hold what its settings say. Check the connection "
+                          "to the looper and load the loop again.")
+                      .arg(p.presetNum)
+                      .arg(p.presetTitle, QString::fromStdString(e.restoreError))
+                      .arg(loop);
+}
+
 } // namespace
 
 void LMyClass::run() {
     setPriority(QThread::HighestPriority);
     process::RunOptions options;
     options.cancel = &cancel;
-    options.unsetEnvironment = {QStringLiteral("SOX_OPTS")};
+    options.unsetEnvironment = QStringList{QStringLiteral("SOX_OPTS")};
     try {
         const QByteArray out = process::run(cmd, options);
         std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
@@ -188,7 +217,7 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
         process::RunOptions options;
         // An inspection that does not answer is stopped rather than left to freeze the load.
         options.timeoutMs = 30000;
-        options.unsetEnvironment = {QStringLiteral("SOX_OPTS")};
+        options.unsetEnvironment = QStringList{QStringLiteral("SOX_OPTS")};
         const std::vector<QByteArray> out = process::runAll(runs, options);
         info =
             soxcmd::inspectionFromOutputs(out[0].toStdString(), out[1].toStdString(), out[2].toStdString());
@@ -224,11 +253,12 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
         return -1;
     }
 
-    progress = feedback::progress("Creating Temporary File...", 0, info.length * info.channels,
-                                  absMaxVal ? 2 : 3, true);
+    const int stages = (absMaxVal ? 2 : 3) + (verifyWrites ? 1 : 0);
+    progress = feedback::progress("Creating Temporary File...", 0, info.length * info.channels, stages, true);
     progress->setWindowTitle(QString("%1: Loop %2").arg(p.presetTitle).arg(loop));
     progress->show();
     progress->setRange(0, QFileInfo(path).size());
+    progress->setCancellable(true);
 
     QStringList args;
     for (const auto& a : *command)
@@ -237,17 +267,28 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
     {
         LMyClass worker(args);
         worker.start();
+        bool canceled = false;
         while (worker.isRunning()) {
-            worker.wait(1000);
+            // Short waits, so a click on Cancel stops SoX at once.
+            worker.wait(100);
+            if (progress->wasCanceled()) {
+                worker.cancel = true;
+                canceled = true;
+                break;
+            }
             if (QFileInfo::exists(tempPath)) {
                 progress->setValue(QFileInfo(tempPath).size());
                 if (worker.done) break;
             }
         }
         worker.wait();
-        if (!worker.done) {
+        if (canceled || !worker.done) {
             endProgress();
             QFile::remove(tempPath);
+            if (canceled) {
+                diskio::logLine("Loading " + utf8(path) + " cancelled; nothing was written");
+                return -1;
+            }
             feedback::popup(
                 "Load Audio Error",
                 QString("SoX could not convert %1:\n\n%2").arg(path, soxMessage(worker.errorText)));
@@ -283,9 +324,27 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
                             .arg(wav.channels()));
         return -1;
     }
+    // The converted file decides: its frames at 44.1 kHz, and the whole sectors the write will cover (the
+    // last chunk filled up), must fit the loop before anything is written.
+    const std::uint64_t sectors = LoopWriter::sectorsForFrames(wav.frameCount());
+    LoopWriter writer(*looper, slot, index);
+    if (wav.frameCount() > writer.capacityFrames() || !writer.fits(sectors)) {
+        wav.close();
+        endProgress();
+        const long long needed = std::max<long long>(wav.frameCount(), (long long)sectors * 64);
+        diskio::logf("Converted Length: %lld frames, %llu sectors", (long long)wav.frameCount(),
+                     (unsigned long long)sectors);
+        const cardrules::LoopLimits limits = cardrules::loopLimits(p);
+        cardrules::LoopFit fit = cardrules::checkLoopLength(limits, loop + 1, needed);
+        if (fit == cardrules::LoopFit::Fits)
+            fit = cardrules::checkLoopLength(limits, loop + 1, writer.capacityFrames() + 1);
+        feedback::popup("File Too Long", tooLongText(fit));
+        return -1;
+    }
     auto report = [this](long long v) {
         if (progress) progress->setValue(v);
     };
+    std::uint32_t peak = 0;
     try {
         if (!absMaxVal) {
             if (progress) {
@@ -297,12 +356,18 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
             for (std::int64_t v : sampleconv::getAbsMaxVal(wav, 4096)) {
                 report(v);
                 last = v;
+                if (progress && progress->wasCanceled()) {
+                    wav.close();
+                    endProgress();
+                    diskio::logLine("Loading cancelled; nothing was written");
+                    return -1;
+                }
             }
-            p.absMaxVal[std::size_t(index)] = std::uint32_t(last);
+            peak = std::uint32_t(last);
             diskio::logf("Calculated: AbsMaxVal: %lld", (long long)last);
             wav.rewind();
         } else {
-            p.absMaxVal[std::size_t(index)] = *absMaxVal;
+            peak = *absMaxVal;
         }
     } catch (const std::exception& e) {
         wav.close();
@@ -311,41 +376,30 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
                         QString("The converted audio could not be read:\n\n%1").arg(e.what()));
         return -1;
     }
+    if (progress) progress->setCancellable(false);
 
-    // Header first: the card write finds the base layer from the header on the card.
-    NamedItems& loopRecord = p.slotData->rec("Loop").at(index).rec();
-    loopRecord["Length"] = std::uint32_t(frames * 2);
-    loopRecord["BasePosition"] = 1u;
-    p.audioRec = true;
-    p.loopRec[std::size_t(index)] = true;
-    p.updateSlotData();
-    p.commit();
-
+    LoopWriteOptions options;
+    options.verify = verifyWrites;
+    options.progress = progress.get();
     try {
-        if (progress) {
-            progress->setLabel("Loading Audio Onto Looper...");
-            progress->nextTask();
-            progress->setRange(0, frames / 64);
-        }
-        for (std::uint64_t v : looper->looperData->doBaseWriteWithIterator(
-                 std::size_t(slot), index + 1, sampleconv::loadAudioIterator(wav, 4096)))
-            report((long long)v);
-        endProgress();
-    } catch (const std::exception& e) {
+        writer.write(
+            LoopAudio{sampleconv::loadAudioIterator(wav, 4096), std::uint32_t(frames * 2), sectors, peak},
+            options);
+    } catch (const LoopWriteError& e) {
         diskio::logLine(std::string("Audio load failed: ") + e.what());
-        const bool tooLarge = dynamic_cast<const DataTooLarge*>(&e) != nullptr;
-        feedback::popup("Audio Load Error",
-                        tooLarge ? QString("Attempted to write too large of a file.")
-                                 : QString("Writing the audio to the looper failed:\n\n%1").arg(e.what()));
         wav.close();
-        try {
-            looper->looperData->flush();
-        } catch (const std::exception&) {
-        }
         endProgress();
+        if (e.kind == LoopWriteError::Kind::TooLong && !e.headerTouched)
+            feedback::popup("File Too Long",
+                            tooLongText(cardrules::checkLoopLength(cardrules::loopLimits(p), loop + 1,
+                                                                   writer.capacityFrames() + 1)));
+        else if (e.kind == LoopWriteError::Kind::TooLong)
+            feedback::popup("Audio Load Error", "Attempted to write too large of a file.");
+        else
+            feedback::popup("Audio Load Error", writeFailureText(e, p, loop + 1));
         return -1;
     }
-    looper->looperData->flush();
+    endProgress();
     wav.close();
     return 0;
 }
@@ -353,16 +407,22 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
 bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path) {
     const int index = loop - 1;
     Preset& p = *looper->Presets.at(std::size_t(slot));
+    // The file is written beside the one it replaces and takes its place only when complete: a failed
+    // save leaves an existing file as it was and no partial file behind.
+    QSaveFile file(path);
     WaveWriter writer;
     try {
-        writer.create(utf8(path), 2, 44100, 3);
+        if (!file.open(QIODevice::WriteOnly)) throw WaveFileError(utf8(file.errorString()));
+        writer.create(file, 2, 44100, 3);
     } catch (const std::exception& e) {
+        file.cancelWriting();
         diskio::logLine(std::string("Could not create ") + utf8(path) + ": " + e.what());
         feedback::popup("Save Audio Error",
                         QString("The file %1 could not be created:\n\n%2").arg(path, e.what()));
         return false;
     }
     const long long length = p.slotData ? p.slotData->rec("Loop").at(index).rec().u32("Length") : 0;
+    CardAccess::Exclusive hold(looper->cardAccess);
     progress = feedback::progress("Saving Audio From Looper...", 0, length / 127, 1, true);
     progress->setWindowTitle(QString("%1: Loop %2").arg(p.presetTitle).arg(loop));
     progress->show();
@@ -378,12 +438,13 @@ bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path
             counter += 4096;
         }
         writer.close();
+        if (!file.commit()) throw WaveFileError(utf8(file.errorString()));
     } catch (const std::exception& e) {
         try {
             writer.close();
         } catch (const std::exception&) {
         }
-        QFile::remove(path);
+        file.cancelWriting();
         endProgress();
         feedback::popup("Save Audio Error",
                         QString("Saving loop %1 of %2 failed; no file was left behind.\n\n%3")

@@ -69,6 +69,8 @@ class LooperConnection {
     QString tmpdir;
     QString soxPath;
     std::unique_ptr<ProgressReporter> progress;
+    // Whether a load reads the written audio back from the card and compares it (a stage of its own).
+    bool verifyWrites = true;
     // Devices that discovery saw as loopers but could not open for lack of permission.
     std::vector<std::string> deniedDevices;
     // Where getLoopers finds its devices; empty members mean the system's own.

@@ -28,23 +28,26 @@ std::string wholeDiskName(const std::string& devName) {
 }
 
 std::unique_ptr<PhysicalDisk> openDevice(const DiskOpener& opener, const std::string& name) {
-    return opener ? opener(name) : std::make_unique<PhysicalDisk>(name);
+    return opener ? opener(name) : std::make_unique<PhysicalDisk>(name, PhysicalDisk::Access::ReadOnly);
 }
 
 bool isPermissionDenied(const diskio::IOError& e) {
     return e.code() == EACCES || e.code() == EPERM;
 }
 
-// Opens the named device and returns it as a LooperDisk when it is recognised. I/O errors skip
-// the device; a refused permission is remembered.
+// Opens the named device for reading and returns it as a LooperDisk when it is recognised, opened
+// again with `access` (a device that is no looper is never opened for writing). I/O errors skip the
+// device; a refused permission is remembered.
 std::unique_ptr<LooperDisk> openIfLooper(const DiskOpener& opener, const std::string& name,
                                          std::vector<std::string>* permissionDenied,
-                                         std::optional<std::int64_t> size = {}) {
+                                         PhysicalDisk::Access access, std::optional<std::int64_t> size = {}) {
     try {
         std::unique_ptr<PhysicalDisk> device = openDevice(opener, name);
         PhysicalDisk* physical = device.get();
+        physical->reopen(PhysicalDisk::Access::ReadOnly);
         auto disk = std::make_unique<LooperDisk>(std::move(device));
         if (!disk->isFormatted()) return nullptr; // released unwritten
+        physical->reopen(access);
         if (size) physical->setSize(*size);
         return disk;
     } catch (const diskio::IOError& e) {
@@ -80,29 +83,31 @@ std::vector<std::string> listOfValidDisks() {
 
 namespace {
 LooperDiskList scanNames(const std::vector<std::string>& names, const DiskOpener& opener,
-                         std::vector<std::string>* permissionDenied) {
+                         std::vector<std::string>* permissionDenied, PhysicalDisk::Access access) {
     LooperDiskList found;
     for (const std::string& name : names)
-        if (auto disk = openIfLooper(opener, name, permissionDenied)) found.push_back(std::move(disk));
+        if (auto disk = openIfLooper(opener, name, permissionDenied, access))
+            found.push_back(std::move(disk));
     return found;
 }
 } // namespace
 
 LooperDiskList findLoopers(BlockDeviceEnumerator& enumerator, const DiskOpener& opener,
-                           std::vector<std::string>* permissionDenied) {
-    return scanNames(listOfValidDisks(enumerator), opener, permissionDenied);
+                           std::vector<std::string>* permissionDenied, PhysicalDisk::Access access) {
+    return scanNames(listOfValidDisks(enumerator), opener, permissionDenied, access);
 }
 
 LooperDiskList findLoopers() {
-    return scanNames(listOfValidDisks(), {}, nullptr);
+    return scanNames(listOfValidDisks(), {}, nullptr, PhysicalDisk::Access::ReadWrite);
 }
 
 LooperDiskList findLoopersOnMacOS(Diskutil& diskutil, const DiskOpener& opener,
-                                  std::vector<std::string>* permissionDenied) {
+                                  std::vector<std::string>* permissionDenied, PhysicalDisk::Access access) {
     LooperDiskList found;
     for (const auto& [name, size] : listLoopersOnMacOS(diskutil)) {
         diskio::logLine("diskname, disksize: " + name + " " + std::to_string(size));
-        if (auto disk = openIfLooper(opener, name, permissionDenied, size)) found.push_back(std::move(disk));
+        if (auto disk = openIfLooper(opener, name, permissionDenied, access, size))
+            found.push_back(std::move(disk));
     }
     return found;
 }
@@ -159,7 +164,8 @@ LooperManager::LooperManager(DiscoverySources sources)
     if (!ldisk->isFormatted()) feedback::exitApplication();
 }
 
-LooperDiskList LooperManager::getLooperList() {
+LooperDiskList LooperManager::getLooperList(PhysicalDisk::Access) {
+    // The server opens its drive itself, for reading and writing.
     permissionDenied_.clear();
     LooperDiskList list;
     if (ldisk) list.push_back(std::move(ldisk));
@@ -168,15 +174,17 @@ LooperDiskList LooperManager::getLooperList() {
 
 #else
 
-LooperDiskList LooperManager::getLooperList() {
+LooperDiskList LooperManager::getLooperList(PhysicalDisk::Access access) {
     permissionDenied_.clear();
 #ifdef __APPLE__
-    if (sources_.diskutil) return findLoopersOnMacOS(*sources_.diskutil, sources_.opener, &permissionDenied_);
+    if (sources_.diskutil)
+        return findLoopersOnMacOS(*sources_.diskutil, sources_.opener, &permissionDenied_, access);
     SystemDiskutil diskutil;
-    return findLoopersOnMacOS(diskutil, sources_.opener, &permissionDenied_);
+    return findLoopersOnMacOS(diskutil, sources_.opener, &permissionDenied_, access);
 #else
-    if (sources_.enumerator) return findLoopers(*sources_.enumerator, sources_.opener, &permissionDenied_);
-    return scanNames(listOfValidDisks(), sources_.opener, &permissionDenied_);
+    if (sources_.enumerator)
+        return findLoopers(*sources_.enumerator, sources_.opener, &permissionDenied_, access);
+    return scanNames(listOfValidDisks(), sources_.opener, &permissionDenied_, access);
 #endif
 }
 

@@ -36,7 +36,8 @@ class BlockDeviceEnumerator {
     virtual std::vector<BlockDeviceInfo> blockDevices() = 0;
 };
 
-// Opens a candidate by name; PhysicalDisk(name) unless replaced.
+// Opens a candidate by name; PhysicalDisk(name, ReadOnly) unless replaced. Discovery reopens what it
+// gets read-only for probing, whatever mode the opener chose.
 using DiskOpener = std::function<std::unique_ptr<PhysicalDisk>(const std::string& name)>;
 
 // Where discovery gets its devices from. Empty members mean the system's own: udev on Linux,
@@ -59,16 +60,19 @@ std::vector<std::string> listOfValidDisks(BlockDeviceEnumerator& enumerator);
 // With udev on Linux; elsewhere a generic failure.
 std::vector<std::string> listOfValidDisks();
 
-// Opens each candidate and keeps the recognised ones. A candidate that fails with an I/O error
-// is skipped; when the error is a refused permission its name is added to permissionDenied.
-// Other failures propagate.
+// Opens each candidate for reading only and keeps the recognised ones, opened again with `access`
+// (nothing is opened for writing that is not a looper card). A candidate that fails with an I/O error
+// is skipped; when the error is a refused permission (to read, or to write when access asks for it)
+// its name is added to permissionDenied. Other failures propagate.
 LooperDiskList findLoopers(BlockDeviceEnumerator& enumerator, const DiskOpener& opener = {},
-                           std::vector<std::string>* permissionDenied = nullptr);
+                           std::vector<std::string>* permissionDenied = nullptr,
+                           PhysicalDisk::Access access = PhysicalDisk::Access::ReadWrite);
 LooperDiskList findLoopers();
 
 // The macOS scan over listLoopersOnMacOS; a recognised disk gets the size that diskutil reported.
 LooperDiskList findLoopersOnMacOS(Diskutil& diskutil, const DiskOpener& opener = {},
-                                  std::vector<std::string>* permissionDenied = nullptr);
+                                  std::vector<std::string>* permissionDenied = nullptr,
+                                  PhysicalDisk::Access access = PhysicalDisk::Access::ReadWrite);
 LooperDiskList findLoopersOnMacOS();
 
 class LooperManager {
@@ -83,8 +87,9 @@ class LooperManager {
     explicit LooperManager(DiscoverySources sources) : sources_(std::move(sources)) {}
 #endif
 
-    // Scans afresh on every call.
-    LooperDiskList getLooperList();
+    // Scans afresh on every call. Candidates are probed read-only; the loopers found are handed out
+    // opened with `access`: the window needs to write, the list command only reads.
+    LooperDiskList getLooperList(PhysicalDisk::Access access = PhysicalDisk::Access::ReadWrite);
 
     // Devices of the last scan that were seen but could not be opened for lack of permission,
     // so the user can be told that a looper may be connected.

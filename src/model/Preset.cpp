@@ -501,6 +501,9 @@ void Preset::clearVarispeedSettingsValid() {
 }
 
 void Preset::eraseAudio() {
+    // Background readers of the loops wait until the erase is on the card.
+    std::optional<CardAccess::Exclusive> hold;
+    if (parentLooper) hold.emplace(parentLooper->cardAccess);
     emit audioAboutToChange(-1);
     audioRec = false;
     loopRec = {false, false};

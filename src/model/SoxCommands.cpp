@@ -110,6 +110,9 @@ std::optional<std::vector<std::string>> conversionCommand(const std::string& sox
     if (channels == 1 || split) cmd.push_back("-c2");
     for (auto& a : widthArgs(bits))
         cmd.push_back(std::move(a));
+    // Without an encoding SoX keeps the source's: a floating-point source would stay floating point,
+    // which the card cannot take. Integer sources are unchanged by it.
+    cmd.insert(cmd.end(), {"-e", "signed-integer"});
     cmd.insert(cmd.end(), {"-r44.1k", "-twavpcm", fileArgument(temp), "gain", gainText(volume)});
     if (split) {
         const std::string mix = channels == 1 ? "1" : "1,2";

@@ -58,8 +58,9 @@ SourceInfo inspectionFromOutputs(std::string_view samplesOutput, std::string_vie
                                  std::string_view bitsOutput);
 
 // The full conversion command, SoX path first, that turns the source into a 2-channel 44.1 kHz PCM WAV
-// file at `temp`, with the gain of `volume` and, in split mode, the source in the loop's channel only.
-// `loop` is 1 or 2. Returns nothing for a source that is not mono or stereo: it cannot be loaded.
+// file of signed integers at `temp` (a floating-point source is converted, clipped at full scale), with the
+// gain of `volume` and, in split mode, the source in the loop's channel only. `loop` is 1 or 2. Returns
+// nothing for a source that is not mono or stereo: it cannot be loaded.
 std::optional<std::vector<std::string>> conversionCommand(const std::string& soxPath,
                                                           const std::string& source, const std::string& temp,
                                                           int channels, int bits, bool split, int loop,

@@ -2,6 +2,8 @@
 
 #include "Log.h"
 
+#include <QIODevice>
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -59,6 +61,40 @@ void reverseEachSample(Bytes& data, int width) {
     for (std::size_t i = 0; i + width <= data.size(); i += width)
         std::reverse(data.begin() + std::ptrdiff_t(i), data.begin() + std::ptrdiff_t(i + width));
 }
+
+// libsndfile's virtual I/O over a QIODevice; user_data is the device.
+QIODevice& deviceOf(void* user) {
+    return *static_cast<QIODevice*>(user);
+}
+
+sf_count_t deviceLength(void* user) {
+    return sf_count_t(deviceOf(user).size());
+}
+
+sf_count_t deviceSeek(sf_count_t offset, int whence, void* user) {
+    QIODevice& d = deviceOf(user);
+    qint64 target = offset;
+    if (whence == SEEK_CUR) target += d.pos();
+    if (whence == SEEK_END) target += d.size();
+    if (target < 0 || !d.seek(target)) return -1;
+    return sf_count_t(d.pos());
+}
+
+sf_count_t deviceRead(void* ptr, sf_count_t count, void* user) {
+    const qint64 n = deviceOf(user).read(static_cast<char*>(ptr), qint64(count));
+    return n < 0 ? 0 : sf_count_t(n);
+}
+
+sf_count_t deviceWrite(const void* ptr, sf_count_t count, void* user) {
+    const qint64 n = deviceOf(user).write(static_cast<const char*>(ptr), qint64(count));
+    return n < 0 ? 0 : sf_count_t(n);
+}
+
+sf_count_t deviceTell(void* user) {
+    return sf_count_t(deviceOf(user).pos());
+}
+
+SF_VIRTUAL_IO deviceIO{deviceLength, deviceSeek, deviceRead, deviceWrite, deviceTell};
 
 } // namespace
 
@@ -152,6 +188,26 @@ void WaveWriter::create(const std::string& path, int channels, int frameRate, in
     info.format = SF_FORMAT_WAV | subtype;
     SNDFILE* f = openFile(path, SFM_WRITE, &info);
     if (!f) throw WaveFileError("Cannot create " + path + ": " + sf_strerror(nullptr));
+    start(f, channels, sampleWidth);
+}
+
+void WaveWriter::create(QIODevice& device, int channels, int frameRate, int sampleWidth) {
+    if (file_) close();
+    const int subtype = subtypeOfWidth(sampleWidth);
+    if (subtype == 0 || channels < 1 || frameRate < 1) throw WaveFileError("Unsupported WAV format");
+    if (!device.isOpen() || !device.isWritable() || device.isSequential())
+        throw WaveFileError("A WAV file needs a seekable device open for writing");
+    SF_INFO info{};
+    info.channels = channels;
+    info.samplerate = frameRate;
+    // SF_FORMAT_WAV keeps the plain PCM format chunk (format tag 1) at every width.
+    info.format = SF_FORMAT_WAV | subtype;
+    SNDFILE* f = sf_open_virtual(&deviceIO, SFM_WRITE, &info, &device);
+    if (!f) throw WaveFileError(std::string("Cannot start a WAV file: ") + sf_strerror(nullptr));
+    start(f, channels, sampleWidth);
+}
+
+void WaveWriter::start(SNDFILE* f, int channels, int sampleWidth) {
     // The header's sizes are written once, at close: rewriting them after every append would seek
     // back to the start of the file for each chunk.
     sf_command(f, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_FALSE);

@@ -11,6 +11,7 @@
 #include <string>
 
 struct sf_private_tag; // libsndfile's SNDFILE
+class QIODevice;
 
 // A file that cannot be opened, read or written; the text is libsndfile's own explanation.
 class WaveFileError : public std::runtime_error {
@@ -66,12 +67,18 @@ class WaveWriter {
 
     // Creates or replaces the file. sampleWidth is in bytes (2, 3 or 4).
     void create(const std::string& path, int channels = 2, int frameRate = 44100, int sampleWidth = 3);
+    // Writes into an open, seekable device instead (a QSaveFile, so that a failed save leaves the file it
+    // was to replace untouched); the device must outlive close(). Nothing is committed here: the caller
+    // commits the QSaveFile after close() has completed the header.
+    void create(QIODevice& device, int channels = 2, int frameRate = 44100, int sampleWidth = 3);
     bool isOpen() const { return file_ != nullptr; }
     // Appends whole frames of little-endian sample bytes.
     void writeRawFrames(ByteView frames);
     void close();
 
   private:
+    void start(sf_private_tag* file, int channels, int sampleWidth);
+
     sf_private_tag* file_ = nullptr;
     int frameBytes_ = 0;
 };

@@ -41,6 +41,9 @@ class RemoteDisk : public SectorDevice {
     void setSafeToWrite(bool flag) override;
     bool SafeToWrite() const override { return SafeToWrite_; }
     void flush() override;
+    // Nothing to do on this side: the server opens the drive without a system buffer on Windows, so
+    // its reads come from the device after the flush that precedes a read-back.
+    void dropCachedSectors(std::uint64_t, std::uint64_t) override {}
     // The server closes its disk and ends after answering.
     void closeDisk() override;
     std::int64_t getSize() override;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,6 +39,30 @@ LProgressDialog::LProgressDialog(const QString& text, long long minimum, long lo
     applyRange(minimum, maximum);
     subProgress->setValue(toBar(0));
     layout->addWidget(subProgress);
+}
+
+void LProgressDialog::setCancellable(bool on) {
+    if (on == cancellable) return;
+    cancellable = on;
+    if (on && !cancelButton) {
+        // Made the first time it is needed: most operations cannot be cancelled.
+        cancelButton = new QPushButton(tr("Cancel"), this);
+        connect(cancelButton, &QPushButton::clicked, this, [this] { canceled = true; });
+        layout()->addWidget(cancelButton);
+        layout()->setAlignment(cancelButton, Qt::AlignRight);
+    }
+    if (cancelButton) cancelButton->setVisible(on);
+    // Modality only takes effect when the dialog is shown: show it again if it already is.
+    const bool shown = isVisible();
+    if (shown) hide();
+    setWindowModality(on ? Qt::ApplicationModal : Qt::NonModal);
+    if (shown) show();
+    repaintNow();
+}
+
+bool LProgressDialog::wasCanceled() {
+    if (cancellable) LProgressBar::processEvents(true);
+    return canceled;
 }
 
 void LProgressDialog::applyRange(long long minimum, long long maximum) {
@@ -87,8 +112,9 @@ void setEventProcessor(QCoreApplication* app) {
     eventProcessor = app;
 }
 
-void processEvents() {
-    if (eventProcessor) eventProcessor->processEvents(QEventLoop::ExcludeUserInputEvents);
+void processEvents(bool withInput) {
+    if (eventProcessor)
+        eventProcessor->processEvents(withInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 namespace {
@@ -119,6 +145,10 @@ class DialogReporter : public ProgressReporter {
     void hide() override {
         if (dialog) dialog->hide();
     }
+    void setCancellable(bool cancellable) override {
+        if (dialog) dialog->setCancellable(cancellable);
+    }
+    bool wasCanceled() override { return dialog && dialog->wasCanceled(); }
 
   private:
     // The main window may be closed, and take its child dialogs with it, while an operation still holds this.

@@ -12,6 +12,7 @@
 class QCoreApplication;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QWidget;
 
 class LProgressDialog : public QDialog {
@@ -33,8 +34,15 @@ class LProgressDialog : public QDialog {
     // Resets the sub bar to 0 and moves the main bar on by one, repainting.
     void nextTask();
     void setLabel(const QString& text);
+    // Shows or hides the Cancel button. While it shows, the dialog is application-modal and handles user
+    // input (only the dialog can receive it), so a click reaches it between updates.
+    void setCancellable(bool cancellable);
+    bool isCancellable() const { return cancellable; }
+    // Handles pending events, user input included while cancellable, and tells whether Cancel was clicked.
+    bool wasCanceled();
 
     QLabel* label = nullptr;
+    QPushButton* cancelButton = nullptr; // made by the first setCancellable(true)
     int steps = 1;
     QProgressBar* mainProgress = nullptr; // only when steps > 1
     QProgressBar* subProgress = nullptr;
@@ -44,6 +52,8 @@ class LProgressDialog : public QDialog {
     int toBar(long long value) const;
     void repaintNow();
 
+    bool cancellable = false;
+    bool canceled = false;
     // QProgressBar counts in int: values of a wider range are divided by scale.
     long long scale = 1;
     QElapsedTimer sinceRepaint;
@@ -53,8 +63,8 @@ namespace LProgressBar {
 
 // The application whose events processEvents pumps.
 void setEventProcessor(QCoreApplication* app);
-// Lets the registered application process its pending events, excluding user input.
-void processEvents();
+// Lets the registered application process its pending events, excluding user input unless withInput.
+void processEvents(bool withInput = false);
 
 // The progress factory of the window: LProgressDialogs, parented to the main window when asked and when one
 // is registered with the controller.

@@ -631,3 +631,65 @@ TEST_F(LooperDiskOnCard, CloseLogsTheDeviceKindAndClosesIt) {
 }
 
 } // namespace
+
+// ==== Writing into the layer the header names, before its Length claims anything
+
+namespace {
+Generator<Bytes> sectorsOf(std::vector<std::size_t> sizes) {
+    for (std::size_t n : sizes)
+        co_yield Bytes(n * SECTOR_SIZE, std::uint8_t(n));
+}
+} // namespace
+
+struct LayerWriteCase {
+    const char* name;
+    std::uint32_t length;       // the loop's Length on the card
+    std::uint32_t basePosition; // 0: no layer named
+    bool written;
+};
+
+class LayerWrite : public LooperDiskOnCard, public ::testing::WithParamInterface<LayerWriteCase> {};
+
+TEST_P(LayerWrite, FollowsBasePositionAndMultiplierNotLength) {
+    const LayerWriteCase c = GetParam();
+    setLoop(1, 2, c.length, c.basePosition);
+    const auto layers = disk->getLayerStartAddresses(1);
+    if (!c.written) {
+        EXPECT_FALSE(disk->getBaseLayer(1, 2));
+        EXPECT_THROW(
+            {
+                for (auto v : disk->doBaseLayerWriteWithIterator(1, 2, sectorsOf({64})))
+                    (void)v;
+            },
+            diskio::ContractError);
+        EXPECT_TRUE(dev->writes.empty());
+        return;
+    }
+    const auto layer = disk->getBaseLayer(1, 2);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->start, layers[3 + c.basePosition - 1].start);
+    EXPECT_EQ(layer->length, c.length / 128);
+    std::vector<std::uint64_t> values;
+    for (auto v : disk->doBaseLayerWriteWithIterator(1, 2, sectorsOf({64, 3})))
+        values.push_back(v);
+    EXPECT_EQ(values, (std::vector<std::uint64_t>{0, 64, 67 * 512}));
+    ASSERT_EQ(dev->writes.size(), 2u);
+    EXPECT_EQ(dev->writes[0].start, PARTITION_START + layer->start);
+    EXPECT_EQ(dev->writes[1].start, PARTITION_START + layer->start + 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, LayerWrite,
+                         ::testing::Values(LayerWriteCase{"EmptyLoopOfLayer1", 0, 1, true},
+                                           LayerWriteCase{"RecordedLoopOfLayer3", 25600, 3, true},
+                                           LayerWriteCase{"NoLayerNamed", 25600, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LooperDiskOnCard, LayerWriteStopsAtTheLayersEnd) {
+    setLoop(1, 1, 0, 1);
+    const auto layer = disk->getBaseLayer(1, 1);
+    ASSERT_TRUE(layer);
+    auto steps = disk->doBaseLayerWriteWithIterator(1, 1, sectorsOf({std::size_t(layer->capacity), 1}));
+    EXPECT_EQ(steps.next(), std::optional<std::uint64_t>(0));
+    EXPECT_THROW(steps.next(), DataTooLarge);
+    EXPECT_EQ(dev->writes.size(), 1u);
+}

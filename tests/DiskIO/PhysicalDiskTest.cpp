@@ -6,6 +6,7 @@
 #include "DiskSize.h"
 #include "LogCapture.h"
 #include "LooperDisk.h"
+#include "OpenModes.h"
 
 #include <gtest/gtest.h>
 
@@ -280,3 +281,54 @@ TEST(CardImageFile, BlankImageOfFullSizeRefusesWrites) {
 }
 
 } // namespace
+
+// ==== Access modes
+
+TEST(PhysicalDiskAccess, ReadOnlyOpensForReadingOnlyAndRefusesWrites) {
+    CardImage image = CardImage::blank(4 * MiB);
+    const Bytes before = fileBytes(image.path(), 0, 4096);
+    PhysicalDisk disk(image.path(), PhysicalDisk::Access::ReadOnly);
+    EXPECT_EQ(disk.access(), PhysicalDisk::Access::ReadOnly);
+    EXPECT_EQ(openModesOf(image.path()), std::vector<int>{O_RDONLY});
+    EXPECT_EQ(disk.readData(0, 2).size(), 1024u);
+    disk.setSafeToWrite(true);
+    try {
+        disk.writeData(0, pattern(512));
+        FAIL() << "a read-only disk wrote";
+    } catch (const diskio::IOError& e) {
+        EXPECT_EQ(e.code(), EBADF);
+    }
+    EXPECT_EQ(fileBytes(image.path(), 0, 4096), before);
+}
+
+TEST(PhysicalDiskAccess, ReopenChangesTheModeAndKeepsGateAndSize) {
+    CardImage image = CardImage::blank(4 * MiB);
+    PhysicalDisk disk(image.path(), PhysicalDisk::Access::ReadOnly);
+    disk.setSize(12345);
+    disk.setSafeToWrite(true);
+    disk.reopen(PhysicalDisk::Access::ReadWrite);
+    EXPECT_EQ(openModesOf(image.path()), std::vector<int>{O_RDWR});
+    EXPECT_TRUE(disk.SafeToWrite());
+    EXPECT_EQ(disk.getSize(), 12345);
+    disk.writeData(3, pattern(512));
+    EXPECT_EQ(fileBytes(image.path(), 3 * 512, 512), pattern(512));
+    disk.reopen(PhysicalDisk::Access::ReadOnly);
+    EXPECT_EQ(openModesOf(image.path()), std::vector<int>{O_RDONLY});
+    disk.closeDisk();
+    EXPECT_TRUE(openModesOf(image.path()).empty());
+}
+
+TEST(PhysicalDiskAccess, DefaultIsReadWrite) {
+    CardImage image = CardImage::blank(MiB);
+    PhysicalDisk disk(image.path());
+    EXPECT_EQ(openModesOf(image.path()), std::vector<int>{O_RDWR});
+}
+
+TEST_F(PhysicalDiskOnImage, DroppingTheCacheKeepsWhatWasWritten) {
+    disk->setSafeToWrite(true);
+    disk->writeData(8, pattern(4096));
+    disk->dropCachedSectors(8, 8);
+    EXPECT_EQ(disk->readData(8, 8), pattern(4096));
+    disk->closeDisk();
+    EXPECT_THROW(disk->dropCachedSectors(0, 1), diskio::IOError);
+}

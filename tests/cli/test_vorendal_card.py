@@ -5,9 +5,10 @@ Run: VORENDAL_CARD=/path/to/vorendal-card python3 test_vorendal_card.py [TestCla
 import json
 import os
 import shutil
+import subprocess
 import unittest
 
-from cardtest import (MB, CardTestCase, Snapshot, make_sound, minimum_size, read_wav, run, run_on_terminal,
+from cardtest import (MB, PARTITION_START, SECTOR, TOOL, Result, CardTestCase, Snapshot, make_sound, minimum_size, read_wav, run, run_on_terminal,
                       slot_header, slots, stereo, wav_frames)
 
 
@@ -500,6 +501,169 @@ class BackupRestoreTests(CardTestCase):
         r = run_on_terminal("restore", target, folder, answer="yes")
         self.assertEqual(r.status, 0, r)
         self.assertEqual(self.info(target)["presets"][1]["title"], "Verse")
+
+
+
+
+def file_hash(path):
+    import hashlib
+    h = hashlib.sha1()
+    with open(path, "rb") as f:
+        for block in iter(lambda: f.read(1 << 20), b""):
+            h.update(block)
+    return h.hexdigest()
+
+
+def as_nobody():
+    """Runs the child as the unprivileged user nobody (permissions stop it as they stop any user)."""
+    os.setgid(65534)
+    os.setgroups([])
+    os.setuid(65534)
+
+
+class SafetyTests(CardTestCase):
+    def small_card(self, name="card.img", presets=2):
+        return self.format(name, str(minimum_size(presets)), presets)
+
+    def test_source_that_grows_in_conversion_is_refused_before_writing(self):
+        # 60 s at 22.05 kHz passes every check on the source and doubles when converted to 44.1 kHz.
+        image = self.format("card.img", "300M", 2)
+        source = self.path("slow.wav")
+        make_sound(source, 60, 16, 2, rate=22050)
+        before = file_hash(image)
+        r = run("load", image, 1, 1, source)
+        self.assertEqual(r.status, 1, r)
+        self.assertIn("File Too Long", r.err, r)
+        self.assertEqual(r.err.count("\n"), 1, r)
+        self.assertEqual(file_hash(image), before)
+
+    def test_read_back_and_no_verify(self):
+        for command in ("load", "restore"):
+            with self.subTest(command=command):
+                self.assertIn("--no-verify", self.ok(command, "--help").out)
+        image = self.small_card()
+        source = self.path("s.wav")
+        make_sound(source, 1.0)
+        r = run_on_terminal("load", image, 1, 1, source)
+        self.assertEqual(r.status, 0, r)
+        self.assertIn("Verifying Audio On Looper...", r.err)
+        r = run_on_terminal("load", image, 1, 2, source, "--no-verify")
+        self.assertEqual(r.status, 0, r)
+        self.assertNotIn("Verifying Audio On Looper...", r.err)
+        for loop in (1, 2):
+            out = self.path(f"out{loop}.wav")
+            self.ok("save", image, 1, loop, out)
+            self.assertEqual(wav_frames(out), 44100 // 128 * 128)
+
+    def test_read_only_image(self):
+        image = self.small_card()
+        source = self.path("s.wav")
+        make_sound(source, 0.3)
+        self.ok("load", image, 1, 1, source)
+        self.ok("backup", image, self.path("bk"))
+        os.chmod(image, 0o444)
+        preexec = None
+        if os.geteuid() == 0:
+            # Root may write any file: run as a user whom the permissions stop.
+            preexec = as_nobody
+            os.chmod(self.dir, 0o755)
+            os.makedirs(self.path("out"), mode=0o777)
+            os.chmod(self.path("out"), 0o777)
+            for f in (source,):
+                os.chmod(f, 0o644)
+            for root, dirs, files in os.walk(self.path("bk")):
+                os.chmod(root, 0o755)
+                for f in files:
+                    os.chmod(os.path.join(root, f), 0o644)
+        else:
+            os.makedirs(self.path("out"))
+        before = file_hash(image)
+
+        def tool(*args):
+            p = subprocess.run([TOOL, *map(str, args)], stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                               timeout=300, preexec_fn=preexec)
+            self.assertNotIn("Sanitizer", p.stderr)
+            return Result(p.returncode, p.stdout, p.stderr)
+
+        for args in (["info", image], ["info", image, "--json"], ["save", image, 1, 1, self.path("out/o.wav")],
+                     ["backup", image, self.path("out/bk")]):
+            with self.subTest(command=args[0]):
+                r = tool(*args)
+                self.assertEqual(r.status, 0, r)
+        self.assertEqual(wav_frames(self.path("out/o.wav")), 13230 // 128 * 128)
+        message = f"{image} is read-only for this user; nothing was written"
+        notaudio = self.path("notes.txt")
+        with open(notaudio, "w") as f:
+            f.write("not audio\n")
+        os.chmod(notaudio, 0o644)
+        for args in (["load", image, 1, 2, source], ["load", image, 1, 2, notaudio], ["erase", image, 1, "--yes"],
+                     ["erase", image, 1], ["set", image, 1, "--title", "X"], ["restore", image, self.path("bk"), "--yes"]):
+            with self.subTest(command=args):
+                r = tool(*args)
+                self.assertEqual(r.status, 1, r)
+                self.assertEqual(r.err, f"vorendal-card: {message}\n")
+        self.assertEqual(file_hash(image), before)
+
+    def test_damaged_blocks(self):
+        source = self.path("s.wav")
+        make_sound(source, 0.2)
+        template = self.small_card("template.img")
+        self.ok("load", template, 1, 1, source)
+        self.ok("backup", template, self.path("bk"))
+        first = slots(template)[1][1]
+        blocks = {
+            "superblock": PARTITION_START * SECTOR + 100,
+            "slots-info": (PARTITION_START + 128) * SECTOR + 300,
+            "slot header": (PARTITION_START + first) * SECTOR + 40,
+        }
+        with open(template, "rb") as f:
+            pristine = f.read()
+        for block, offset in blocks.items():
+            image = self.path("damaged.img")
+            data = bytearray(pristine)
+            data[offset] ^= 0xFF
+            commands = [["info", image], ["info", image, "--json"], ["save", image, 1, 1, self.path("o.wav")],
+                        ["backup", image, self.path("bk-out")], ["load", image, 1, 2, source],
+                        ["erase", image, 1, "--yes"], ["set", image, 1, "--title", "X"],
+                        ["restore", image, self.path("bk"), "--yes"]]
+            for args in commands:
+                with self.subTest(block=block, command=args[0]):
+                    with open(image, "wb") as f:
+                        f.write(data)
+                    r = run(*args)
+                    self.assertIn(r.status, (0, 1), r)
+                    if r.status == 1:
+                        self.assertEqual(r.err.count("\n"), 1, r)
+                    if args[0] in ("load", "erase", "set", "restore") or r.status == 1:
+                        with open(image, "rb") as f:
+                            self.assertEqual(f.read(), bytes(data), f"{args[0]} changed the card")
+                    if os.path.isdir(self.path("bk-out")):
+                        shutil.rmtree(self.path("bk-out"))
+                    if os.path.exists(self.path("o.wav")):
+                        os.remove(self.path("o.wav"))
+            # Only the slot header damage leaves a card whose loops can be read.
+            self.assertEqual(block == "slot header", run("info", image).status == 0)
+
+    def test_image_cut_inside_a_loop(self):
+        image = self.small_card()
+        source = self.path("s.wav")
+        make_sound(source, 2.0)
+        self.ok("load", image, 1, 1, source)
+        first = slots(image)[1][1]
+        layer_start = first + 6144
+        os.truncate(image, (PARTITION_START + layer_start + 100) * SECTOR)
+        out = self.path("keep.wav")
+        with open(out, "wb") as f:
+            f.write(b"the user's own file")
+        r = run("save", image, 1, 1, out)
+        self.assertEqual(r.status, 1, r)
+        self.assertEqual(r.err.count("\n"), 1, r)
+        with open(out, "rb") as f:
+            self.assertEqual(f.read(), b"the user's own file")
+        self.assertEqual(sorted(os.listdir(self.dir)), ["card.img", "keep.wav", "s.wav"])
+        r = run("backup", image, self.path("bk"))
+        self.assertEqual(r.status, 1, r)
+        self.assertFalse(os.path.exists(self.path("bk")))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "CardImage.h"
 #include "DiscoveryTestSupport.h"
 #include "LooperManager.h"
+#include "OpenModes.h"
 
 #ifdef __linux__
 #include "UdevEnumerator.h"
@@ -208,7 +209,10 @@ TEST(LooperManagerScan, EachCallScansAfreshAndReportsRefusedDevices) {
     images.add("sdc", blank);
     images.refuse("sdd", EACCES);
     images.addMissing("sde");
-    LooperManager manager(DiscoverySources{&devices, nullptr, images.opener()});
+    DiscoverySources sources;
+    sources.enumerator = &devices;
+    sources.opener = images.opener();
+    LooperManager manager(sources);
     EXPECT_EQ(manager.toString(), "LooperManager()");
 
     for (int call = 0; call < 2; ++call) {
@@ -267,3 +271,82 @@ TEST(UdevEnumeration, ListsEveryBlockDeviceOfTheSystem) {
 #endif
 
 } // namespace
+
+// Probing never opens a device for writing; the loopers found are handed out in the mode asked for.
+struct ModeCase {
+    const char* name;
+    PhysicalDisk::Access access;
+    int openMode;
+};
+
+class LinuxScanMode : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(LinuxScanMode, ProbesReadOnlyAndHandsOutTheAskedMode) {
+    DiscoveryLog log;
+    ListedDevices devices({udevDevice("/dev/sdb", LOOPER), udevDevice("/dev/sdc", LOOPER)});
+    ImageOpener images;
+    const CardImage looper = CardImage::formatted(CARD_BYTES, 2);
+    const CardImage other = CardImage::blank(CARD_BYTES);
+    images.add("sdb", looper);
+    images.add("sdc", other);
+    std::vector<std::string> denied;
+    // Every descriptor the scan holds on the blank device while it probes it.
+    LooperDiskList loopers = findLoopers(devices, images.opener(), &denied, GetParam().access);
+    ASSERT_EQ(loopers.size(), 1u);
+    EXPECT_EQ(openModesOf(looper.path()), std::vector<int>{GetParam().openMode});
+    EXPECT_TRUE(openModesOf(other.path()).empty()) << "the device that is no looper is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LinuxScanMode,
+                         ::testing::Values(ModeCase{"ForTheList", PhysicalDisk::Access::ReadOnly, O_RDONLY},
+                                           ModeCase{"ForTheWindow", PhysicalDisk::Access::ReadWrite, O_RDWR}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A device that notes how it is held open whenever it is read.
+class ModeRecordingDisk : public PhysicalDisk {
+  public:
+    ModeRecordingDisk(const std::string& path, std::vector<int>& modes)
+        : PhysicalDisk(path, Access::ReadWrite), modes_(modes) {}
+    Bytes readData(std::uint64_t start, std::uint64_t count) override {
+        for (int m : openModesOf(DrivePath))
+            modes_.push_back(m);
+        return PhysicalDisk::readData(start, count);
+    }
+
+  private:
+    std::vector<int>& modes_;
+};
+
+TEST(LinuxScanMode, EveryProbeReadsThroughAReadOnlyDescriptor) {
+    DiscoveryLog log;
+    ListedDevices devices({udevDevice("/dev/sdb", LOOPER), udevDevice("/dev/sdc", LOOPER)});
+    const CardImage looper = CardImage::formatted(CARD_BYTES, 2);
+    const CardImage other = CardImage::blank(CARD_BYTES);
+    std::vector<int> modes;
+    // The opener asks for reading and writing; the scan probes read-only all the same.
+    DiskOpener opener = [&](const std::string& name) -> std::unique_ptr<PhysicalDisk> {
+        return std::make_unique<ModeRecordingDisk>(name == "sdb" ? looper.path() : other.path(), modes);
+    };
+    LooperDiskList loopers = findLoopers(devices, opener, nullptr, PhysicalDisk::Access::ReadWrite);
+    ASSERT_EQ(loopers.size(), 1u);
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(std::count(modes.begin(), modes.end(), O_RDONLY), long(modes.size()));
+}
+
+TEST(LinuxScanMode, ALooperThatMayOnlyBeReadIsReportedForTheWindow) {
+    DiscoveryLog log;
+    ListedDevices devices({udevDevice("/dev/sdb", LOOPER)});
+    const CardImage looper = CardImage::formatted(CARD_BYTES, 2);
+    int opens = 0;
+    DiskOpener opener = [&](const std::string&) {
+        ++opens;
+        return std::make_unique<PhysicalDisk>(looper.path(), PhysicalDisk::Access::ReadOnly);
+    };
+    // Reading is allowed; the reopening for writing is what the system refuses.
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    ASSERT_EQ(::chmod(looper.path().c_str(), 0444), 0);
+    std::vector<std::string> denied;
+    EXPECT_TRUE(findLoopers(devices, opener, &denied, PhysicalDisk::Access::ReadWrite).empty());
+    EXPECT_EQ(denied, std::vector<std::string>{"sdb"});
+    EXPECT_EQ(findLoopers(devices, opener, &denied, PhysicalDisk::Access::ReadOnly).size(), 1u);
+}

@@ -3,6 +3,7 @@
 // that cannot be loaded, failing conversions, saving and its scaling, and the progress shown.
 
 #include "ConnectionFixtures.h"
+#include "SoxCommands.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,7 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <linux/fs.h>
 #include <map>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 using namespace LooperFormatConstants;
@@ -183,8 +186,16 @@ TEST_P(LoadEnd, LengthAndSectorsWritten) {
     EXPECT_EQ(cardLoop(1, 1).u32("Length"), c.length);
     EXPECT_EQ(cardLoop(1, 1).u32("BasePosition"), 1u);
 
-    // The card write ends by reporting the bytes it wrote.
-    EXPECT_EQ(progress.last(2), "value " + std::to_string(c.sectors * 512));
+    // The card write ends by reporting the bytes it wrote; the read-back covers the sectors written.
+    const auto flushing =
+        std::find(progress.calls.begin(), progress.calls.end(), "label Writing to the card...");
+    ASSERT_NE(flushing, progress.calls.begin());
+    ASSERT_NE(flushing, progress.calls.end());
+    EXPECT_EQ(*(flushing - 1), "value " + std::to_string(c.sectors * 512));
+    EXPECT_EQ(std::vector<std::string>(flushing + 1, progress.calls.end()),
+              (std::vector<std::string>{"label Verifying Audio On Looper...", "nextTask",
+                                        "range 0.." + std::to_string(c.sectors),
+                                        "value " + std::to_string(c.sectors), "hide", "destroy"}));
     std::vector<std::int32_t> want(samples);
     want.resize(c.sectors * 128, 0);
     EXPECT_EQ(cardSamples(1, 1, c.sectors), want);
@@ -284,6 +295,7 @@ struct LengthCase {
     int result;
     Popup popup;              // empty title: none
     std::int64_t length = -1; // Length on the card afterwards; -1: card unchanged
+    bool converted = false;   // refused only once the converted file is known
 };
 void PrintTo(const LengthCase& c, std::ostream* os) {
     *os << c.name;
@@ -304,7 +316,13 @@ TEST_P(LoadLength, ChecksRefuseBeforeAnythingIsWritten) {
         EXPECT_EQ(popups.shown, std::vector<Popup>{});
     else
         EXPECT_EQ(popups.shown, std::vector<Popup>{c.popup});
-    if (c.length < 0) {
+    if (c.length < 0 && c.converted) {
+        EXPECT_EQ(cardHash(), before);
+        EXPECT_EQ(progress.count("create"), 1);
+        EXPECT_EQ(progress.last(1), "hide");
+        EXPECT_EQ(progress.last(), "destroy");
+        EXPECT_EQ(progress.count("label"), 0) << "nothing is measured or written";
+    } else if (c.length < 0) {
         EXPECT_EQ(cardHash(), before);
         EXPECT_EQ(progress.calls, std::vector<std::string>{});
     } else {
@@ -320,17 +338,11 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"Loop1AtCapacity", 16, 2, 1, 2, 131072, 0, {}, 262144},
         // SoX reports frames: a stereo file is not halved before the check.
         LengthCase{"Loop1OneBlockOver", 16, 2, 1, 2, 131072 + 128, -1, {TOO_LONG, TEXT_LOOP1}},
-        // Rounded down to 128 frames, 127 more pass the check; the card write then finds the
-        // filled last sector past the layer's end.
-        LengthCase{"Loop1Within127",
-                   16,
-                   2,
-                   1,
-                   2,
-                   131072 + 127,
-                   -1,
-                   {"Audio Load Error", "Attempted to write too large of a file."},
-                   262144},
+        // Rounded down to 128 frames, 127 more pass the check of the source; the converted file's frame
+        // count is checked before anything is written.
+        LengthCase{"Loop1Within127", 16, 2, 1, 2, 131072 + 127, -1, {TOO_LONG, TEXT_LOOP1}, -1, true},
+        LengthCase{"Loop1OneFrameOver", 16, 2, 1, 2, 131072 + 1, -1, {TOO_LONG, TEXT_LOOP1}, -1, true},
+        LengthCase{"Loop2OneFrameOverX2", 16, 2, 2, 2, 262144 + 1, -1, {TOO_LONG, TEXT_TOO_LONG}, -1, true},
         LengthCase{"Loop1OverMaximum", 16, 2, 1, 1, 262144 + 128, -1, {TOO_LONG, TEXT_TOO_LONG}},
         LengthCase{"Loop1AtMaximumX1", 16, 1, 1, 2, 262144, 0, {}, 524288},
         LengthCase{"Loop1OverMaximumX1", 16, 1, 1, 2, 262144 + 128, -1, {TOO_LONG, TEXT_TOO_LONG}},
@@ -342,6 +354,138 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"SixChannelsLoop2", 16, 1, 2, 6, 1000, -1, {LOAD_ERROR, TEXT_CHANNELS}},
         // The length checks come first.
         LengthCase{"SixChannelsTooLong", 16, 1, 1, 6, 262144 + 128, -1, {TOO_LONG, TEXT_TOO_LONG}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ==== The converted file decides: sources below 44.1 kHz grow in the conversion
+
+struct RateCase {
+    const char* name;
+    int rate;
+    int overBy; // frames the converted file has beyond loop 1's capacity (negative: below it)
+};
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadRate : public ConnectionTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(LoadRate, ConvertedLengthIsCheckedBeforeAnythingIsWritten) {
+    const RateCase c = GetParam();
+    openCard(3, 16); // preset 2 (x2): loop 1 holds 1 MB, 131072 frames at 44.1 kHz
+    const long long capacity = preset(2).loop1SamplesLength;
+    ASSERT_EQ(capacity, 131072);
+    // The source is short enough at its own rate to pass every check on the source.
+    const long long sourceFrames = std::llround(double(capacity + c.overBy) * c.rate / 44100.0);
+    ASSERT_LE(sourceFrames, capacity);
+    const QString source = makeSound(src("low.wav"), c.rate, 2, 16, sourceFrames);
+    const QByteArray before = cardHash();
+
+    const int result = conn.loadAudioToSlot(2, 1, source, false);
+    if (c.overBy > 0) {
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(popups.shown, (std::vector<Popup>{{TOO_LONG, TEXT_LOOP1}}));
+        EXPECT_EQ(cardHash(), before) << "the card is byte-identical";
+        EXPECT_EQ(progress.count("label"), 0) << "nothing is measured or written";
+    } else {
+        EXPECT_EQ(result, 0) << shownPopups();
+        EXPECT_TRUE(popups.shown.empty()) << shownPopups();
+        const std::uint32_t length = cardLoop(2, 1).u32("Length");
+        EXPECT_GT(length, 0u);
+        EXPECT_LE(length / 2, std::uint32_t(capacity));
+    }
+    EXPECT_EQ(listing(tmpDir), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, LoadRate,
+    ::testing::Values(RateCase{"At8kOver", 8000, 64}, RateCase{"At8kUnder", 8000, -64},
+                      RateCase{"At16kOver", 16000, 64}, RateCase{"At16kUnder", 16000, -64},
+                      RateCase{"At22kOver", 22050, 64}, RateCase{"At22kUnder", 22050, -64},
+                      RateCase{"At32kOver", 32000, 64}, RateCase{"At32kUnder", 32000, -64}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectionTest, SourceOfUnknownLengthIsCheckedAfterConversion) {
+    openCard(3, 16);
+    // A FLAC stream that does not say how long it is: SoX reports 0 samples and reads it all.
+    const QString flac = src("unknown.flac");
+    soxOut({"-n", "-r", "44100", "-c", "2", "-b", "16", flac, "synth", "200000s", "sine", "440"});
+    QFile f(flac);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    // STREAMINFO's 36-bit total sample count, from bit 4 of its byte 13 on.
+    bytes[8 + 13] = char(bytes[8 + 13] & 0xF0);
+    for (int i = 14; i < 18; ++i)
+        bytes[8 + i] = 0;
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    ASSERT_EQ(soxcmd::parseSoxInteger(soxOut({"--i", "-s", flac}).toStdString()), 0);
+    const QByteArray before = cardHash();
+    EXPECT_EQ(conn.loadAudioToSlot(2, 1, flac, false), -1);
+    EXPECT_EQ(popups.shown, (std::vector<Popup>{{TOO_LONG, TEXT_LOOP1}}));
+    EXPECT_EQ(cardHash(), before);
+}
+
+// ==== Floating-point sources
+
+namespace {
+// A WAV file of 32-bit floating-point samples (format tag 3).
+void writeFloatWav(const QString& path, int channels, int rate, const std::vector<float>& samples) {
+    QByteArray data;
+    for (float v : samples) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        for (int k = 0; k < 4; ++k)
+            data.append(char(bits >> (8 * k)));
+    }
+    auto u32 = [](std::uint32_t v) {
+        QByteArray b;
+        for (int k = 0; k < 4; ++k)
+            b.append(char(v >> (8 * k)));
+        return b;
+    };
+    auto u16 = [](std::uint32_t v) { return QByteArray().append(char(v)).append(char(v >> 8)); };
+    writeFile(path, "RIFF" + u32(std::uint32_t(36 + data.size())) + "WAVEfmt " + u32(16) + u16(3) +
+                        u16(channels) + u32(rate) + u32(std::uint32_t(rate * channels * 4)) +
+                        u16(channels * 4) + u16(32) + "data" + u32(std::uint32_t(data.size())) + data);
+}
+} // namespace
+
+struct FloatCase {
+    const char* name;
+    std::vector<float> pattern;          // stereo frames, repeated
+    std::vector<std::int32_t> onTheCard; // what each sample of the pattern becomes
+};
+void PrintTo(const FloatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadFloat : public ConnectionTest, public ::testing::WithParamInterface<FloatCase> {};
+
+TEST_P(LoadFloat, LoadsAsSignedIntegersClippedAtFullScale) {
+    const FloatCase c = GetParam();
+    openCard();
+    std::vector<float> samples;
+    std::vector<std::int32_t> want;
+    while (samples.size() < 2 * 4096) {
+        samples.insert(samples.end(), c.pattern.begin(), c.pattern.end());
+        want.insert(want.end(), c.onTheCard.begin(), c.onTheCard.end());
+    }
+    writeFloatWav(src("float.wav"), 2, 44100, samples);
+    ASSERT_EQ(conn.loadAudioToSlot(1, 1, src("float.wav"), false), 0) << shownPopups();
+    EXPECT_TRUE(popups.shown.empty()) << shownPopups();
+    EXPECT_EQ(cardLoop(1, 1).u32("Length"), 8192u);
+    EXPECT_EQ(cardSamples(1, 1, 64), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, LoadFloat,
+    ::testing::Values(
+        FloatCase{"WithinFullScale", {0.5f, -0.25f, 0.0f, -0.5f}, {1073741824, -536870912, 0, -1073741824}},
+        // Beyond full scale: clipped to the largest values, never wrapped around.
+        FloatCase{"BeyondFullScale",
+                  {1.5f, -2.0f, 4.0f, -1.0f},
+                  {2147483647, -2147483647 - 1, 2147483647, -2147483647 - 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ==== Sources that cannot be loaded
@@ -562,9 +706,9 @@ TEST_F(FakeSoxTest, InspectionsAndOneConversionIntoThePrivateFolder) {
     const std::vector<QStringList> want{{"--i", "-b", source},
                                         {"--i", "-c", source},
                                         {"--i", "-s", source},
-                                        {"-S", source, "-c2", "-b24", "-r44.1k", "-twavpcm",
-                                         tmpDir + "/takep.wav", "gain", "-6.020599913279624", "remix", "0",
-                                         "1"}};
+                                        {"-S", source, "-c2", "-b24", "-e", "signed-integer", "-r44.1k",
+                                         "-twavpcm", tmpDir + "/takep.wav", "gain", "-6.020599913279624",
+                                         "remix", "0", "1"}};
     EXPECT_EQ(calls(), want);
     EXPECT_EQ(listing(tmpDir), QStringList());
 }
@@ -653,16 +797,18 @@ TEST_P(LoadProgress, StagesLabelsRangesAndValues) {
     }
     const std::string title = "title " + preset(1).presetTitle.toStdString() + ": Loop 2";
     // 10000 frames: chunks of 4096, 4096 and 1808, the last cut to 1792 frames (28 sectors).
+    // Stages: converting, measuring (unless the maximum is given), writing, verifying.
     std::vector<std::string> want{"create Creating Temporary File... 0..19968 steps " +
-                                      std::to_string(c.absMaxVal ? 2 : 3) + " parent 1",
+                                      std::to_string(c.absMaxVal ? 3 : 4) + " parent 1",
                                   title, "show", "range 0.." + std::to_string(QFileInfo(source).size())};
     if (!c.absMaxVal)
         want.insert(want.end(),
                     {"label Calculating Max Value...", "nextTask", "range 0..9984", "value 4096",
                      "value 8192", "value 12288", "value " + std::to_string(absMax(ref, 9984 * 2))});
-    want.insert(want.end(),
-                {"label Loading Audio Onto Looper...", "nextTask", "range 0..156", "value 0", "value 64",
-                 "value 128", "value " + std::to_string((64 + 64 + 28) * 512), "hide", "destroy"});
+    want.insert(want.end(), {"label Loading Audio Onto Looper...", "nextTask", "range 0..156", "value 0",
+                             "value 64", "value 128", "value " + std::to_string((64 + 64 + 28) * 512),
+                             "label Writing to the card...", "label Verifying Audio On Looper...", "nextTask",
+                             "range 0..156", "value 156", "hide", "destroy"});
     EXPECT_EQ(calls, want);
     const std::uint32_t max = c.absMaxVal ? *c.absMaxVal : std::uint32_t(absMax(ref, 9984 * 2));
     EXPECT_EQ(cardLoop(1, 2).rec("Data").rec("Base").u32("AbsMaxVal"), max);
@@ -911,6 +1057,99 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ==== A failed save never harms the file it was to replace
+
+namespace {
+// Makes a folder unwritable for this process: read-only permissions for a user, the immutable attribute
+// for root (whom permissions do not stop). Returns false when neither can be had here.
+bool makeUnwritable(const QString& dir) {
+    if (::geteuid() != 0) return QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+#ifndef __linux__
+    return false;
+#else
+    const int fd = ::open(dir.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags |= FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+#endif
+}
+void makeWritable(const QString& dir) {
+    if (::geteuid() != 0) {
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return;
+    }
+#ifdef __linux__
+    const int fd = ::open(dir.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+#endif
+}
+} // namespace
+
+TEST_F(SaveTest, CardFailingMidSaveLeavesTheExistingFileAsItWas) {
+    openCard(2, 30);
+    recordLoop1(1048576); // two chunks of 4096 sectors
+    const QString out = src("keep.wav");
+    writeFile(out, "the user's own recording");
+    const QStringList before = listing(srcDir);
+    // The image ends inside the loop's second chunk.
+    std::filesystem::resize_file(card->path(), (PARTITION_START + baseStart(1, 1) + 4096 + 100) * 512);
+    EXPECT_FALSE(conn.saveAudioFromSlot(1, 1, out));
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0].title, "Save Audio Error");
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the user's own recording"));
+    EXPECT_EQ(listing(srcDir), before) << "no temporary file is left beside it";
+    EXPECT_EQ(conn.progress, nullptr);
+}
+
+TEST_F(SaveTest, SaveIntoAFolderThatCannotBeWrittenChangesNothing) {
+    openCard(2, 30);
+    recordLoop1(262144);
+    const QString dir = src("locked");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    writeFile(dir + "/take.wav", "the user's own recording");
+    if (!makeUnwritable(dir)) GTEST_SKIP() << "no way to make a folder unwritable here";
+    const QStringList before = listing(dir);
+    const bool saved = conn.saveAudioFromSlot(1, 1, dir + "/take.wav");
+    const bool savedNew = conn.saveAudioFromSlot(1, 1, dir + "/new.wav");
+    const QStringList after = listing(dir);
+    makeWritable(dir);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(savedNew);
+    ASSERT_EQ(popups.shown.size(), 2u);
+    EXPECT_EQ(popups.shown[0].title, "Save Audio Error");
+    EXPECT_TRUE(popups.shown[0].text.contains(dir + "/take.wav")) << popups.shown[0].text.toStdString();
+    EXPECT_EQ(after, before);
+    QFile f(dir + "/take.wav");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the user's own recording"));
+}
+
+TEST_F(SaveTest, SaveReplacesAnExistingFileWhole) {
+    openCard(2, 30);
+    recordLoop1(2048);
+    const QString out = src("take.wav");
+    writeFile(out, QByteArray(100000, 'x'));
+    ASSERT_TRUE(conn.saveAudioFromSlot(1, 1, out)) << shownPopups();
+    const WavFile w = readWav(out);
+    EXPECT_EQ(w.formatTag, 1);
+    EXPECT_EQ(w.bits, 24);
+    EXPECT_EQ(w.frames(), 1024);
+    EXPECT_EQ(w.fileSize, 44 + 1024 * 6);
+    EXPECT_EQ(listing(srcDir), QStringList{"take.wav " + QString::number(44 + 1024 * 6)});
+}
 
 // ==== Selecting the looper
 

@@ -54,6 +54,12 @@ class FakeSectorDevice : public SectorDevice {
         const std::uint64_t count = (data.size() + SECTOR - 1) / SECTOR;
         if (count > capacitySectors() || start > capacitySectors() - count)
             throw diskio::IOError(ENOSPC, "write past the end of " + toString());
+        if (keepWrites_ >= 0 && keepWrites_-- == 0) {
+            // The power is gone: the call returns as if all went well, and nothing reaches the card.
+            keepWrites_ = 0;
+            ++droppedWrites;
+            return;
+        }
         writes.push_back({start, Bytes(data.begin(), data.end())});
         store(start, data);
     }
@@ -74,6 +80,26 @@ class FakeSectorDevice : public SectorDevice {
     // 0 cancels. The failing call reads or writes nothing.
     void failRead(int nth) { failReadIn_ = nth; }
     void failWrite(int nth) { failWriteIn_ = nth; }
+    // A power cut: the next n writes from now reach the card, every one after them is silently dropped
+    // (no error; reads still answer with what the card holds). Negative: writes are kept again.
+    void dropWritesAfter(int n) { keepWrites_ = n; }
+    // A device holding the same sectors, with a fresh write gate and no record of writes: the card as
+    // the next program to open it finds it.
+    std::unique_ptr<FakeSectorDevice> clone() const {
+        auto copy = std::make_unique<FakeSectorDevice>(size_, name_);
+        copy->sectors_ = sectors_;
+        return copy;
+    }
+    // Whether two devices hold the same bytes (unwritten sectors read as zeros).
+    bool sameContents(const FakeSectorDevice& other) const {
+        auto nonZero = [](const std::map<std::uint64_t, Sector>& m) {
+            std::map<std::uint64_t, Sector> out;
+            for (const auto& [k, v] : m)
+                if (std::any_of(v.begin(), v.end(), [](std::uint8_t b) { return b != 0; })) out.emplace(k, v);
+            return out;
+        };
+        return size_ == other.size_ && nonZero(sectors_) == nonZero(other.sectors_);
+    }
     // Flips every bit of one byte of an absolute sector, as a damaged card would.
     void corruptSector(std::uint64_t sector, std::size_t byte = 0) {
         sectors_[sector][byte % SECTOR] ^= 0xFF;
@@ -96,6 +122,7 @@ class FakeSectorDevice : public SectorDevice {
     int readCalls = 0;
     int writeCalls = 0; // refused and failed calls included
     int flushes = 0;
+    int droppedWrites = 0;
     bool closed = false;
 
   private:
@@ -114,6 +141,7 @@ class FakeSectorDevice : public SectorDevice {
     bool gate_ = false;
     int failReadIn_ = 0;
     int failWriteIn_ = 0;
+    int keepWrites_ = -1;
     std::map<std::uint64_t, Sector> sectors_;
 };
 

@@ -220,6 +220,28 @@ class TestControllerProgress : public QObject {
         QVERIFY(ran);
     }
 
+    void cancelButtonOnlyWhileCancellable() {
+        QWidget window;
+        window.show();
+        LProgressDialog dialog("Creating Temporary File...", 0, 100, 3, &window);
+        dialog.show();
+        QVERIFY(!dialog.cancelButton);
+        QVERIFY(!dialog.wasCanceled());
+        dialog.setCancellable(true);
+        QVERIFY(dialog.cancelButton);
+        QVERIFY(dialog.cancelButton->isVisible());
+        QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.wasCanceled());
+        // A click is user input: it arrives while the operation asks whether to stop.
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+        QVERIFY(dialog.wasCanceled());
+        dialog.setCancellable(false);
+        QVERIFY(!dialog.cancelButton->isVisible());
+        QCOMPARE(dialog.windowModality(), Qt::NonModal);
+        QVERIFY(dialog.isVisible());
+    }
+
     void createPopupShowsWarning_data() {
         QTest::addColumn<bool>("withMainWindow");
         QTest::newRow("before the main window") << false;
