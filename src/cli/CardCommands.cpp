@@ -6,12 +6,13 @@
 #include "CardBackup.h"
 #include "CardRules.h"
 #include "Installation.h"
+#include "Interrupts.h"
 #include "LooperConnection.h"
 #include "PhysicalDisk.h"
+#include "PrivateTempDir.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <iostream>
@@ -55,7 +56,7 @@ struct TransferSetup {
         connection.soxPath = Installation::soxPath();
     }
     ~TransferSetup() { connection.tmpdir.clear(); }
-    QTemporaryDir tmp;
+    PrivateTempDir tmp{QStringLiteral("vorendal-card")};
 };
 
 void checkPopups(Context& ctx, const QString& context) {
@@ -268,7 +269,9 @@ int cmdBackup(Context& ctx, const Args& a) {
     const QString dir = a.positionals[1];
     cardbackup::checkNewBackupFolder(dir);
     CardSession session(card, Access::Read, ctx.popups);
-    const int loops = cardbackup::makeBackup(connection, dir);
+    // Ctrl+C stops the backup between two reads, and the unfinished folder goes.
+    const int loops =
+        cardbackup::makeBackup(connection, dir, nullptr, [] { return interrupts::requested(); });
     ctx.out << "Backed up " << QString::number(session.lastPreset()) << " presets and "
             << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
             << dir << "\n";

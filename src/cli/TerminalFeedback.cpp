@@ -1,5 +1,6 @@
 #include "TerminalFeedback.h"
 
+#include "Interrupts.h"
 #include "Log.h"
 
 #include <cstdlib>
@@ -64,6 +65,8 @@ class TerminalProgress : public ProgressReporter {
         value_ = value;
         redraw(false);
     }
+    // Ctrl+C is the terminal's cancel: the operation stops at its next cancel point.
+    bool wasCanceled() override { return interrupts::requested(); }
     void show() override {
         shown_ = true;
         redraw(true);
@@ -110,6 +113,12 @@ class TerminalProgress : public ProgressReporter {
     bool drawn_ = false;
 };
 
+// Off a terminal nothing is drawn, but Ctrl+C or SIGTERM still stops the operation.
+class QuietProgress : public SilentProgress {
+  public:
+    bool wasCanceled() override { return interrupts::requested(); }
+};
+
 } // namespace
 
 TerminalProgressFactory::TerminalProgressFactory(std::FILE* stream)
@@ -117,7 +126,7 @@ TerminalProgressFactory::TerminalProgressFactory(std::FILE* stream)
 
 std::unique_ptr<ProgressReporter> TerminalProgressFactory::create(const QString& text, long long minimum,
                                                                   long long maximum, int steps, bool) {
-    if (!enabled_) return std::make_unique<SilentProgress>();
+    if (!enabled_) return std::make_unique<QuietProgress>();
     auto p = std::make_unique<TerminalProgress>(stream_, text, steps);
     p->setRange(minimum, maximum);
     return p;

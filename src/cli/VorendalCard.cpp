@@ -1,7 +1,9 @@
 // vorendal-card: the looper card from a terminal. See 'vorendal-card --help'.
 #include "CardTool.h"
 
+#include "Interrupts.h"
 #include "Log.h"
+#include "PrivateTempDir.h"
 
 #include <QCoreApplication>
 
@@ -17,6 +19,10 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // Ctrl+C and SIGTERM stop a long command at its next cancel point; the card is closed and the
+    // temporary folder removed on the way out.
+    interrupts::install();
+    PrivateTempDir::removeLeftovers(QStringLiteral("vorendal-card"));
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -45,8 +51,12 @@ int main(int argc, char* argv[]) {
 
     cardtool::Context ctx{std::cout, std::cerr, popups, false, {}};
     ctx.interactive = isatty(0) != 0;
-    const int status = cardtool::run(ctx, args);
+    int status = cardtool::run(ctx, args);
     std::cout.flush();
+    if (interrupts::requested()) {
+        std::cerr << "vorendal-card: interrupted" << std::endl;
+        status = 128 + interrupts::signalNumber();
+    }
 
     feedback::setPopupSink(nullptr);
     feedback::setProgressFactory(nullptr);

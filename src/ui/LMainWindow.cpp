@@ -30,6 +30,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
@@ -59,6 +60,7 @@ QBrush patternBrush() {
 } // namespace
 
 const QRect LMainWindow::WANTED_GEOMETRY(100, 200, 1010, 800);
+const char* const LMainWindow::VERIFY_SETTING = "verifyWrites";
 LMainWindow::NewFolderHook LMainWindow::backupFolderHook;
 LMainWindow::FolderHook LMainWindow::restoreFolderHook;
 LMainWindow::ConfirmHook LMainWindow::restoreConfirmHook;
@@ -308,6 +310,17 @@ void LMainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     backUpAction = file->addAction(QStringLiteral("Back Up Card..."), this, &LMainWindow::backUpCard);
     restoreAction = file->addAction(QStringLiteral("Restore Card..."), this, &LMainWindow::restoreCard);
+    file->addSeparator();
+    verifyAction = file->addAction(QStringLiteral("Verify After Writing"));
+    verifyAction->setCheckable(true);
+    verifyAction->setToolTip(QStringLiteral(
+        "Read every loop back from the card after writing it and compare it with what was written"));
+    verifyAction->setChecked(QSettings().value(QLatin1String(VERIFY_SETTING), true).toBool());
+    connection.verifyWrites = verifyAction->isChecked();
+    connect(verifyAction, &QAction::toggled, this, [](bool on) {
+        connection.verifyWrites = on;
+        QSettings().setValue(QLatin1String(VERIFY_SETTING), on);
+    });
 }
 
 void LMainWindow::backUpCard() {

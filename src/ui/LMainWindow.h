@@ -78,6 +78,9 @@ class LMainWindow : public QMainWindow {
     QScrollArea* scrollArea = nullptr;
     QAction* backUpAction = nullptr;
     QAction* restoreAction = nullptr;
+    // Checked: every load is read back from the card and compared. Remembered between runs.
+    QAction* verifyAction = nullptr;
+    static const char* const VERIFY_SETTING;
     std::vector<PresetBox*> presetBoxes;
     // The card this window shows; its name is in the title.
     CardIdentity card;

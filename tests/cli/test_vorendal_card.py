@@ -6,9 +6,10 @@ import json
 import os
 import shutil
 import subprocess
+import time
 import unittest
 
-from cardtest import (MB, PARTITION_START, SECTOR, TOOL, Result, CardTestCase, Snapshot, make_sound, minimum_size, read_wav, run, run_on_terminal,
+from cardtest import (MB, PARTITION_START, SECTOR, SOX, TOOL, Result, CardTestCase, Snapshot, make_sound, minimum_size, read_wav, run, run_on_terminal,
                       slot_header, slots, stereo, wav_frames)
 
 
@@ -554,6 +555,73 @@ class SafetyTests(CardTestCase):
             out = self.path(f"out{loop}.wav")
             self.ok("save", image, 1, loop, out)
             self.assertEqual(wav_frames(out), 44100 // 128 * 128)
+
+    def test_ctrl_c_during_a_load(self):
+        # SoX is held in the conversion until the signal has come: Ctrl+C (SIGINT) or SIGTERM stops SoX and
+        # the load, the card is as it was, the tool says so and ends with 128 + the signal's number, and its
+        # temporary folder is gone.
+        import signal
+        image = self.small_card()
+        source = self.path("s.wav")
+        make_sound(source, 1.0)
+        bin_dir = self.path("bin")
+        os.mkdir(bin_dir)
+        marker = self.path("converting")
+        fake = os.path.join(bin_dir, "sox")
+        with open(fake, "w") as f:
+            f.write(f"""#!/bin/sh
+case "$1" in --*) exec {SOX} "$@";; esac
+touch {marker}
+exec sleep 60
+""")
+        os.chmod(fake, 0o755)
+        for signum in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=signum.name):
+                tmp = self.path(f"tmp-{signum.name}")
+                os.mkdir(tmp)
+                if os.path.exists(marker):
+                    os.remove(marker)
+                before = file_hash(image)
+                env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"], TMPDIR=tmp)
+                p = subprocess.Popen([TOOL, "load", image, "1", "1", source], env=env, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                deadline = time.monotonic() + 60
+                while not os.path.exists(marker) and p.poll() is None and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                self.assertIsNone(p.poll(), "the load ended before its conversion began")
+                self.assertEqual(len([n for n in os.listdir(tmp) if n.startswith("vorendal-card-")]), 1)
+                p.send_signal(signum)
+                out, err = p.communicate(timeout=60)
+                self.assertEqual(p.returncode, 128 + signum, err)
+                self.assertIn("vorendal-card: interrupted", err)
+                self.assertEqual(file_hash(image), before)
+                self.assertEqual(os.listdir(tmp), [])
+
+    def test_leftover_folders_of_killed_runs_go(self):
+        # A folder of a run that was killed (its lock names a process that is gone) is removed at the next
+        # start; a folder whose owner still runs, and folders of other kinds, are left alone.
+        import socket
+        image = self.small_card()
+        tmp = self.path("tmp")
+        os.mkdir(tmp)
+
+        def folder(name, pid, program="vorendal-card"):
+            os.mkdir(os.path.join(tmp, name))
+            with open(os.path.join(tmp, name, "owner.lock"), "w") as f:
+                f.write(f"{pid}\n{program}\n{socket.gethostname()}\n")
+            with open(os.path.join(tmp, name, "converted.wav"), "wb") as f:
+                f.write(b"\0" * 4096)
+
+        sleeper = subprocess.Popen(["sleep", "60"])
+        self.addCleanup(lambda: (sleeper.kill(), sleeper.wait()))
+        dead = subprocess.Popen(["true"])
+        dead.wait()
+        folder("vorendal-card-Abc123", dead.pid)
+        folder("vorendal-card-Def456", sleeper.pid, "sleep")
+        folder("vorendal-Ghi789", dead.pid)
+        folder("other-Jkl012", dead.pid)
+        self.assertEqual(run("info", image, env=dict(os.environ, TMPDIR=tmp)).status, 0)
+        self.assertEqual(sorted(os.listdir(tmp)), ["other-Jkl012", "vorendal-Ghi789", "vorendal-card-Def456"])
 
     def test_read_only_image(self):
         image = self.small_card()

@@ -29,10 +29,12 @@
 #include <QGroupBox>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
@@ -206,6 +208,8 @@ class MainWindowTest : public QObject {
         connection.tmpdir = appTmp->path();
         connection.soxPath = QStandardPaths::findExecutable(QStringLiteral("sox"));
         QVERIFY2(!connection.soxPath.isEmpty(), "SoX must be installed for these tests");
+        // The window's remembered choices go to a folder of the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, appTmp->filePath("settings"));
     }
 
     void init() {
@@ -1017,6 +1021,31 @@ class MainWindowTest : public QObject {
         QVERIFY(!box->titleEditor->isVisible());
         QCOMPARE(box->group->title(), QStringLiteral("VERSE"));
         QCOMPARE(fileBytes(pathOf(card)), before);
+    }
+
+    // ---- Verifying writes ----
+
+    // Verification is on for a first run; the menu entry turns it off for the loads that follow, and the
+    // next window starts with the choice the user made.
+    void verifyChoiceIsRemembered() {
+        QSettings().remove(QLatin1String(LMainWindow::VERIFY_SETTING));
+        CardImage card = CardImage::formatted(128 * MiB, 2);
+        LooperHW* looper = useCard(card);
+        LMainWindow* w = showWindow(looper);
+        QVERIFY(w->verifyAction->isCheckable());
+        QVERIFY(w->verifyAction->isChecked());
+        QVERIFY(connection.verifyWrites);
+
+        w->verifyAction->trigger();
+        QVERIFY(!connection.verifyWrites);
+        connection.verifyWrites = true; // what a new run starts with, before its window reads the setting
+        LMainWindow* next = showWindow(looper);
+        QVERIFY(!next->verifyAction->isChecked());
+        QVERIFY(!connection.verifyWrites);
+
+        next->verifyAction->trigger();
+        QVERIFY(connection.verifyWrites);
+        QCOMPARE(QSettings().value(QLatin1String(LMainWindow::VERIFY_SETTING)).toBool(), true);
     }
 
     // ---- Backup and restore ----
