@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "LoopWriter.h"
 #include "LooperManager.h"
+#include "OverviewBuilder.h"
 #include "ProcessRunner.h"
 #include "SampleConversion.h"
 #include "SoxCommands.h"
@@ -381,6 +382,11 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
     LoopWriteOptions options;
     options.verify = verifyWrites;
     options.progress = progress.get();
+    std::optional<OverviewBuilder> overview;
+    if (loopOverviewBuilt && overviewColumns > 0) {
+        overview.emplace(std::uint64_t(frames), overviewColumns);
+        options.onChunk = [&overview](ByteView chunk) { overview->add(chunk); };
+    }
     try {
         writer.write(
             LoopAudio{sampleconv::loadAudioIterator(wav, 4096), std::uint32_t(frames * 2), sectors, peak},
@@ -401,6 +407,7 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
     }
     endProgress();
     wav.close();
+    if (overview) loopOverviewBuilt(slot, loop + 1, overview->finish());
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Feedback.h"
+#include "LoopOverview.h"
 #include "LooperHW.h"
 #include "LooperManager.h"
 
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -71,6 +73,10 @@ class LooperConnection {
     std::unique_ptr<ProgressReporter> progress;
     // Whether a load reads the written audio back from the card and compares it (a stage of its own).
     bool verifyWrites = true;
+    // When set, a load builds the overview of the loop from the bytes it writes (overviewColumns columns)
+    // and hands it over once the loop is on the card, so nothing is read again to show it.
+    std::function<void(int slot, int loop, const LoopOverview& overview)> loopOverviewBuilt;
+    int overviewColumns = 0;
     // Devices that discovery saw as loopers but could not open for lack of permission.
     std::vector<std::string> deniedDevices;
     // Where getLoopers finds its devices; empty members mean the system's own.

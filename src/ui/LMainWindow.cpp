@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -144,6 +145,13 @@ void LMainWindow::startOverviews() {
                                                OverviewCache(OverviewCache::defaultDirectory(), card.key),
                                                LoopOverviewWidget::COLUMNS);
     connect(worker_.get(), &OverviewWorker::overviewReady, this, &LMainWindow::showOverview);
+    // A load hands over the overview of what it wrote: the loop is not read again to show it.
+    connection.overviewColumns = LoopOverviewWidget::COLUMNS;
+    // The hand-over outlives no window: a window made later replaces it, and one that has gone is not called.
+    QPointer<LMainWindow> self(this);
+    connection.loopOverviewBuilt = [self](int slot, int loop, const LoopOverview& overview) {
+        if (self && connection.looper == self->looper) self->setOverview(slot, loop, overview);
+    };
     watchPanels();
 }
 
@@ -155,11 +163,6 @@ void LMainWindow::watchPanels() {
                 [this, box](int loopIndex) { loopsAboutToChange(box, loopIndex); });
         connect(box->preset, &Preset::audioChanged, box,
                 [this, box](int loopIndex) { refreshLoops(box, loopIndex); });
-        // A load through the panel's buttons refreshes its loop even where the load itself says nothing.
-        connect(box->audioWidget->toLoop1Load, &LoadButton::accessed, this,
-                [this, box] { refreshLoops(box, 0); });
-        connect(box->audioWidget->toLoop2Load, &LoadButton::accessed, this,
-                [this, box] { refreshLoops(box, 1); });
 
         for (int i = 0; i < 2; ++i) {
             if (box->loopOverviews[std::size_t(i)]->state() == LoopOverviewWidget::State::Empty) continue;

@@ -20,6 +20,13 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define VORENDAL_LSAN_SCOPE __lsan::ScopedDisabler ignoreQtUnwindLeaks
+#else
+#define VORENDAL_LSAN_SCOPE
+#endif
+
 namespace {
 
 const char* const EXIT_CHILD_ARG = "--exit-application-child";
@@ -308,6 +315,10 @@ class TestControllerProgress : public QObject {
         LController::setPopupHook(
             [&got](const QString& title, const QString& text) { got << title << text; });
         ThrowingWidget widget;
+        // Qt's widget code is built without exception support: unwinding through it skips the destructors of
+        // its own locals (a guarded pointer and a string per event). That is the price of a last stop, which
+        // no action of ours reaches, and not a leak of ours.
+        VORENDAL_LSAN_SCOPE;
         QTest::mouseClick(&widget, Qt::LeftButton);
         QCOMPARE(got.size(), 2);
         QCOMPARE(got[0], QString("Operation Failed"));

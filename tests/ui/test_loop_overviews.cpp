@@ -418,11 +418,19 @@ class LoopOverviewsTest : public QObject {
         QVERIFY(sox.waitForFinished(60000) && sox.exitCode() == 0);
         LoadButton::openFileHook = [&](QWidget*, const QString&, const QString&) { return tone; };
         LoadButton::volumeHook = [](VolumeDialog&) { return int(QDialog::Accepted); };
+        const int readBefore = window->overviewWorker()->computedCount();
         QTest::mouseClick(window->boxOf(3)->audioWidget->toLoop1Load, Qt::LeftButton);
         QCOMPARE(strip(3, 1)->durationLabel->text(), QStringLiteral("0:02.0"));
         QTRY_VERIFY_WITH_TIMEOUT(allSettled(), 60000);
         QCOMPARE(strip(3, 1)->state(), LoopOverviewWidget::State::Ready);
         QCOMPARE(strip(3, 1)->overview().frames, std::uint64_t(88200 / 64 * 64));
+        // The load built the thumbnail from the bytes it wrote: the loop was not read again, and what it
+        // shows is what the card holds.
+        QCOMPARE(window->overviewWorker()->computedCount(), readBefore);
+        const std::optional<LoopOverview> onCard =
+            computeOverview(*hw->looperData, 3, 1, COLUMNS, hw->cardAccess, nullptr);
+        QVERIFY(onCard);
+        QCOMPARE(strip(3, 1)->overview(), *onCard);
 
         // Erasing empties both strips, and no answer in flight brings them back.
         hw->Presets[1]->eraseAudio();
