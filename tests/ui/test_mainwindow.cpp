@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
@@ -1280,6 +1281,19 @@ class MainWindowTest : public QObject {
     // A run killed outright leaves its temporary folder, with converted audio in it; the next start removes
     // it, and nothing that belongs to a run still going or to another program.
     void leftoversOfKilledRunsAreRemovedAtStart() {
+        // A temporary folder of the test's own: other tests running at the same time start programs that
+        // clean the system's temporary folder of their own kind's leftovers.
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(root.path()));
+        const auto restoreTmp = qScopeGuard([&] {
+            if (hadTmp)
+                qputenv("TMPDIR", savedTmp);
+            else
+                qunsetenv("TMPDIR");
+        });
         const QString dead = killedRunFolder(QStringLiteral("vorendal"));
         QVERIFY(QFileInfo(dead).isDir());
         PrivateTempDir alive(QStringLiteral("vorendal"));
