@@ -3,6 +3,7 @@
 #include "CardFormat.h"
 #include "CardTool.h"
 
+#include "CardRules.h"
 #include "Installation.h"
 #include "LooperConnection.h"
 #include "PhysicalDisk.h"
@@ -349,15 +350,14 @@ long long checkSavedLoop(const QString& path, const Preset& p, int loop, const Q
                 .arg(where, path));
     // Loading counts whole sectors of frames.
     const long long length = wav.frameCount() / 128 * 128;
-    const long long loop1 = p.loop1SamplesLength;
-    const long long capacity = loop == 1 ? loop1 : loop1 * (long long)p.multiplierFactor();
-    if (length > p.loop1MaxSamplesLength || length > capacity)
+    const cardrules::LoopLimits limits = cardrules::loopLimits(p);
+    if (cardrules::checkLoopLength(limits, loop, length) != cardrules::LoopFit::Fits)
         throw Refusal(
             QString("%1: %2 (%3) does not fit: loop %4 of this preset holds %5 with multiplier %6; nothing "
                     "was written")
                 .arg(where, path, seconds(length))
                 .arg(loop)
-                .arg(seconds(std::min(capacity, p.loop1MaxSamplesLength)), p.multiplierLabel()));
+                .arg(seconds(cardrules::loopCapacity(limits, loop)), p.multiplierLabel()));
     return length;
 }
 

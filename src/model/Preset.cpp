@@ -480,6 +480,7 @@ void Preset::clearVarispeedSettingsValid() {
 }
 
 void Preset::eraseAudio() {
+    emit audioAboutToChange(-1);
     audioRec = false;
     loopRec = {false, false};
     MidiTicks = 0;
@@ -491,4 +492,5 @@ void Preset::eraseAudio() {
         f.set("AudioRec", 0);
         commit();
     }
+    emit audioChanged(-1);
 }

@@ -130,6 +130,11 @@ class Preset : public QObject {
     void titleChanged(QString);
     void agingActiveChanged(int);
     void agingChanged(bool);
+    // Around every write that replaces or clears loop audio on the card (load, erase, restore, preset
+    // moves): readers of the loop (the preview) stop before, overviews refresh after. loopIndex is 0 or 1,
+    // or -1 for both loops.
+    void audioAboutToChange(int loopIndex);
+    void audioChanged(int loopIndex);
 
   private:
     bool gateOpen() const { return slotData.has_value() && !presetInitialization; }
