@@ -77,8 +77,9 @@ echo "check-package: made $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "check-package: Depends: $depends"
 # The libraries of Qt 6, libsndfile, xmlrpc-c (the sector server) and libudev, and SoX by hand.
+depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for need in sox libsox-fmt-all libqt6core6 libqt6gui6 libqt6widgets6 libsndfile1 libxmlrpc-c++8v5 libudev1; do
-    grep -qE "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need"
+    grep -qxF "$need" <<<"$depends_names" || fail "Depends lacks $need"
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|')

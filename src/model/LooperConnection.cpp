@@ -52,7 +52,7 @@ void LMyClass::run() {
     setPriority(QThread::HighestPriority);
     process::RunOptions options;
     options.cancel = &cancel;
-    options.unsetEnvironment = {QStringLiteral("SOX_OPTS")};
+    options.unsetEnvironment = QStringList{QStringLiteral("SOX_OPTS")};
     try {
         const QByteArray out = process::run(cmd, options);
         std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
@@ -188,7 +188,7 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
         process::RunOptions options;
         // An inspection that does not answer is stopped rather than left to freeze the load.
         options.timeoutMs = 30000;
-        options.unsetEnvironment = {QStringLiteral("SOX_OPTS")};
+        options.unsetEnvironment = QStringList{QStringLiteral("SOX_OPTS")};
         const std::vector<QByteArray> out = process::runAll(runs, options);
         info =
             soxcmd::inspectionFromOutputs(out[0].toStdString(), out[1].toStdString(), out[2].toStdString());

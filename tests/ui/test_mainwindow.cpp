@@ -133,6 +133,13 @@ class MainWindowTest : public QObject {
 
   private slots:
     void initTestCase() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        // Qt 5's offscreen platform has no theme, and its text falls back to 12 points where Qt 6's
+        // offscreen platform and a desktop's theme give 9: lay the window out at the size a desktop draws.
+        QFont text = QApplication::font();
+        text.setPointSize(9);
+        QApplication::setFont(text);
+#endif
         controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
         LController::setPopupHook([this](const QString& t, const QString& x) { popups.emplace_back(t, x); });
         appTmp = std::make_unique<QTemporaryDir>();
@@ -215,7 +222,11 @@ class MainWindowTest : public QObject {
         QVERIFY(id >= 0);
         QCOMPARE(w->product->font().family(), QFontDatabase::applicationFontFamilies(id).value(0));
         QCOMPARE(QFontInfo(w->product->font()).family(), w->product->font().family());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         QCOMPARE(w->logo->pixmap().height(), 50);
+#else
+        QCOMPARE(w->logo->pixmap(Qt::ReturnByValue).height(), 50);
+#endif
         QCOMPARE(w->scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(w->scrollArea->widgetResizable());
     }
