@@ -3,6 +3,8 @@
 
 #include "CardRules.h"
 
+#include <cmath>
+
 using cardrules::LoopFit;
 using cardrules::LoopLimits;
 
@@ -111,5 +113,88 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"Loop2IgnoresLoop1sLimit", small2, 2, 1408, LoopFit::Fits},
                       FitCase{"EmptyLoopFits", x2, 2, 0, LoopFit::Fits}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- durations ----------------------------------------------------------------------------------
+
+struct DurationCase {
+    const char* name;
+    double seconds;
+    const char* text;
+};
+void PrintTo(const DurationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Duration : public CardRulesTest, public ::testing::WithParamInterface<DurationCase> {};
+
+TEST_P(Duration, IsMinutesSecondsAndTenths) {
+    EXPECT_EQ(cardrules::durationText(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, Duration,
+                         ::testing::Values(DurationCase{"Nothing", 0.0, "0:00.0"},
+                                           DurationCase{"FourSeconds", 4.0, "0:04.0"},
+                                           DurationCase{"OverAMinute", 83.5, "1:23.5"},
+                                           DurationCase{"TwelveMinutes", 720.0, "12:00.0"},
+                                           DurationCase{"RoundsUpIntoTheNextMinute", 719.96, "12:00.0"},
+                                           DurationCase{"RoundsDownBelowAMinute", 59.94, "0:59.9"},
+                                           DurationCase{"RoundsToTheNearestTenth", 0.998, "0:01.0"},
+                                           DurationCase{"AnHour", 3600.0, "60:00.0"},
+                                           DurationCase{"NegativeIsNothing", -3.0, "0:00.0"},
+                                           DurationCase{"NotANumberIsNothing", std::nan(""), "0:00.0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Length counts the samples of both channels: Length / 2 frames at 44100 Hz, while the loop holds audio.
+TEST_F(CardRulesTest, LoopSecondsComeFromTheHeadersLength) {
+    ModelCard card(3);
+    card.nameSlots(3);
+    card.editHeader(1, [](NamedItems& h) {
+        h.bits("Flags").set("AudioRec", 1);
+        loopOf(h, 0)["BasePosition"] = 1;
+        loopOf(h, 0)["Length"] = 2 * 44100 * 83 + 44100; // 83.5 s
+        loopOf(h, 1)["Length"] = 2 * 44100;              // not recorded: BasePosition 0
+    });
+    auto hw = card.open();
+    Preset& p = *hw->Presets[1];
+    EXPECT_DOUBLE_EQ(cardrules::loopSeconds(p, 0), 83.5);
+    EXPECT_EQ(cardrules::durationText(cardrules::loopSeconds(p, 0)), "1:23.5");
+    EXPECT_EQ(cardrules::loopSeconds(p, 1), 0.0);
+    EXPECT_EQ(cardrules::loopLength(p, 1), 2u * 44100);
+    // An erased loop keeps its Length on the card but plays for no time.
+    cardrules::erasePresetAudio(p);
+    EXPECT_EQ(cardrules::loopSeconds(p, 0), 0.0);
+    EXPECT_EQ(cardrules::loopLength(p, 0), 2u * 44100 * 83 + 44100);
+}
+
+// ---- erasing ------------------------------------------------------------------------------------
+
+// Every step writes the header on its own, so a write that fails leaves the later steps to land;
+// the popup tells of the failure.
+TEST_F(CardRulesTest, EraseGoesOnPastAFailedWrite) {
+    ModelCard card(3);
+    card.nameSlots(3);
+    card.editHeader(2, [](NamedItems& h) {
+        h.bits("Flags").set("AudioRec", 1);
+        loopOf(h, 0)["BasePosition"] = 1;
+        loopOf(h, 0)["Length"] = 256;
+        h["VarispeedNote1"] = 3;
+        h["VarispeedNote2"] = 5;
+        h["VarispeedSettingsValid"] = 1;
+    });
+    auto hw = card.open();
+    card.forget();
+    card.dev->failWrite(1);
+    Preset& p = *hw->Presets[2];
+    cardrules::erasePresetAudio(p);
+
+    EXPECT_EQ(popups.shown, std::vector<Popup>{noLooper()});
+    EXPECT_EQ(card.writeLog(), (Tokens{"H2", "H2", "H2"}));
+    const NamedItems h = card.header(2);
+    EXPECT_EQ(h.bits("Flags").get("AudioRec"), 0u) << "the next write carries the erase";
+    EXPECT_EQ(h["VarispeedNote1"].toInt(), 24);
+    EXPECT_EQ(h["VarispeedNote2"].toInt(), 24);
+    EXPECT_EQ(h.u32("VarispeedSettingsValid"), 0u);
+    EXPECT_EQ(p.loopRec, (std::array<bool, 2>{false, false}));
+}
 
 } // namespace
