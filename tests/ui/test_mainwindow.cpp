@@ -139,6 +139,12 @@ class MainWindowTest : public QObject {
 
     LMainWindow* showWindow(LooperHW* looper) {
         window = std::make_unique<LMainWindow>(looper);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        // Qt 5's offscreen screen is always 800 x 600 (it reads no screen configuration, see main()), so the
+        // window shrank to fit it: give it the geometry it keeps on a desktop, where these tests look at it.
+        // Its placement on that small screen is tested in test_loop_overviews.
+        window->setGeometry(LMainWindow::WANTED_GEOMETRY);
+#endif
         return window.get();
     }
 
@@ -185,7 +191,9 @@ class MainWindowTest : public QObject {
         diskio::setLogSink({});
     }
 
-    void cleanupTestCase() { LController::setPopupHook({}); }
+    void cleanupTestCase() {
+        LController::setPopupHook({});
+    }
 
     // ---- The window ----
 
