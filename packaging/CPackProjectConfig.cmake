@@ -3,7 +3,7 @@
 if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
     find_program(_vorendal_shlibdeps dpkg-shlibdeps)
     if(NOT _vorendal_shlibdeps)
-        message(FATAL_ERROR "dpkg-shlibdeps not found: install dpkg-dev (scripts/install-deps.sh package) "
+        message(FATAL_ERROR "dpkg-shlibdeps not found: install dpkg-dev (scripts/install-deps.sh build) "
                             "so that the package names the libraries it needs")
     endif()
 endif()

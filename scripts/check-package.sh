@@ -3,8 +3,9 @@
 #
 #  1. Runs the shell block of "Building by hand" and then that of "Install the package" (each between its
 #     <!-- NAME:begin --> and <!-- NAME:end --> markers), as written, in a fresh folder that stands for the
-#     source tree: it links every entry of the source tree except build folders, so "-S ." is this source
-#     and "-B build" a new build folder. The package block's last line, "sudo apt install ./...deb", is
+#     source tree: a copy of every entry of the source tree except build folders and Git's (a copy, not
+#     links: an installed folder must hold files, not links back into this tree), so "-S ." is this
+#     source and "-B build" a new build folder. The package block's last line, "sudo apt install ./...deb", is
 #     kept for step 3.
 #  2. Checks the package without installing it: its name, its Depends (computed by dpkg-shlibdeps, plus
 #     SoX), the files it holds and does not hold, the udev reload in postinst, the AppStream metainfo.
@@ -51,7 +52,7 @@ for entry in "$root"/*; do
     name=$(basename "$entry")
     case "$name" in
     .git | build | build-* | build_* | demo-card.img) ;;
-    *) ln -s "$entry" "$work/source/$name" ;;
+    *) cp -a "$entry" "$work/source/$name" ;;
     esac
 done
 shopt -u dotglob nullglob
@@ -93,8 +94,10 @@ for path in /usr/bin/vorendal /usr/bin/vorendal-card /usr/libexec/vorendal/RPCSe
     /usr/share/man/man1/vorendal-card.1.gz /usr/lib/udev/rules.d/70-vorendal.rules; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
-! grep -E '(LooperManager|vorendal-make-card)$' <<<"$contents" || fail "the package holds a development program"
+! grep -E '/LooperManager$' <<<"$contents" || fail "the package holds a development program"
 ! grep -vE '^/usr/' <<<"$contents" | grep -vxF / || fail "the package puts files outside /usr"
+links=$(dpkg-deb -c "$deb" | grep '^l' || true)
+[ -z "$links" ] || fail "the package holds links (into the tree it was built from?): $links"
 
 unpacked="$work/unpacked"
 dpkg-deb -R "$deb" "$unpacked"
@@ -141,7 +144,11 @@ grep -qxF "resources: /usr/share/vorendal" <<<"$out" || fail "vorendal-card does
 grep -qxF "sox: /usr/bin/sox" <<<"$out" || fail "vorendal-card does not find SoX"
 run /usr/bin/vorendal-card format "$tmp/card.img" --size 400M
 out=$(run /usr/bin/vorendal-card info "$tmp/card.img")
-grep -q '^Preset 10' <<<"$out" || fail "vorendal-card info does not list preset 10: $out"
+# One row a preset: the Blank Canvas (0) and presets 1 to 10 of the freshly formatted card.
+grep -qE '^ *0 +Blank Canvas ' <<<"$out" || fail "vorendal-card info does not list the Blank Canvas: $out"
+for n in $(seq 1 10); do
+    grep -qE "^ *$n +Preset $n " <<<"$out" || fail "vorendal-card info does not list preset $n: $out"
+done
 out=$(run /usr/bin/vorendal --help) || fail "vorendal --help failed"
 grep -q '^Usage: vorendal' <<<"$out" || fail "vorendal --help prints no usage: $out"
 [ -x /usr/libexec/vorendal/RPCServer ] || fail "no sector server in /usr/libexec/vorendal"

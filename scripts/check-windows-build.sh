@@ -46,8 +46,9 @@ command -v "$cc" >/dev/null 2>&1 || cc=x86_64-w64-mingw32-gcc
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 
-# ---- 1. The disk library and its tests, through CMake. Warnings are errors, except GCC 12's false
-# -Wrestrict inside std::string's operator+ at -O2 and above (GCC bug 105329).
+# ---- 1. The disk library and its tests, through CMake, unoptimised (the quickest to build; the Linux
+# builds compile the same code optimised). Warnings are errors, except GCC 12's false -Wrestrict inside
+# std::string's operator+ (GCC bug 105329), should the build type be changed to an optimised one.
 toolchain="$build/mingw-w64.cmake"
 cat >"$toolchain" <<TOOLCHAIN
 set(CMAKE_SYSTEM_NAME Windows)
@@ -66,7 +67,7 @@ command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 
 cmake -S "$here" -B "$build" "${generator[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0 \
     -DCMAKE_CXX_FLAGS="-Werror -Wno-restrict" \
     -DVORENDAL_DISKIO_ONLY=ON \
     -DVORENDAL_BUILD_TESTS=ON \
