@@ -5,7 +5,8 @@
 # built with README.md's own commands (installed and removed again only in CI or when asked:
 # VORENDAL_TEST_PACKAGE=1, see README.md) and a bounded fuzzing run.
 #
-# Every "== stage" line says when the stage began, and the stage's own time follows when it ends.
+# Every "== stage" line says when the stage began; when it ends follow its own time and the processor
+# time its programs took (on a busy machine the second tells what the stage costs better than the first).
 # SKIP_EXTRA_BUILDS=1 stops after the sanitizer build's tests; FUZZ_SECONDS sets the fuzzing time (60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,18 +17,27 @@ build=${BUILD_DIR:-$root/build-tests}
 timings=()
 stage_name=""
 stage_start=0
+stage_cpu=0
 clock() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+ticks=$(getconf CLK_TCK)
+# Processor time (user and system, in clock ticks) of the programs this script has run and waited for.
+cpu_ticks() {
+    local f
+    read -r -a f </proc/$$/stat
+    echo $((f[15] + f[16]))
+}
 end_stage() {
     [ -n "$stage_name" ] || return 0
-    local took=$((SECONDS - stage_start))
-    echo "== $stage_name: done in $(clock $took)"
-    timings+=("$(printf '%8s  %s' "$(clock $took)" "$stage_name")")
+    local took=$((SECONDS - stage_start)) cpu=$((($(cpu_ticks) - stage_cpu) / ticks))
+    echo "== $stage_name: done in $(clock $took) (processor time $(clock $cpu))"
+    timings+=("$(printf '%8s %8s  %s' "$(clock $took)" "$(clock $cpu)" "$stage_name")")
     stage_name=""
 }
 stage() {
     end_stage
     stage_name=$1
     stage_start=$SECONDS
+    stage_cpu=$(cpu_ticks)
     echo "== [$(clock $SECONDS)] $stage_name"
 }
 
@@ -70,6 +80,6 @@ if [ "${SKIP_EXTRA_BUILDS:-0}" != 1 ]; then
     "$root/scripts/run-fuzz.sh" "$build-fuzz" "${FUZZ_SECONDS:-60}"
 fi
 end_stage
-echo "== Stage times:"
+echo "== Stage times (wall clock, processor):"
 printf '%s\n' "${timings[@]}"
-echo "== All checks passed in $(clock $SECONDS)"
+echo "== All checks passed in $(clock $SECONDS) (processor time $(clock $(($(cpu_ticks) / ticks))))"
