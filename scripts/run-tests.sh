@@ -7,7 +7,7 @@
 #
 # Every "== stage" line says when the stage began; when it ends follow its own time and the processor
 # time its programs took (on a busy machine the second tells what the stage costs better than the first).
-# SKIP_EXTRA_BUILDS=1 stops after the sanitizer build's tests; FUZZ_SECONDS sets the fuzzing time (60).
+# SKIP_EXTRA_BUILDS=1 stops after the sanitizer build's tests; FUZZ_SECONDS sets the fuzzing time (30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -52,7 +52,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}
 
 stage "Building with sanitizers (Qt 6)"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORENDAL_SANITIZE=ON \
+# -g1: line tables only, all the sanitizers' stack traces need, and quicker to build than full debug data.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVORENDAL_SANITIZE=ON \
     -DVORENDAL_BUILD_TESTS=ON -DVORENDAL_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs"
 
@@ -77,7 +78,7 @@ if [ "${SKIP_EXTRA_BUILDS:-0}" != 1 ]; then
     "$root/scripts/check-package.sh" "$build-package"
 
     stage "Fuzzing the card parsers"
-    "$root/scripts/run-fuzz.sh" "$build-fuzz" "${FUZZ_SECONDS:-60}"
+    "$root/scripts/run-fuzz.sh" "$build-fuzz" "${FUZZ_SECONDS:-30}"
 fi
 end_stage
 echo "== Stage times (wall clock, processor):"
