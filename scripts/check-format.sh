@@ -6,9 +6,13 @@ cd "$(dirname "$0")/.."
 formatter=${CLANG_FORMAT:-clang-format}
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 bad=()
-for f in "${files[@]}"; do
-    if ! "$formatter" --dry-run --Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi
-done
+# All files in one run first (starting the formatter for each file costs more than formatting it); only
+# when that finds something, each file again to name those that differ.
+if ! "$formatter" --dry-run --Werror "${files[@]}" >/dev/null 2>&1; then
+    for f in "${files[@]}"; do
+        if ! "$formatter" --dry-run --Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi
+    done
+fi
 if [ ${#bad[@]} -gt 0 ]; then
     echo "These files are not formatted as .clang-format says:" >&2
     printf '  %s\n' "${bad[@]}" >&2

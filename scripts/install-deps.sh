@@ -3,18 +3,24 @@
 # present. Uses sudo when not run as root. Usage: scripts/install-deps.sh [build|test|run]...
 set -euo pipefail
 
+# dpkg-dev and file: cpack -G DEB names the libraries the package needs through dpkg-shlibdeps,
+# which looks at the programs with file.
 build_pkgs=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
     libsndfile1-dev libxmlrpc-c++8-dev libcurl4-openssl-dev libudev-dev
     libx11-dev libxcb1-dev
+    dpkg-dev file
 )
 run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
+# googletest (its sources) and wine64: the disk library's tests built for Windows and run under Wine;
+# appstream and groff-base check the package's metainfo and manual pages.
 test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev
     clang libclang-rt-14-dev clang-format
-    g++-mingw-w64-x86-64-posix
+    g++-mingw-w64-x86-64-posix googletest wine64
+    appstream groff-base
     xvfb xauth python3
 )
 

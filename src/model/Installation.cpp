@@ -11,6 +11,12 @@
 #ifndef VORENDAL_BIN_TO_RESOURCE_DIR
 #error "VORENDAL_BIN_TO_RESOURCE_DIR must give the resource directory relative to the binary directory"
 #endif
+#ifndef VORENDAL_BIN_TO_SERVER_DIR
+#error "VORENDAL_BIN_TO_SERVER_DIR must give the sector server's directory relative to the binary directory"
+#endif
+#ifndef VORENDAL_BUILD_TREE_SERVER
+#error "VORENDAL_BUILD_TREE_SERVER must name the sector server of the build tree (empty when none is built)"
+#endif
 
 namespace Installation {
 
@@ -64,12 +70,25 @@ QString soxPath() {
     return QStandardPaths::findExecutable(QStringLiteral("sox"));
 }
 
-QString rpcserver() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_DARWIN)
-    return resource_path(QStringLiteral("./RPCServer"));
+QString locateServerProgram(const QString& resourceDir, const QString& exeDir,
+                            const QString& buildTreeProgram) {
+#if defined(Q_OS_WIN)
+    const QString program = QStringLiteral("RPCServer.exe");
 #else
-    return resource_path(QStringLiteral("RPCServer.exe"));
+    const QString program = QStringLiteral("RPCServer");
 #endif
+    const QString bundled = resourceDir + QLatin1Char('/') + program;
+    if (QFileInfo(bundled).isFile()) return bundled;
+    if (exeDir.isEmpty()) return bundled;
+    const QString installed = QDir::cleanPath(
+        exeDir + QLatin1Char('/') + QStringLiteral(VORENDAL_BIN_TO_SERVER_DIR) + QLatin1Char('/') + program);
+    if (QFileInfo(installed).isFile()) return installed;
+    if (!buildTreeProgram.isEmpty() && QFileInfo(buildTreeProgram).isFile()) return buildTreeProgram;
+    return installed;
+}
+
+QString rpcserver() {
+    return locateServerProgram(resourceDir(), executableDir(), QStringLiteral(VORENDAL_BUILD_TREE_SERVER));
 }
 
 } // namespace Installation

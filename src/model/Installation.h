@@ -32,7 +32,19 @@ QString resource_path(const QString& relative);
 // that SoX is missing.
 QString soxPath();
 
-// The sector-server program: resource path of "./RPCServer", or "RPCServer.exe" on Windows.
+// The sector-server program, RPCServer (RPCServer.exe on Windows): the first of these that exists
+//   1. in the resource directory: the bundle layout, where it sits beside the application, or a resource
+//      directory named by VORENDAL_RESOURCE_DIR that holds one;
+//   2. in the installed layout: <directory of the executable>/../libexec/vorendal (the server directory
+//      relative to the binary directory of the installation prefix, as configured; on Windows the binary
+//      directory itself, beside the application);
+//   3. the server built in the build tree this binary was built from.
+// When none exists, the path of rule 2 (rule 1 without an executable directory), so that a failure to start
+// it names where it belongs.
 QString rpcserver();
+
+// The choice of the rule above, given its inputs; an empty buildTreeProgram means none was built.
+QString locateServerProgram(const QString& resourceDir, const QString& exeDir,
+                            const QString& buildTreeProgram);
 
 } // namespace Installation

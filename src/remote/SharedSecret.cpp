@@ -34,9 +34,11 @@ constexpr std::size_t MIN_SECRET_CHARS = 16;
 constexpr const char* FOLDER = "vorendal";
 constexpr const char* FILE_NAME = "rpc-secret";
 
+#ifndef _WIN32
 std::string errnoText(int code) {
     return std::strerror(code);
 }
+#endif
 
 std::string randomHex(std::size_t bytes) {
     std::vector<unsigned char> buf(bytes);

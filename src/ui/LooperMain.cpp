@@ -3,6 +3,8 @@
 //
 //   vorendal               find the one connected looper
 //   vorendal --card PATH   work on PATH instead: a card image file or a device name (sdb, /dev/sdb)
+//   vorendal --help        print the usage and exit (before Qt starts, so it needs no display)
+
 #include "CardFaults.h"
 #include "Installation.h"
 #include "Interrupts.h"
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -47,6 +50,27 @@ std::optional<QString> cardArgument(const QStringList& args) {
         if (args[i].startsWith(QLatin1String("--card="))) return args[i].mid(7);
     }
     return std::nullopt;
+}
+
+const char USAGE[] =
+    "Usage: vorendal [--card PATH]\n"
+    "\n"
+    "The Vorendal window: shows the presets on the card of the connected Vorendal looper pedal, loads\n"
+    "audio files into their loops, saves loops as WAV files, erases presets and sets their measures and\n"
+    "MIDI time signature. Every change is written to the card at once.\n"
+    "\n"
+    "Options:\n"
+    "  --card PATH   work on PATH instead of the connected looper: a card image file or a device name\n"
+    "                (sdb, /dev/sdb); also --card=PATH\n"
+    "  -h, --help    show this help and exit\n"
+    "\n"
+    "Without --card the one connected looper is used; when there is none, or more than one, the window\n"
+    "says so and ends. vorendal-card works on the card from a terminal.\n";
+
+bool helpAsked(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+    return false;
 }
 
 // An image file named relative to the working directory becomes absolute; anything else (a device name)
@@ -84,6 +108,10 @@ void listenForControlLines(LMainWindow& window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (helpAsked(argc, argv)) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
 #if defined(Q_OS_MACOS)
     qputenv("QT_MAC_WANTS_LAYER", "1");
 #endif

@@ -15,9 +15,22 @@
 #include <functional>
 #include <sys/stat.h>
 
+#ifdef _WIN32
+#include "Win32Path.h"
+#endif
+
 namespace {
 
 constexpr std::uint64_t MiB = CardImage::MiB;
+
+// Where a bare device name leads, and the null device's name there.
+#ifdef _WIN32
+const std::string DEVICES = "\\\\.\\";
+const std::string NULL_DEVICE = "NUL";
+#else
+const std::string DEVICES = "/dev/";
+const std::string NULL_DEVICE = "null";
+#endif
 
 Bytes fileBytes(const std::string& path, std::uint64_t offset, std::size_t n) {
     std::ifstream f(path, std::ios::binary);
@@ -54,13 +67,19 @@ TEST_F(PhysicalDiskOnImage, AbsolutePathIsOpenedAsItIs) {
     EXPECT_FALSE(disk->DriveSize.has_value());
 }
 
+// The null device by its bare name: /dev/null, and \\.\NUL on Windows.
 TEST(PhysicalDiskNames, BareNameOpensTheDeviceNode) {
-    PhysicalDisk null("null");
-    EXPECT_EQ(null.DrivePath, "/dev/null");
-    EXPECT_EQ(null.toString(), "PhysicalDisk('null')");
-    EXPECT_EQ(PhysicalDisk::pathForName("sdb"), "/dev/sdb");
-    EXPECT_EQ(PhysicalDisk::pathForName("disk2"), "/dev/disk2");
+    PhysicalDisk null(NULL_DEVICE);
+    EXPECT_EQ(null.DrivePath, DEVICES + NULL_DEVICE);
+    EXPECT_EQ(null.toString(), "PhysicalDisk('" + NULL_DEVICE + "')");
+    EXPECT_EQ(PhysicalDisk::pathForName("sdb"), DEVICES + "sdb");
+    EXPECT_EQ(PhysicalDisk::pathForName("disk2"), DEVICES + "disk2");
     EXPECT_EQ(PhysicalDisk::pathForName("/tmp/card.img"), "/tmp/card.img");
+#ifdef _WIN32
+    EXPECT_EQ(PhysicalDisk::pathForName("PhysicalDrive1"), "\\\\.\\PhysicalDrive1");
+    EXPECT_EQ(PhysicalDisk::pathForName("C:\\card.img"), "C:\\card.img");
+    EXPECT_EQ(PhysicalDisk::pathForName("\\\\?\\C:\\card.img"), "\\\\?\\C:\\card.img");
+#endif
 }
 
 TEST(PhysicalDiskNames, MissingDeviceIsAnIOErrorWithTheSystemCode) {
@@ -69,13 +88,18 @@ TEST(PhysicalDiskNames, MissingDeviceIsAnIOErrorWithTheSystemCode) {
             PhysicalDisk d(name);
             ADD_FAILURE() << name << " opened";
         } catch (const diskio::IOError& e) {
+#ifdef _WIN32
+            EXPECT_TRUE(e.code() == ERROR_FILE_NOT_FOUND || e.code() == ERROR_PATH_NOT_FOUND)
+                << name << ": " << e.code();
+#else
             EXPECT_EQ(e.code(), ENOENT) << name;
+#endif
         }
     }
 }
 
 TEST(PhysicalDiskNames, NullDeviceEndsAtOnceInsteadOfWaiting) {
-    PhysicalDisk null("null");
+    PhysicalDisk null(NULL_DEVICE);
     EXPECT_THROW(null.readData(0, 1), diskio::IOError);
 }
 
@@ -192,7 +216,7 @@ TEST_F(PhysicalDiskOnImage, FlushFailureIsOnlyPrinted) {
 
 TEST(PhysicalDiskFlush, DeviceThatCannotBeSyncedPrintsTheLine) {
     LogCapture log;
-    PhysicalDisk null("null");
+    PhysicalDisk null(NULL_DEVICE);
     null.flush();
     EXPECT_EQ(log.lines, std::vector<std::string>{"Flush Invalid Argument"});
 }
@@ -200,11 +224,19 @@ TEST(PhysicalDiskFlush, DeviceThatCannotBeSyncedPrintsTheLine) {
 TEST_F(PhysicalDiskOnImage, SizeOfAnImageIsItsLength) {
     EXPECT_EQ(disk->getSize(), std::int64_t(8 * MiB));
     EXPECT_EQ(DiskSize::getSize(image->path()), std::int64_t(8 * MiB));
+#ifdef _WIN32
+    // Windows asks the drive-size query, which answers -1 for what it cannot open.
+    EXPECT_EQ(DiskSize::getSize(image->path() + ".missing"), -1);
+#else
     EXPECT_THROW(DiskSize::getSize(image->path() + ".missing"), diskio::IOError);
+#endif
 }
 
 TEST_F(PhysicalDiskOnImage, RecordedSizeIsReturnedWithoutAskingTheSystem) {
     disk->setSize(17179869184);
+#ifdef _WIN32
+    disk->closeDisk(); // Windows removes no open file
+#endif
     std::filesystem::remove(image->path()); // the path no longer answers
     EXPECT_EQ(disk->getSize(), 17179869184);
 }
@@ -214,9 +246,11 @@ TEST_F(PhysicalDiskOnImage, RecordedSizeIsReturnedWithoutAskingTheSystem) {
 TEST(CardImageFile, FormattedImageIsRecognisedAndStaysSparse) {
     LogCapture log;
     const CardImage img = CardImage::formatted(64 * MiB + 300 * MiB, 3);
+#ifndef _WIN32 // Windows' stat tells no allocated size
     struct stat st {};
     ASSERT_EQ(::stat(img.path().c_str(), &st), 0);
     EXPECT_LT(std::uint64_t(st.st_blocks) * 512, 4 * MiB);
+#endif
 
     auto disk = img.open();
     EXPECT_FALSE(disk->device().SafeToWrite());

@@ -1,6 +1,7 @@
 """Helpers for driving vorendal-card as a user would: running it, making sounds with SoX, reading WAV
 samples and the card image's own blocks (independently of the program under test)."""
 
+import errno
 import os
 import pty
 import select
@@ -163,9 +164,33 @@ def minimum_size(presets):
     return (first_slot + (presets + 1) * slot_mb * 2048) * SECTOR
 
 
+def _data_pieces(f, size, piece):
+    """The indexes of the piece-sized parts of an open file that hold data; the others lie in holes, which
+    read as zeros. Where the file system cannot tell holes from data, every part counts as data."""
+    fd = f.fileno()
+    every = set(range((size + piece - 1) // piece))
+    pieces, pos = set(), 0
+    while pos < size:
+        try:
+            start = os.lseek(fd, pos, os.SEEK_DATA)
+        except OSError as e:
+            if e.errno == errno.ENXIO:  # nothing but a hole up to the end
+                break
+            return every
+        except AttributeError:  # no SEEK_DATA on this system
+            return every
+        end = os.lseek(fd, start, os.SEEK_HOLE)
+        pieces.update(range(start // piece, (end - 1) // piece + 1))
+        pos = end
+    return pieces
+
+
 class Snapshot:
     """The bytes of an image and its modification time, pushed into the past first so that any write,
-    even of the same bytes, shows."""
+    even of the same bytes, shows. Card images are sparse: only the parts that hold data are kept and
+    read again, every other byte is known to be zero, so a gigabyte image is compared in moments."""
+
+    PIECE = 1 << 20
 
     def __init__(self, path):
         self.path = path
@@ -173,11 +198,23 @@ class Snapshot:
         os.utime(path, ns=(past * 10**9, past * 10**9))
         self.mtime = os.stat(path).st_mtime_ns
         with open(path, "rb") as f:
-            self.data = f.read()
+            self.size = os.fstat(f.fileno()).st_size
+            self.pieces = {i: self._read(f, i) for i in _data_pieces(f, self.size, self.PIECE)}
+
+    def _read(self, f, i):
+        return os.pread(f.fileno(), self.PIECE, i * self.PIECE)
 
     def unchanged(self):
         with open(self.path, "rb") as f:
-            return f.read() == self.data and os.stat(self.path).st_mtime_ns == self.mtime
+            if os.fstat(f.fileno()).st_size != self.size:
+                return False
+            # Parts that are holes both then and now are zeros both times; every other part is compared.
+            for i in self.pieces.keys() | _data_pieces(f, self.size, self.PIECE):
+                now = self._read(f, i)
+                then = self.pieces.get(i)
+                if now != (then if then is not None else bytes(len(now))):
+                    return False
+        return os.stat(self.path).st_mtime_ns == self.mtime
 
 
 class CardTestCase(unittest.TestCase):

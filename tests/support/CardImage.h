@@ -11,15 +11,21 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
+
+#ifdef _WIN32
+#include <fstream>
+#include <random>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 class CardImage {
   public:
@@ -30,6 +36,21 @@ class CardImage {
     // A sparse image of sizeBytes, all zeros: no looper card.
     static CardImage blank(std::uint64_t sizeBytes) {
         CardImage img;
+#ifdef _WIN32
+        // No mkdtemp on Windows: a randomly named directory that did not exist before. The file is
+        // lengthened with SetEndOfFile, which leaves the new bytes zero.
+        std::random_device random;
+        for (int attempt = 0; img.dir_.empty(); ++attempt) {
+            if (attempt == 100) throw std::runtime_error("cannot make a temporary directory");
+            const auto dir = std::filesystem::temp_directory_path() /
+                             ("vorendal-card-" + std::to_string(random()) + std::to_string(random()));
+            if (std::filesystem::create_directory(dir)) img.dir_ = dir;
+        }
+        img.path_ = (img.dir_ / "card.img").string();
+        std::ofstream(img.path_, std::ios::binary).close();
+        std::filesystem::resize_file(img.path_, sizeBytes);
+        return img;
+#else
         const std::string tmpl = tempRoot() + "/vorendal-card-XXXXXX";
         std::vector<char> buf(tmpl.begin(), tmpl.end());
         buf.push_back('\0');
@@ -43,6 +64,7 @@ class CardImage {
         ::close(fd);
         if (rc != 0) throw std::runtime_error("ftruncate " + img.path_ + ": " + std::strerror(err));
         return img;
+#endif
     }
 
     // A sparse image laid out as a looper card by formatDisk. slotSizeInMB 0 means the size that
@@ -67,8 +89,12 @@ class CardImage {
         return std::make_unique<LooperDisk>(std::make_unique<PhysicalDisk>(path_));
     }
 
-    const std::string& path() const { return path_; }
-    std::uint64_t fileSize() const { return std::filesystem::file_size(path_); }
+    const std::string& path() const {
+        return path_;
+    }
+    std::uint64_t fileSize() const {
+        return std::filesystem::file_size(path_);
+    }
 
     CardImage(CardImage&& o) noexcept : dir_(std::exchange(o.dir_, {})), path_(std::exchange(o.path_, {})) {}
     CardImage& operator=(CardImage&& o) noexcept {
@@ -81,15 +107,19 @@ class CardImage {
     }
     CardImage(const CardImage&) = delete;
     CardImage& operator=(const CardImage&) = delete;
-    ~CardImage() { cleanup(); }
+    ~CardImage() {
+        cleanup();
+    }
 
   private:
     CardImage() = default;
 
+#ifndef _WIN32
     static std::string tempRoot() {
         const char* t = std::getenv("TMPDIR");
         return (t && *t) ? t : "/tmp";
     }
+#endif
 
     void cleanup() {
         if (dir_.empty()) return;

@@ -55,6 +55,12 @@ QString canonical(const QString& path) {
     return QFileInfo(path).canonicalFilePath();
 }
 
+#if defined(Q_OS_WIN)
+const QString SERVER = "RPCServer.exe";
+#else
+const QString SERVER = "RPCServer";
+#endif
+
 #if defined(Q_OS_LINUX)
 const QString BUNDLED_SOX = "sox";
 #elif defined(Q_OS_DARWIN)
@@ -160,13 +166,51 @@ class TestInstallation : public QObject {
         }
     }
 
-    void rpcserverUnderResources() {
-        ScopedEnv env("VORENDAL_RESOURCE_DIR", "/opt/vorendal-resources");
-#if defined(Q_OS_LINUX) || defined(Q_OS_DARWIN)
-        QCOMPARE(Installation::rpcserver(), QString("/opt/vorendal-resources/./RPCServer"));
-#else
-        QCOMPARE(Installation::rpcserver(), QString("/opt/vorendal-resources/RPCServer.exe"));
-#endif
+    void locateServerProgram_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("exeDir");
+        QTest::addColumn<bool>("built");
+        QTest::addColumn<QString>("expected");
+        // Under a temporary directory: "resources" is the resource directory, "prefix/bin" the directory of
+        // the executable of an installed tree, "BUILD" the build tree's server.
+        const QString installed = "prefix/bin/" VORENDAL_BIN_TO_SERVER_DIR "/" + SERVER;
+        // clang-format off
+        QTest::newRow("bundle: beside the resources") << QStringList{"resources/" + SERVER, installed} << "prefix/bin" << true << "resources/" + SERVER;
+        QTest::newRow("installed tree") << QStringList{installed} << "prefix/bin" << true << installed;
+        QTest::newRow("build tree") << QStringList{} << "prefix/bin" << true << "BUILD/" + SERVER;
+        QTest::newRow("nowhere: where it belongs") << QStringList{} << "prefix/bin" << false << installed;
+        QTest::newRow("nowhere, no executable directory") << QStringList{} << "" << true << "resources/" + SERVER;
+        // clang-format on
+    }
+    void locateServerProgram() {
+        QFETCH(QStringList, present);
+        QFETCH(QString, exeDir);
+        QFETCH(bool, built);
+        QFETCH(QString, expected);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString root = tmp.path() + "/";
+        makeDir(root + "resources");
+        makeDir(root + "prefix/bin");
+        makeDir(root + "BUILD");
+        for (const QString& file : present) {
+            makeDir(QFileInfo(root + file).absolutePath());
+            makeExecutable(root + file);
+        }
+        if (built) makeExecutable(root + "BUILD/" + SERVER);
+
+        const QString got = Installation::locateServerProgram(
+            root + "resources", exeDir.isEmpty() ? QString() : root + exeDir, root + "BUILD/" + SERVER);
+        QCOMPARE(QDir::cleanPath(got), QDir::cleanPath(root + expected));
+    }
+
+    // Run from the build tree, the application starts the server built beside it.
+    void buildTreeFindsTheServer() {
+        const QString built = QStringLiteral(VORENDAL_BUILD_TREE_SERVER);
+        if (built.isEmpty()) QSKIP("this build has no sector server (xmlrpc-c was not found)");
+        ScopedEnv env("VORENDAL_RESOURCE_DIR", QByteArray());
+        QVERIFY(QFileInfo(built).isExecutable());
+        QCOMPARE(canonical(Installation::rpcserver()), canonical(built));
     }
 
     void fontsLoad_data() {

@@ -32,6 +32,11 @@
 #include <memory>
 #include <mutex>
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+// Qt 6 declares QMargins a metatype itself; Qt 5 does not, and a test's data table holds only metatypes.
+Q_DECLARE_METATYPE(QMargins)
+#endif
+
 using namespace overviewtest;
 
 namespace {
@@ -330,7 +335,13 @@ class LoopOverviewsTest : public QObject {
         QVERIFY(openLooper());
         window = std::make_unique<LMainWindow>(looper.get());
         const QRect available = window->screen()->availableGeometry();
-        QCOMPARE(window->geometry(), LMainWindow::placeWithin(LMainWindow::WANTED_GEOMETRY, available));
+        // Where the window has to shrink (Qt 5's offscreen screen is 800 x 600 whatever main() asks for),
+        // it leaves room above itself for a title bar.
+        const QRect plain = LMainWindow::placeWithin(LMainWindow::WANTED_GEOMETRY, available);
+        QCOMPARE(window->geometry(), plain == LMainWindow::WANTED_GEOMETRY
+                                         ? plain
+                                         : LMainWindow::placeWithin(LMainWindow::WANTED_GEOMETRY, available,
+                                                                    QMargins(0, 32, 0, 0)));
         // The window can shrink to a laptop's screen: the panels scroll.
         QVERIFY(window->minimumSizeHint().width() <= 1366);
         QVERIFY2(window->minimumSizeHint().height() <= 768 - 32,

@@ -193,6 +193,12 @@ class MainWindowTest : public QObject {
 
     LMainWindow* showWindow(LooperHW* looper) {
         window = std::make_unique<LMainWindow>(looper);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        // Qt 5's offscreen screen is always 800 x 600 (it reads no screen configuration, see main()), so the
+        // window shrank to fit it: give it the geometry it keeps on a desktop, where these tests look at it.
+        // Its placement on that small screen is tested in test_loop_overviews.
+        window->setGeometry(LMainWindow::WANTED_GEOMETRY);
+#endif
         return window.get();
     }
 
@@ -202,6 +208,13 @@ class MainWindowTest : public QObject {
 
   private slots:
     void initTestCase() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        // Qt 5's offscreen platform has no theme, and its text falls back to 12 points where Qt 6's
+        // offscreen platform and a desktop's theme give 9: lay the window out at the size a desktop draws.
+        QFont text = QApplication::font();
+        text.setPointSize(9);
+        QApplication::setFont(text);
+#endif
         controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
         LController::setPopupHook([this](const QString& t, const QString& x) { popups.emplace_back(t, x); });
         appTmp = std::make_unique<QTemporaryDir>();
@@ -237,7 +250,9 @@ class MainWindowTest : public QObject {
         diskio::setLogSink({});
     }
 
-    void cleanupTestCase() { LController::setPopupHook({}); }
+    void cleanupTestCase() {
+        LController::setPopupHook({});
+    }
 
     // ---- The window ----
 
@@ -289,7 +304,11 @@ class MainWindowTest : public QObject {
         QVERIFY(id >= 0);
         QCOMPARE(w->product->font().family(), QFontDatabase::applicationFontFamilies(id).value(0));
         QCOMPARE(QFontInfo(w->product->font()).family(), w->product->font().family());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         QCOMPARE(w->logo->pixmap().height(), 50);
+#else
+        QCOMPARE(w->logo->pixmap(Qt::ReturnByValue).height(), 50);
+#endif
         QCOMPARE(w->scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(w->scrollArea->widgetResizable());
     }
