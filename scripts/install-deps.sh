@@ -5,14 +5,15 @@ set -euo pipefail
 
 build_pkgs=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-multimedia-dev
     libsndfile1-dev libxmlrpc-c++8-dev libcurl4-openssl-dev libudev-dev
     libx11-dev libxcb1-dev
 )
 run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
 test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    qtbase5-dev
+    qtbase5-dev qtmultimedia5-dev
+    pulseaudio pulseaudio-utils
     clang libclang-rt-14-dev clang-format
     g++-mingw-w64-x86-64-posix
     xvfb xauth python3

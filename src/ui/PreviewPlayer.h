@@ -1,0 +1,92 @@
+// Hearing a loop straight from the card: plays at most one loop at a time through the computer's default
+// audio output (Qt Multimedia, pull mode over a PreviewSource), repeating it until it is stopped, another
+// preview starts, or a load, erase or restore is about to change that preset's audio.
+//
+// A computer without an audio output makes the player unavailable with a reason that the buttons show;
+// nothing fails. An output that refuses to open when a preview starts makes it unavailable the same way; an
+// output that goes away is noticed before the next preview starts, and while there is no output the player
+// looks again every few seconds, so one that comes back (a headset plugged in) makes it available again.
+//
+// Lifetime: create the player after the QApplication and destroy it before (a child of the main window, or
+// an object in main() declared after the application). It stops its output when the application is about to
+// quit and, at the latest, in its destructor, so no audio stream outlives the application object.
+#pragma once
+
+#include "Preset.h"
+#include "PreviewSource.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class LooperHW;
+class QTimer;
+
+class PreviewPlayer : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit PreviewPlayer(QObject* parent = nullptr);
+    ~PreviewPlayer() override;
+
+    // Whether previews can be played here; when not, unavailableReason() says why in words for the user.
+    bool available() const { return reason_.isEmpty(); }
+    QString unavailableReason() const { return reason_; }
+    // The output's name and the sample format the loops are converted to (meaningful while available).
+    QString outputName() const { return outputName_; }
+    PreviewSource::SampleFormat sampleFormat() const { return format_; }
+
+    // Starts loop 1 or 2 of the preset, stopping any preview that plays. Returns whether it plays: not
+    // when the player is unavailable, the loop holds no audio, or its slot header cannot be read (then
+    // failed() tells why).
+    bool play(LooperHW& looper, Preset& preset, int loopNumber);
+    // Stops the preview at once (the output's buffer is discarded). Safe to call at any time.
+    void stop();
+
+    bool isPlaying() const { return source_ != nullptr; }
+    bool isPlaying(const Preset* preset, int loopNumber) const;
+    const Preset* playingPreset() const { return preset_; }
+    int playingLoop() const { return isPlaying() ? loop_ : 0; }
+    // The stream being played, or null.
+    const PreviewSource* source() const { return source_; }
+
+    // Ends the process with the given status once main() has torn everything down (the player and the
+    // application object included), without running the destructors of static objects: standard output and
+    // error are flushed first, and a sanitizer build checks for leaks. Qt 6.4's PulseAudio engine is such a
+    // static object, and its destructor disconnects from the sound server without holding the lock of the
+    // thread that serves the connection; about one exit in three hundred of a process that had played audio
+    // then aborted in libpulse. A process that never touched Qt Multimedia may simply return from main().
+    [[noreturn]] static void endProcess(int status);
+
+  signals:
+    // A preview started or stopped.
+    void playingChanged();
+    // The player became unavailable (see unavailableReason()).
+    void availabilityChanged();
+    // A preview could not start or ended because the card could not be read or the output failed.
+    void failed(const QString& message);
+
+  private:
+    struct Output;
+    static constexpr int RECHECK_MS = 2000;
+
+    // Takes the default output and the first sample format it plays, or sets the reason why there is none.
+    void selectOutput();
+    void markUnavailable(const QString& reason);
+    void outputStateChanged();
+    void sourceFailed();
+
+    std::unique_ptr<Output> out_;
+    QTimer* recheck_ = nullptr;
+    QString reason_;
+    QString outputName_;
+    PreviewSource::SampleFormat format_ = PreviewSource::SampleFormat::Int16;
+
+    PreviewSource* source_ = nullptr; // owned by the output's sink while playing
+    QPointer<Preset> preset_;
+    int loop_ = 0;
+    QMetaObject::Connection aboutToChange_;
+    QMetaObject::Connection presetGone_;
+};
