@@ -16,7 +16,7 @@ jobs=${JOBS:-2}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORENDAL_BUILD_TESTS=OFF \
     -DVORENDAL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target vorendal vorendal-make-card LooperManager
+cmake --build "$build" -j "$jobs" --target vorendal vorendal-card LooperManager
 
 app="$build/src/ui/vorendal"
 if [ $# -gt 0 ]; then

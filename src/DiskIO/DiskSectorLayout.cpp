@@ -36,6 +36,35 @@ struct Layouts {
                              {"MidiPrimaryBeat", 2},
                              {"FullVarispeedDefaultNote", 5}}};
     BitVectorType featureFlagsType{"Flags", {{"MonoMix", 1}, {"RemoteStutter", 1}, {"MIDIAutoZero", 1}}};
+    // The superblock's global settings words. AcceptProgramChange, MidiStartPlay and MidiStopActive
+    // hold the negation of their setting (a set bit means off).
+    BitVectorType bootOptionsType{"BootOptions",
+                                  {{"Mix", 1},
+                                   {"RemoteStutter", 1},
+                                   {"AUTOZero", 1},
+                                   {"KErase", 1},
+                                   {"IgnoreMIDI", 1},
+                                   {"StopMode", 2},
+                                   {"ArmMode", 1},
+                                   {"SplitMode", 1},
+                                   {"SeriesMode", 1},
+                                   {"SyncEnabled", 1},
+                                   {"SlotValid", 1},
+                                   {"AgingActive", 1},
+                                   {"ClickKill", 1},
+                                   {"VarExpMap", 2},
+                                   {"ExpMap", 2},
+                                   {"RateInterval", 4},
+                                   {"MidiPrimaryBeat", 2},
+                                   {"acceptProgramChange", 1},
+                                   {"ColorBlindMode", 1},
+                                   {"MidiStartRec", 1},
+                                   {"MidiStartPlay", 1},
+                                   {"MidiStopActive", 1},
+                                   {"RateMap", 2},
+                                   {"SyncOD", 1}}};
+    // Bits 2..31 are not interpreted; every field write keeps them.
+    BitVectorType bootOptions2Type{"BootOptions2", {{"IgnoreMIDIClock", 1}, {"EraseOther", 1}}};
     std::shared_ptr<const TreeStruct> slotHeader;
     std::shared_ptr<const TreeStruct> globalSettings;
     std::shared_ptr<const TreeStruct> superBlock;
@@ -81,14 +110,14 @@ struct Layouts {
                                              {"Spacer", "I"},
                                              {"DiskFormatVersion", "I"},
                                              {"LooperName", "16s"},
-                                             {"BootOptions", "I"},
+                                             {"BootOptions", bootOptionsType.makeInstance()},
                                              {"MIDIChannel", "I"},
                                              {"AgingUIValue", "I"},
                                              {"Multiplier", "I"},
                                              {"MidiBeatsPerMeasure", "I"},
                                              {"ErrorCode", "I"},
                                              {"MirrorShuffle", "I"},
-                                             {"BootOptions2", "I"},
+                                             {"BootOptions2", bootOptions2Type.makeInstance()},
                                              {"FadeLength", "I"},
                                              {"CheckSum", "436xI"}});
         superBlockTemplate =
@@ -119,6 +148,12 @@ const TreeStruct& globalSettingsLayout() {
 }
 const BitVectorType& slotHeaderFlagsType() {
     return L().flagsType;
+}
+const BitVectorType& bootOptionsType() {
+    return L().bootOptionsType;
+}
+const BitVectorType& bootOptions2Type() {
+    return L().bootOptions2Type;
 }
 const NamedItems& SDSuperBlock() {
     return L().superBlockTemplate;

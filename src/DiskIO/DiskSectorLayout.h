@@ -20,6 +20,8 @@ namespace DiskSectorLayout {
 const TreeStruct& slotHeaderLayout();       // T_SDSlotHeader, with checksum trailer
 const TreeStruct& globalSettingsLayout();   // T_SDGlobalSettings, with checksum trailer
 const BitVectorType& slotHeaderFlagsType(); // T_SDSlotHeaderFlags_BV
+const BitVectorType& bootOptionsType();     // T_SDBootOptions_BV: the superblock's BootOptions
+const BitVectorType& bootOptions2Type();    // T_SDBootOptions2_BV: the superblock's BootOptions2
 const NamedItems& SDSuperBlock();           // template record: 16 fields
 const NamedItems& SDSlotsInfoBlock();       // template record: header, Slots
 const NamedItems& SDSlotPointer();          // template record: SizeInMB, FirstSector

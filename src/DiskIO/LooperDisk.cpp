@@ -70,18 +70,23 @@ NamedItems LooperDisk::getSlotHeader(std::size_t slotNumber) {
     return parseSlotHeaderBlock(readRawSectors(p.u32("FirstSector"), 1));
 }
 
+std::uint64_t LooperDisk::layerSizeMB(std::uint64_t mbLength, std::uint64_t multiplier, int loopNumber) {
+    if (mbLength < PADDING_START_OF_SLOT_IN_MB) return 0;
+    const std::uint64_t loop1 = ((mbLength - PADDING_START_OF_SLOT_IN_MB) / (multiplier + 1)) / 3;
+    return loopNumber == 2 ? loop1 * multiplier : loop1;
+}
+
 std::vector<Layer> LooperDisk::getLayerStartAddresses(std::size_t slot,
                                                       std::optional<std::uint32_t> multiplier) {
     NamedItems h = getSlotHeader(slot);
     const std::uint64_t m = multiplier ? *multiplier : h.u32("Multiplier");
     const std::uint64_t mbLength = h.u32("MBLength");
     if (mbLength < PADDING_START_OF_SLOT_IN_MB) return {};
-    const std::uint64_t l = ((mbLength - PADDING_START_OF_SLOT_IN_MB) / (m + 1)) / 3;
     std::uint64_t offset = std::uint64_t(h.u32("ThisAddress")) + SECTOR_SLOT_LAYER_OFFSET;
     std::vector<Layer> layers;
-    for (int loop = 0; loop < 2; ++loop)
+    for (int loop = 1; loop <= 2; ++loop)
         for (int k = 0; k < 3; ++k) {
-            const std::uint64_t size = loop == 0 ? l : l * m;
+            const std::uint64_t size = layerSizeMB(mbLength, m, loop);
             layers.push_back({offset, size});
             offset += size * SECTORS_PER_MB;
         }

@@ -66,6 +66,11 @@ class LooperDisk {
     void closeDisk();
 
     static std::uint64_t roundUpToMBBoundary(std::uint64_t sectorAddress);
+    // The size in MB of each of a loop's three layers (loopNumber 1 or 2) in a slot of mbLength MB
+    // whose header stores the given multiplier: loop 1's are (MBLength - 3) / (multiplier + 1) / 3
+    // MB, each division rounded down, and loop 2's multiplier times that. 0 when the slot is too
+    // small for any layer.
+    static std::uint64_t layerSizeMB(std::uint64_t mbLength, std::uint64_t multiplier, int loopNumber);
     std::uint64_t getSlotSizeInMB(std::uint64_t numberOfSlots);
 
     std::string toString() const;

@@ -3,20 +3,18 @@
 #include "CardFormat.h"
 #include "CardTool.h"
 
+#include "CardBackup.h"
+#include "CardRules.h"
 #include "Installation.h"
 #include "LooperConnection.h"
 #include "PhysicalDisk.h"
-#include "WaveFile.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -34,10 +32,6 @@ std::ostream& operator<<(std::ostream& s, const QString& text) {
 
 // ---------------------------------------------------------------------------------------------------------
 // Shared steps
-
-QString seconds(long long frames) {
-    return QString::number(double(frames) / 44100.0, 'f', 2) + " s";
-}
 
 // Asks on the terminal; without one, only --yes lets the command go on.
 bool confirm(Context& ctx, const QString& question, bool yes, const QString& command) {
@@ -67,14 +61,6 @@ struct TransferSetup {
 void checkPopups(Context& ctx, const QString& context) {
     if (ctx.popups.failed())
         throw Refusal(context.isEmpty() ? ctx.popups.message() : context + ": " + ctx.popups.message());
-}
-
-// The erase that the window's erase button runs.
-void eraseSequence(Preset& p) {
-    p.eraseAudio();
-    p.setVarispeedNote(24, 0);
-    p.setVarispeedNote(24, 1);
-    p.clearVarispeedSettingsValid();
 }
 
 QString titleOf(const Preset& p) {
@@ -122,17 +108,19 @@ int cmdFormat(Context& ctx, const Args& a) {
 
 QString loopCell(const Preset& p, int i) {
     if (!p.loopRec[std::size_t(i)]) return "-";
-    return seconds(loopLength(p, i) / 2) + ", peak " + QString::number(p.absMaxVal[std::size_t(i)]);
+    return cardrules::durationText(cardrules::loopSeconds(p, i)) + ", peak " +
+           QString::number(p.absMaxVal[std::size_t(i)]);
 }
 
 int cmdInfo(Context& ctx, const Args& a) {
     CardSession session(a.positionals[0], Access::Read, ctx.popups);
     LooperHW& hw = session.looper();
     if (a.flag("--json")) {
-        ctx.out << QString::fromUtf8(QJsonDocument(describeCard(hw)).toJson(QJsonDocument::Indented));
+        ctx.out << QString::fromUtf8(
+            QJsonDocument(cardbackup::describeCard(hw)).toJson(QJsonDocument::Indented));
         return EXIT_DONE;
     }
-    ctx.out << "Looper name:       " << storedLooperName(hw) << "\n"
+    ctx.out << "Looper name:       " << cardbackup::storedLooperName(hw) << "\n"
             << "Firmware version:  " << QString::number(hw.versionNum) << "\n"
             << "Error code:        " << QString::number(hw.ErrorCode) << "\n"
             << "Mirror shuffle:    " << QString::number(hw.MirrorShuffle) << "\n\n";
@@ -187,7 +175,8 @@ int cmdLoad(Context& ctx, const Args& a) {
     checkPopups(ctx, "");
     if (result != 0) throw Refusal(QString("%1 could not be loaded").arg(file));
     ctx.out << "Loaded " << file << " into preset " << QString::number(number) << " " << titleOf(p)
-            << " loop " << QString::number(loop) << ": " << seconds(loopLength(p, loop - 1) / 2) << "\n";
+            << " loop " << QString::number(loop) << ": "
+            << cardbackup::secondsText(cardrules::loopLength(p, loop - 1) / 2) << "\n";
     return EXIT_DONE;
 }
 
@@ -206,7 +195,8 @@ int cmdSave(Context& ctx, const Args& a) {
     checkPopups(ctx, "");
     if (!saved) throw Refusal(QString("%1 could not be saved").arg(out));
     ctx.out << "Saved preset " << QString::number(number) << " " << titleOf(p) << " loop "
-            << QString::number(loop) << " to " << out << ": " << seconds(loopLength(p, loop - 1) / 2) << "\n";
+            << QString::number(loop) << " to " << out << ": "
+            << cardbackup::secondsText(cardrules::loopLength(p, loop - 1) / 2) << "\n";
     return EXIT_DONE;
 }
 
@@ -223,7 +213,7 @@ int cmdErase(Context& ctx, const Args& a) {
                  a.flag("--yes"), "erase"))
         throw Refusal("erase cancelled; nothing was written");
     CardSession session(card, Access::Write, ctx.popups);
-    eraseSequence(session.preset(number));
+    cardrules::erasePresetAudio(session.preset(number));
     checkPopups(ctx, QString("erasing preset %1").arg(number));
     ctx.out << "Erased the audio of preset " << QString::number(number) << " " << title << "\n";
     return EXIT_DONE;
@@ -235,19 +225,21 @@ int cmdSet(Context& ctx, const Args& a) {
     if (!a.has("--title") && !a.has("--measures") && !a.has("--beats") && !a.has("--denominator"))
         a.usage("set needs at least one of --title, --measures, --beats, --denominator");
     const QString title = a.value("--title");
-    if (title.toUtf8().size() > MAX_TITLE_BYTES)
+    if (title.toUtf8().size() > cardrules::MAX_TITLE_BYTES)
         a.usage(QString("--title holds at most %1 bytes of UTF-8; \"%2\" has %3")
-                    .arg(MAX_TITLE_BYTES)
+                    .arg(cardrules::MAX_TITLE_BYTES)
                     .arg(title)
                     .arg(title.toUtf8().size()));
     const long long measures =
-        a.has("--measures") ? a.integer(a.value("--measures"), "--measures", 0, MAX_MEASURES) : -1;
+        a.has("--measures") ? a.integer(a.value("--measures"), "--measures", 0, cardrules::MAX_MEASURES) : -1;
     const int beats =
-        a.has("--beats") ? int(a.integer(a.value("--beats"), "--beats", MIN_BEATS, MAX_BEATS)) : -1;
+        a.has("--beats")
+            ? int(a.integer(a.value("--beats"), "--beats", cardrules::MIN_BEATS, cardrules::MAX_BEATS))
+            : -1;
     int denominator = -1;
     if (a.has("--denominator")) {
         denominator = int(a.integer(a.value("--denominator"), "--denominator", 2, 16));
-        if (!isDenominator(denominator))
+        if (!cardrules::isDenominator(denominator))
             a.usage(QString("--denominator must be 2, 4, 8 or 16, not %1").arg(denominator));
     }
     {
@@ -267,174 +259,34 @@ int cmdSet(Context& ctx, const Args& a) {
     return EXIT_DONE;
 }
 
-QString backupFileName(int preset, int loop) {
-    return QString("preset-%1-loop-%2.wav").arg(preset, 2, 10, QLatin1Char('0')).arg(loop);
-}
-
 int cmdBackup(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const QString dir = a.positionals[1];
-    if (QFileInfo::exists(dir))
-        throw Refusal(QString("%1 already exists; backup makes a new folder").arg(dir));
+    cardbackup::checkNewBackupFolder(dir);
     CardSession session(card, Access::Read, ctx.popups);
-    if (!QDir().mkdir(dir)) throw Refusal(QString("cannot make the folder %1").arg(dir));
-    int loops = 0;
-    try {
-        QJsonObject description = describeCard(session.looper());
-        QJsonArray presets;
-        for (const auto& p : session.looper().Presets) {
-            QJsonObject preset = describePreset(*p);
-            QJsonArray loopList = preset.value("loops").toArray();
-            for (int i = 0; i < 2; ++i) {
-                if (!p->loopRec[std::size_t(i)]) continue;
-                const QString name = backupFileName(p->presetNum, i + 1);
-                const bool saved =
-                    connection.saveAudioFromSlot(p->presetNum, i + 1, absolute(QDir(dir).filePath(name)));
-                checkPopups(ctx, "");
-                if (!saved)
-                    throw Refusal(
-                        QString("preset %1 loop %2 could not be saved").arg(p->presetNum).arg(i + 1));
-                QJsonObject entry = loopList[i].toObject();
-                entry.insert("file", name);
-                loopList[i] = entry;
-                ++loops;
-            }
-            preset.insert("loops", loopList);
-            presets.append(preset);
-        }
-        description.insert("presets", presets);
-        QFile json(QDir(dir).filePath("card.json"));
-        const QByteArray text = QJsonDocument(description).toJson(QJsonDocument::Indented);
-        if (!json.open(QIODevice::WriteOnly) || json.write(text) != text.size() || !json.flush())
-            throw Refusal(QString("cannot write %1: %2").arg(json.fileName(), json.errorString()));
-    } catch (...) {
-        QDir(dir).removeRecursively();
-        throw;
-    }
+    const int loops = cardbackup::makeBackup(connection, dir);
     ctx.out << "Backed up " << QString::number(session.lastPreset()) << " presets and "
             << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
             << dir << "\n";
     return EXIT_DONE;
 }
 
-// What restore does to one preset.
-struct RestoreStep {
-    int number = 0;
-    bool erase = false;
-    std::optional<QString> title;
-    std::optional<int> beats;
-    std::optional<int> denominator;
-    std::optional<long long> measures;
-    struct Load {
-        int loop;
-        QString path;
-        std::optional<std::uint32_t> absMaxVal;
-    };
-    std::vector<Load> loads;
-};
-
-// Checks one saved loop against the preset it goes to, as loading would; returns its length in frames.
-long long checkSavedLoop(const QString& path, const Preset& p, int loop, const QString& where) {
-    WaveReader wav;
-    try {
-        wav.open(path.toStdString());
-    } catch (const std::exception& e) {
-        if (!QFileInfo::exists(path))
-            throw Refusal(QString("%1: %2 is missing; nothing was written").arg(where, path));
-        throw Refusal(QString("%1: %2 cannot be read: %3; nothing was written").arg(where, path, e.what()));
-    }
-    if (wav.frameRate() != 44100 || wav.channels() != 2)
-        throw Refusal(
-            QString("%1: %2 is not a 2-channel 44.1 kHz WAV file as backup writes them; nothing was written")
-                .arg(where, path));
-    // Loading counts whole sectors of frames.
-    const long long length = wav.frameCount() / 128 * 128;
-    const long long loop1 = p.loop1SamplesLength;
-    const long long capacity = loop == 1 ? loop1 : loop1 * (long long)p.multiplierFactor();
-    if (length > p.loop1MaxSamplesLength || length > capacity)
-        throw Refusal(
-            QString("%1: %2 (%3) does not fit: loop %4 of this preset holds %5 with multiplier %6; nothing "
-                    "was written")
-                .arg(where, path, seconds(length))
-                .arg(loop)
-                .arg(seconds(std::min(capacity, p.loop1MaxSamplesLength)), p.multiplierLabel()));
-    return length;
-}
-
 int cmdRestore(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const QString dir = a.positionals[1];
-    const SavedCard saved = readBackupDescription(dir);
+    const cardbackup::SavedCard saved = cardbackup::readBackupDescription(dir);
 
-    std::vector<RestoreStep> steps;
-    QStringList plan;
+    cardbackup::RestorePlan plan;
     {
         CardSession check(card, Access::Read, ctx.popups);
-        for (const SavedPreset& sp : saved.presets) {
-            // The Blank Canvas carries the looper's global defaults; restore leaves them as they are.
-            if (sp.number == 0) continue;
-            if (sp.number > check.lastPreset())
-                throw Refusal(
-                    QString("the backup holds preset %1, but %2 has presets 1 to %3; nothing was written")
-                        .arg(sp.number)
-                        .arg(card)
-                        .arg(check.lastPreset()));
-            const Preset& p = check.preset(sp.number);
-            RestoreStep step;
-            step.number = sp.number;
-            QStringList changes;
-            if (sp.title != p.presetTitle) {
-                // An unnamed preset shows its default title; it goes back unnamed.
-                step.title = sp.title == QString("Preset %1").arg(sp.number) ? QString() : sp.title;
-                changes << QString("title %1 -> \"%2\"").arg(titleOf(p), sp.title);
-            }
-            const int denominator = 1 << (p.PrimaryBeat + 1);
-            if (sp.beats != p.BeatsIn || sp.denominator != denominator) {
-                if (sp.beats != p.BeatsIn) step.beats = sp.beats;
-                if (sp.denominator != denominator) step.denominator = sp.denominator;
-                changes << QString("time signature %1/%2 -> %3/%4")
-                               .arg(p.BeatsIn)
-                               .arg(denominator)
-                               .arg(sp.beats)
-                               .arg(sp.denominator);
-            }
-            if (sp.measures != p.MeasuresIn) {
-                step.measures = sp.measures;
-                changes << QString("measures %1 -> %2").arg(p.MeasuresIn).arg(sp.measures);
-            }
-            QStringList emptied;
-            for (int i = 0; i < 2; ++i) {
-                const SavedLoop& sl = sp.loops[std::size_t(i)];
-                const QString where = QString("preset %1 loop %2").arg(sp.number).arg(i + 1);
-                if (!sl.recorded) {
-                    if (p.loopRec[std::size_t(i)]) emptied << QString::number(i + 1);
-                    continue;
-                }
-                const QString path = QDir(dir).filePath(sl.file);
-                const long long length = checkSavedLoop(path, p, i + 1, where);
-                // Saving leaves a loop's samples unscaled when its peak fits 24 bits; then the saved peak
-                // goes back with them. A louder loop was scaled into 24 bits, and its peak is measured anew.
-                std::optional<std::uint32_t> peak;
-                if (sl.absMaxVal <= 8388607u) peak = sl.absMaxVal;
-                step.loads.push_back({i + 1, absolute(path), peak});
-                changes << QString("loop %1 <- %2 (%3)").arg(i + 1).arg(sl.file, seconds(length));
-            }
-            if (!emptied.isEmpty()) {
-                step.erase = true;
-                changes.prepend(
-                    QString("erase its audio (loop %1 is empty in the backup)").arg(emptied.join(" and ")));
-            }
-            if (changes.isEmpty()) continue;
-            plan << QString("preset %1: %2").arg(sp.number).arg(changes.join("; "));
-            steps.push_back(std::move(step));
-        }
+        plan = cardbackup::planRestore(check.looper(), saved, dir, card);
     }
-    if (steps.empty()) {
+    if (plan.steps.empty()) {
         ctx.out << card << " already matches the backup in " << dir << "; nothing to change\n";
         return EXIT_DONE;
     }
     ctx.out << "Restoring " << dir << " onto " << card << " changes:\n";
-    for (const QString& line : plan)
+    for (const QString& line : plan.lines)
         ctx.out << "  " << line << "\n";
     ctx.out << std::flush;
     if (!confirm(ctx, QString("Restore %1 onto %2?").arg(dir, card), a.flag("--yes"), "restore"))
@@ -442,28 +294,10 @@ int cmdRestore(Context& ctx, const Args& a) {
 
     CardSession session(card, Access::Write, ctx.popups);
     TransferSetup transfer;
-    for (const RestoreStep& step : steps) {
-        Preset& p = session.preset(step.number);
-        const QString stopped =
-            QString("the restore stopped at preset %1, and the card holds only part of the backup")
-                .arg(step.number);
-        if (step.erase) eraseSequence(p);
-        if (step.title) p.setPresetTitle(*step.title);
-        if (step.beats) p.setBeatsIn(*step.beats);
-        if (step.denominator) p.setPrimaryBeat(*step.denominator);
-        if (step.measures) p.setMeasuresIn(*step.measures);
-        checkPopups(ctx, stopped);
-        for (const auto& load : step.loads) {
-            // The saved loop holds both channels as the card had them: loaded without split mode, they go
-            // back unmixed.
-            const int result =
-                connection.loadAudioToSlot(step.number, load.loop, load.path, false, load.absMaxVal, 1.0);
-            checkPopups(ctx, stopped);
-            if (result != 0) throw Refusal(stopped);
-        }
-    }
-    ctx.out << "Restored " << QString::number(int(steps.size()))
-            << (steps.size() == 1 ? " preset" : " presets") << " from " << dir << " onto " << card << "\n";
+    cardbackup::applyRestore(connection, plan);
+    ctx.out << "Restored " << QString::number(int(plan.steps.size()))
+            << (plan.steps.size() == 1 ? " preset" : " presets") << " from " << dir << " onto " << card
+            << "\n";
     return EXIT_DONE;
 }
 
@@ -509,11 +343,13 @@ const std::vector<Command>& commands() {
          "Shows the looper's name, firmware version, error code and mirror shuffle, and every preset from 0\n"
          "(the Blank Canvas) with its title, measures, time signature, multiplier, split mode and both "
          "loops\n"
-         "(length in seconds and peak sample value when recorded).\n\n"
+         "(when recorded: how long it plays, as minutes:seconds.tenths such as 1:23.5, and its peak sample\n"
+         "value).\n\n"
          "--json prints the same as a JSON object: looperName, versionNum, errorCode, mirrorShuffle and\n"
          "presets, a list from preset 0 of objects with number, title, measures, beats, denominator,\n"
          "multiplier (its label, such as \"x1\"), split and loops, a list of two with recorded, length (the\n"
-         "slot header's Length: samples of both channels) and absMaxVal.\n\n" +
+         "slot header's Length: samples of both channels), seconds (how long it plays; 0 when not recorded)\n"
+         "and absMaxVal.\n\n" +
              cardHelp + "\nOnly reads the card.",
          cmdInfo},
         {"load",
@@ -636,7 +472,7 @@ int listLoopers(Context& ctx) {
             QString::fromStdString(physical ? physical->DriveName : disk->device().toString());
         QString looperName;
         try {
-            looperName = storedLooperName(disk->getSuperBlock());
+            looperName = cardbackup::storedLooperName(disk->getSuperBlock());
         } catch (const std::exception&) {
         }
         ctx.out << name << "\t" << QString::number(disk->device().getSize()) << "\t" << looperName << "\n";
@@ -706,6 +542,14 @@ int run(Context& ctx, const QStringList& arguments) {
         return EXIT_USAGE;
     } catch (const Refusal& e) {
         ctx.err << "vorendal-card: " << QString::fromStdString(e.what()) << "\n";
+        return EXIT_FAILED;
+    } catch (const cardbackup::BackupError& e) {
+        // After a popup the popup tells why, behind what the backup was doing.
+        QString line = e.text;
+        if (e.afterPopup && ctx.popups.failed())
+            line = e.popupContext.isEmpty() ? ctx.popups.message()
+                                            : e.popupContext + ": " + ctx.popups.message();
+        ctx.err << "vorendal-card: " << line << "\n";
         return EXIT_FAILED;
     } catch (const std::exception& e) {
         ctx.err << "vorendal-card: " << command->name

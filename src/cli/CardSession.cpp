@@ -1,4 +1,4 @@
-// Opening a card for one command, and the description of a card that info and backup write.
+// Opening a card for one command.
 #include "CardTool.h"
 
 #include "DiskErrors.h"
@@ -6,12 +6,7 @@
 #include "PhysicalDisk.h"
 #include "ReadOnlyDevice.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
 
 #include <cerrno>
 
@@ -105,119 +100,6 @@ Preset& CardSession::preset(int number, bool blankCanvas) {
                                         .arg(card)
                                         .arg(lastPreset()));
     return *connection.looper->Presets[std::size_t(number)];
-}
-
-QString storedLooperName(const NamedItems& superBlock) {
-    const Bytes& raw = superBlock.bytes("LooperName");
-    std::string name(raw.begin(), raw.end());
-    name = name.substr(0, name.find('\0'));
-    while (!name.empty() && name.back() == ' ')
-        name.pop_back();
-    return QString::fromUtf8(name.c_str());
-}
-
-QString storedLooperName(const LooperHW& looper) {
-    const QString text = storedLooperName(looper.superBlock);
-    return text.isEmpty() ? looper.looperName : text;
-}
-
-std::uint32_t loopLength(const Preset& p, int index) {
-    if (!p.slotData) return 0;
-    return p.slotData->rec("Loop").at(index).rec().u32("Length");
-}
-
-QJsonObject describePreset(const Preset& p) {
-    QJsonArray loops;
-    for (int i = 0; i < 2; ++i)
-        loops.append(QJsonObject{{"recorded", p.loopRec[std::size_t(i)]},
-                                 {"length", double(loopLength(p, i))},
-                                 {"absMaxVal", double(p.absMaxVal[std::size_t(i)])}});
-    return QJsonObject{{"number", p.presetNum},
-                       {"title", p.presetTitle},
-                       {"measures", double(p.MeasuresIn)},
-                       {"beats", p.BeatsIn},
-                       {"denominator", 1 << (p.PrimaryBeat + 1)},
-                       {"multiplier", p.multiplierLabel()},
-                       {"split", p.split},
-                       {"loops", loops}};
-}
-
-QJsonObject describeCard(const LooperHW& looper) {
-    QJsonArray presets;
-    for (const auto& p : looper.Presets)
-        presets.append(describePreset(*p));
-    return QJsonObject{{"looperName", storedLooperName(looper)},
-                       {"versionNum", double(looper.versionNum)},
-                       {"errorCode", double(looper.ErrorCode)},
-                       {"mirrorShuffle", double(looper.MirrorShuffle)},
-                       {"presets", presets}};
-}
-
-bool isDenominator(long long d) {
-    return d == 2 || d == 4 || d == 8 || d == 16;
-}
-
-namespace {
-
-// Reads a whole number in [low, high] from a JSON value; where names it for the message.
-long long wholeNumber(const QJsonValue& v, long long low, long long high, const QString& where) {
-    const double d = v.toDouble(-1.0);
-    if (!v.isDouble() || d != double((long long)d) || d < double(low) || d > double(high))
-        throw Refusal(QString("%1 must be a whole number from %2 to %3").arg(where).arg(low).arg(high));
-    return (long long)d;
-}
-
-} // namespace
-
-SavedCard readBackupDescription(const QString& dir) {
-    const QString path = QDir(dir).filePath("card.json");
-    QFile file(path);
-    if (!QFileInfo(dir).isDir()) throw Refusal(QString("%1: no such backup folder").arg(dir));
-    if (!file.open(QIODevice::ReadOnly))
-        throw Refusal(QString("%1 cannot be read (%2); a backup folder holds the card.json that backup wrote")
-                          .arg(path, file.errorString()));
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (doc.isNull()) throw Refusal(QString("%1 is not valid JSON: %2").arg(path, error.errorString()));
-    const QJsonArray presets = doc.object().value("presets").toArray();
-    if (!doc.isObject() || presets.isEmpty()) throw Refusal(QString("%1 lists no presets").arg(path));
-
-    SavedCard card;
-    for (const QJsonValue& v : presets) {
-        const QJsonObject o = v.toObject();
-        const QString at = QString("%1: preset %2").arg(path, o.value("number").toVariant().toString());
-        SavedPreset p;
-        p.number = int(wholeNumber(o.value("number"), 0, 1000, path + ": a preset number"));
-        for (const SavedPreset& seen : card.presets)
-            if (seen.number == p.number) throw Refusal(QString("%1 is listed twice").arg(at));
-        if (!o.value("title").isString()) throw Refusal(QString("%1: the title must be text").arg(at));
-        p.title = o.value("title").toString();
-        if (p.title.toUtf8().size() > MAX_TITLE_BYTES)
-            throw Refusal(QString("%1: the title is longer than %2 bytes").arg(at).arg(MAX_TITLE_BYTES));
-        p.measures = wholeNumber(o.value("measures"), 0, MAX_MEASURES, at + ": measures");
-        p.beats = int(wholeNumber(o.value("beats"), MIN_BEATS, MAX_BEATS, at + ": beats"));
-        p.denominator = int(wholeNumber(o.value("denominator"), 2, 16, at + ": denominator"));
-        if (!isDenominator(p.denominator))
-            throw Refusal(QString("%1: the denominator must be 2, 4, 8 or 16").arg(at));
-        const QJsonArray loops = o.value("loops").toArray();
-        if (loops.size() != 2) throw Refusal(QString("%1: loops must list loop 1 and loop 2").arg(at));
-        for (int i = 0; i < 2; ++i) {
-            const QJsonObject l = loops[i].toObject();
-            const QString loopAt = QString("%1 loop %2").arg(at).arg(i + 1);
-            SavedLoop& s = p.loops[std::size_t(i)];
-            s.recorded = l.value("recorded").toBool(false);
-            s.length = std::uint32_t(wholeNumber(l.value("length"), 0, 0xFFFFFFFFll, loopAt + ": length"));
-            s.absMaxVal =
-                std::uint32_t(wholeNumber(l.value("absMaxVal"), 0, 0xFFFFFFFFll, loopAt + ": absMaxVal"));
-            if (!s.recorded) continue;
-            s.file = l.value("file").toString();
-            if (s.file.isEmpty() || s.file.contains('/') || s.file.contains('\\') || s.file == "." ||
-                s.file == "..")
-                throw Refusal(QString("%1: the file must name a WAV file in the backup folder").arg(loopAt));
-        }
-        card.presets.push_back(std::move(p));
-    }
-    return card;
 }
 
 } // namespace cardtool

@@ -1,16 +1,14 @@
 // The terminal tool vorendal-card: its commands over the same looper model and transfer code as the
-// window (the `connection`, LooperHW, Preset, LooperManager, formatDisk).
+// window (the `connection`, LooperHW, Preset, LooperManager, formatDisk, the card rules and backups).
 #pragma once
 
 #include "LooperHW.h"
 #include "LooperManager.h"
 #include "TerminalFeedback.h"
 
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -77,46 +75,5 @@ class CardSession {
 
     QString card;
 };
-
-// The looper's name as the card stores it (the superblock's LooperName without its padding); empty
-// when the card stores none.
-QString storedLooperName(const NamedItems& superBlock);
-// The stored name, or the model's name when the card stores none.
-QString storedLooperName(const LooperHW& looper);
-
-// What info --json prints: the looper and every preset from 0.
-QJsonObject describeCard(const LooperHW& looper);
-QJsonObject describePreset(const Preset& preset);
-// The header's Length of a loop (index 0 or 1), 0 without a header.
-std::uint32_t loopLength(const Preset& preset, int index);
-
-// A card.json read back.
-struct SavedLoop {
-    bool recorded = false;
-    std::uint32_t length = 0;
-    std::uint32_t absMaxVal = 0;
-    QString file; // file name inside the backup folder; empty when not recorded
-};
-struct SavedPreset {
-    int number = 0;
-    QString title;
-    long long measures = 1;
-    int beats = 4;
-    int denominator = 4;
-    std::array<SavedLoop, 2> loops;
-};
-struct SavedCard {
-    std::vector<SavedPreset> presets;
-};
-// Reads and checks DIR/card.json. Throws Refusal naming what is wrong.
-SavedCard readBackupDescription(const QString& dir);
-
-// Value ranges that the window's controls allow.
-inline constexpr long long MAX_MEASURES = 1000000;
-inline constexpr int MIN_BEATS = 1;
-inline constexpr int MAX_BEATS = 12;
-bool isDenominator(long long d);
-// The longest title the card keeps, in bytes of UTF-8.
-inline constexpr int MAX_TITLE_BYTES = 16;
 
 } // namespace cardtool

@@ -1,11 +1,13 @@
 #include "Feedback.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 PopupSink* popupSink = nullptr;
 ProgressFactory* progressFactory = nullptr;
+std::atomic<std::uint64_t> popupsRaised{0};
 } // namespace
 
 namespace feedback {
@@ -23,11 +25,16 @@ ProgressFactory* setProgressFactory(ProgressFactory* factory) {
 }
 
 void popup(const QString& title, const QString& text) {
+    ++popupsRaised;
     if (popupSink) {
         popupSink->createPopup(title, text);
         return;
     }
     std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+}
+
+std::uint64_t popupCount() {
+    return popupsRaised.load();
 }
 
 void exitApplication() {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class PopupSink {
@@ -56,6 +57,9 @@ PopupSink* setPopupSink(PopupSink* sink);
 ProgressFactory* setProgressFactory(ProgressFactory* factory);
 
 void popup(const QString& title, const QString& text);
+// How many popups have been raised since the program started, whatever showed them: a caller
+// compares the count before and after a step to learn that the step raised one.
+std::uint64_t popupCount();
 [[noreturn]] void exitApplication();
 std::unique_ptr<ProgressReporter> progress(const QString& text, long long minimum, long long maximum,
                                            int steps, bool overMainWindow);

@@ -1,5 +1,6 @@
 #include "LooperConnection.h"
 
+#include "CardRules.h"
 #include "DiskErrors.h"
 #include "Log.h"
 #include "LooperManager.h"
@@ -28,13 +29,30 @@ std::string utf8(const QString& s) {
     return s.toUtf8().toStdString();
 }
 
+QString tooLongText(cardrules::LoopFit fit) {
+    switch (fit) {
+    case cardrules::LoopFit::TooLongForLoop1:
+        return "This file is too long for Loop 1 with the selected Multiplier.  Please decrease the "
+               "multiplier "
+               "selection.";
+    case cardrules::LoopFit::TooLongForLoop2:
+        return "This file is too long for Loop 2 with the selected multiplier.  Please increase the "
+               "multiplier "
+               "selection.";
+    case cardrules::LoopFit::TooLongForLooper:
+    case cardrules::LoopFit::Fits:
+        break;
+    }
+    return "This file is too long to load onto the looper.";
+}
+
 } // namespace
 
 void LMyClass::run() {
     setPriority(QThread::HighestPriority);
     process::RunOptions options;
     options.cancel = &cancel;
-    options.unsetEnvironment = {QStringLiteral("SOX_OPTS")};
+    options.unsetEnvironment = QStringList{QStringLiteral("SOX_OPTS")};
     try {
         const QByteArray out = process::run(cmd, options);
         std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
@@ -170,7 +188,7 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
         process::RunOptions options;
         // An inspection that does not answer is stopped rather than left to freeze the load.
         options.timeoutMs = 30000;
-        options.unsetEnvironment = {QStringLiteral("SOX_OPTS")};
+        options.unsetEnvironment = QStringList{QStringLiteral("SOX_OPTS")};
         const std::vector<QByteArray> out = process::runAll(runs, options);
         info =
             soxcmd::inspectionFromOutputs(out[0].toStdString(), out[1].toStdString(), out[2].toStdString());
@@ -182,22 +200,11 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
     }
     diskio::logf("Number of Channels:%d", info.channels);
     diskio::logf("Loop Load Length :%lld", (long long)info.length);
-    diskio::logf("Loop 1 Max Length: %lld", p.loop1MaxSamplesLength);
-
-    if (info.length > p.loop1MaxSamplesLength) {
-        feedback::popup("File Too Long", "This file is too long to load onto the looper.");
-        return -1;
-    }
-    if (loop == 1 && info.length > p.loop1SamplesLength) {
-        feedback::popup("File Too Long",
-                        "This file is too long for Loop 1 with the selected Multiplier.  Please "
-                        "decrease the multiplier selection.");
-        return -1;
-    }
-    if (loop == 2 && info.length > p.loop1SamplesLength * (long long)p.multiplierFactor()) {
-        feedback::popup("File Too Long",
-                        "This file is too long for Loop 2 with the selected multiplier.  Please "
-                        "increase the multiplier selection.");
+    const cardrules::LoopLimits limits = cardrules::loopLimits(p);
+    diskio::logf("Loop 1 Max Length: %lld", limits.longest);
+    const cardrules::LoopFit fit = cardrules::checkLoopLength(limits, loop, info.length);
+    if (fit != cardrules::LoopFit::Fits) {
+        feedback::popup("File Too Long", tooLongText(fit));
         return -1;
     }
 

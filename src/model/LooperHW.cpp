@@ -5,12 +5,6 @@
 
 const QStringList LooperHW::RemoteMappings{"Reverse", "Stutter", "Erase", "Erase+Rec", "Erase Unarmed Loop"};
 
-namespace {
-std::uint32_t bit(std::uint32_t word, int shift, std::uint32_t mask) {
-    return (word & mask) >> shift;
-}
-} // namespace
-
 LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
     : looperName(name), looperData(std::move(disk)) {
     superBlock = looperData->getSuperBlock();
@@ -45,25 +39,26 @@ LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
     versionNum = superBlock.u32("VersionNum");
     MidiChannel = int(superBlock.u32("MIDIChannel"));
 
-    const std::uint32_t bo = superBlock.u32("BootOptions");
-    const std::uint32_t bo2 = superBlock.u32("BootOptions2");
-    IgnoreMIDIClock = int(bo2 & 1u);
-    EraseOther = int((bo2 >> 1) & 1u);
-    SyncOD = int(bit(bo, 31, 0x80000000u));
-    MidiStopActive = bit(bo, 28, 0x10000000u) == 0;
-    MidiStartPlay = bit(bo, 27, 0x08000000u) == 0;
-    MidiStartRec = int(bit(bo, 26, 0x04000000u));
-    ColorBlindMode = int(bit(bo, 25, 0x02000000u));
-    acceptProgramChange = bit(bo, 24, 0x01000000u) == 0;
+    // The words as read: preset 0's setters below write the in-memory superblock.
+    const BitVector bo = superBlock.bits("BootOptions");
+    const BitVector bo2 = superBlock.bits("BootOptions2");
+    IgnoreMIDIClock = int(bo2.get("IgnoreMIDIClock"));
+    EraseOther = int(bo2.get("EraseOther"));
+    SyncOD = int(bo.get("SyncOD"));
+    MidiStopActive = bo.get("MidiStopActive") == 0;
+    MidiStartPlay = bo.get("MidiStartPlay") == 0;
+    MidiStartRec = int(bo.get("MidiStartRec"));
+    ColorBlindMode = int(bo.get("ColorBlindMode"));
+    acceptProgramChange = bo.get("acceptProgramChange") == 0;
     diskio::logf("Accept Program Change: %d", int(acceptProgramChange));
-    IgnoreMIDI = int(bit(bo, 4, 0x10u));
-    KErase = int(bit(bo, 3, 0x8u));
-    AUTOZero = int(bit(bo, 2, 0x4u));
-    RemoteStutter = int(bit(bo, 1, 0x2u));
-    Mix = int(bo & 1u);
+    IgnoreMIDI = int(bo.get("IgnoreMIDI"));
+    KErase = int(bo.get("KErase"));
+    AUTOZero = int(bo.get("AUTOZero"));
+    RemoteStutter = int(bo.get("RemoteStutter"));
+    Mix = int(bo.get("Mix"));
     RemoteMapping = EraseOther ? 4 : KErase * 2 + RemoteStutter;
     diskio::logf("Loaded Remote Mapping:%d", RemoteMapping);
-    SlotValid = int(bit(bo, 11, 0x800u));
+    SlotValid = int(bo.get("SlotValid"));
 
     if (Presets.empty()) {
         // Without slots there is no Blank Canvas to carry the global defaults; nothing is written.
@@ -79,25 +74,25 @@ LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
         p.storedMultiplier = Multiplier;
         MidiBeatsPerMeasure = int(superBlock.u32("MidiBeatsPerMeasure"));
         p.BeatsIn = MidiBeatsPerMeasure;
-        MidiPrimaryBeat = int(bit(bo, 22, 0x00C00000u));
+        MidiPrimaryBeat = int(bo.get("MidiPrimaryBeat"));
         p.setPrimaryBeat(1 << (MidiPrimaryBeat + 1), true);
-        RateInterval = int(bit(bo, 18, 0x003C0000u));
+        RateInterval = int(bo.get("RateInterval"));
         p.setInterval(RateInterval - 1);
-        RateMap = p.RateMap = int(bit(bo, 29, 0x60000000u));
-        ExpMap = p.ExpMap = int(bit(bo, 16, 0x00030000u));
-        VarExpMap = p.VarExpMap = int(bit(bo, 14, 0x0000C000u));
-        ClickKill = int(bit(bo, 13, 0x2000u));
+        RateMap = p.RateMap = int(bo.get("RateMap"));
+        ExpMap = p.ExpMap = int(bo.get("ExpMap"));
+        VarExpMap = p.VarExpMap = int(bo.get("VarExpMap"));
+        ClickKill = int(bo.get("ClickKill"));
         p.ClickKill = ClickKill != 0;
-        AgingActive = int(bit(bo, 12, 0x1000u));
+        AgingActive = int(bo.get("AgingActive"));
         p.agingActive = AgingActive != 0;
-        SyncEnabled = int(bit(bo, 10, 0x400u));
+        SyncEnabled = int(bo.get("SyncEnabled"));
         p.syncEnabled = SyncEnabled != 0;
-        SeriesMode = int(bit(bo, 9, 0x200u));
+        SeriesMode = int(bo.get("SeriesMode"));
         p.series = SeriesMode != 0;
-        SplitMode = int(bit(bo, 8, 0x100u));
+        SplitMode = int(bo.get("SplitMode"));
         p.split = SplitMode != 0;
-        ArmMode = p.armMode = int(bit(bo, 7, 0x80u));
-        StopMode = p.stopMode = int(bit(bo, 5, 0x60u));
+        ArmMode = p.armMode = int(bo.get("ArmMode"));
+        StopMode = p.stopMode = int(bo.get("StopMode"));
         FadeLength = p.FadeLength = superBlock.u32("FadeLength");
     } else {
         setAgingUIValue(10, false);
@@ -121,10 +116,12 @@ LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
 
 LooperHW::~LooperHW() = default;
 
-void LooperHW::writeField(const char* word, std::uint32_t mask, int shift, std::int64_t value) {
-    const std::uint32_t old = superBlock.u32(word);
-    const std::uint32_t shifted = std::uint32_t(std::uint64_t(value) << shift);
-    superBlock[word] = (old & ~mask) | (shifted & mask);
+void LooperHW::writeField(const char* word, const char* field, std::int64_t value) {
+    BitVector& bits = superBlock.bits(word);
+    // The value is cut to the field's width (a primary-beat code of 5 stores 1); the word's other
+    // bits keep their values.
+    const std::uint64_t mask = (std::uint64_t(1) << bits.FieldInfo.at(field).width) - 1;
+    bits.set(field, std::int64_t(std::uint64_t(value) & mask));
 }
 
 bool LooperHW::commit() {
@@ -146,7 +143,7 @@ void LooperHW::commitAll() {
 
 void LooperHW::makeSlotValid() {
     SlotValid = 1;
-    writeField("BootOptions", 0x800u, 11, 1);
+    writeField("BootOptions", "SlotValid", 1);
 }
 
 void LooperHW::blankCanvas(const char* logName, long long shown, bool doCommit) {
@@ -166,40 +163,43 @@ void LooperHW::setMidiChannel(int channel) {
     commit();
 }
 
-#define IMMEDIATE(member, value, word, mask, shift, stored, fmt)                                             \
-    member = value;                                                                                          \
-    writeField(word, mask, shift, stored);                                                                   \
-    commit();                                                                                                \
-    diskio::logf(fmt, (long long)(member));
+void LooperHW::immediate(const char* field, std::int64_t stored, const char* logPrefix, long long shown) {
+    writeField("BootOptions", field, stored);
+    commit();
+    diskio::logf("Changed Global Settings: %s%lld", logPrefix, shown);
+}
 
 void LooperHW::setSyncOD(bool v) {
-    IMMEDIATE(SyncOD, v, "BootOptions", 0x80000000u, 31, v, "Changed Global Settings: SyncOD: %lld")
+    SyncOD = v;
+    immediate("SyncOD", v, "SyncOD: ", SyncOD);
 }
 void LooperHW::setBaseSampleRate(int v) {
-    IMMEDIATE(RateMap, v, "BootOptions", 0x60000000u, 29, v, "Changed Global Settings: BaseSampleRate: %lld")
+    RateMap = v;
+    immediate("RateMap", v, "BaseSampleRate: ", RateMap);
 }
 void LooperHW::setMidiStopActive(bool v) {
-    IMMEDIATE(MidiStopActive, v, "BootOptions", 0x10000000u, 28, !v,
-              "Changed Global Settings: MidiStopActive: %lld")
+    MidiStopActive = v;
+    immediate("MidiStopActive", !v, "MidiStopActive: ", MidiStopActive);
 }
 void LooperHW::setMidiStartPlay(bool v) {
-    IMMEDIATE(MidiStartPlay, v, "BootOptions", 0x08000000u, 27, !v,
-              "Changed Global Settings: MidiStartPlay %lld")
+    MidiStartPlay = v;
+    immediate("MidiStartPlay", !v, "MidiStartPlay ", MidiStartPlay);
 }
 void LooperHW::setMidiStartRec(bool v) {
-    IMMEDIATE(MidiStartRec, v, "BootOptions", 0x04000000u, 26, v,
-              "Changed Global Settings: MidiStartRec:: %lld")
+    MidiStartRec = v;
+    immediate("MidiStartRec", v, "MidiStartRec:: ", MidiStartRec);
 }
 void LooperHW::setColorBlindMode(bool v) {
-    IMMEDIATE(ColorBlindMode, v, "BootOptions", 0x02000000u, 25, v,
-              "Changed Global Settings: colorBlindMode:: %lld")
+    ColorBlindMode = v;
+    immediate("ColorBlindMode", v, "colorBlindMode:: ", ColorBlindMode);
 }
 void LooperHW::setAcceptProgramChange(bool v) {
-    IMMEDIATE(acceptProgramChange, v, "BootOptions", 0x01000000u, 24, !v,
-              "Changed Global Settings: acceptProgramChange:: %lld")
+    acceptProgramChange = v;
+    immediate("acceptProgramChange", !v, "acceptProgramChange:: ", acceptProgramChange);
 }
 void LooperHW::setIgnoreMIDI(bool v) {
-    IMMEDIATE(IgnoreMIDI, v, "BootOptions", 0x10u, 4, v, "Changed Global Settings: IgnoreMIDI:: %lld")
+    IgnoreMIDI = v;
+    immediate("IgnoreMIDI", v, "IgnoreMIDI:: ", IgnoreMIDI);
 }
 
 void LooperHW::setAgingUIValue(int value, bool doCommit) {
@@ -219,57 +219,57 @@ void LooperHW::setMultiplier(std::uint32_t multiplier, bool doCommit) {
 }
 void LooperHW::setPrimaryBeat(int v, bool doCommit) {
     MidiPrimaryBeat = v;
-    writeField("BootOptions", 0x00C00000u, 22, v);
+    writeField("BootOptions", "MidiPrimaryBeat", v);
     blankCanvas("MidiPrimaryBeat", v, doCommit);
 }
 void LooperHW::setRateInterval(int v, bool doCommit) {
     RateInterval = v;
-    writeField("BootOptions", 0x003C0000u, 18, v);
+    writeField("BootOptions", "RateInterval", v);
     blankCanvas("RateInterval", v, doCommit);
 }
 void LooperHW::setExpMap(int v, bool doCommit) {
     ExpMap = v;
-    writeField("BootOptions", 0x00030000u, 16, v);
+    writeField("BootOptions", "ExpMap", v);
     blankCanvas("ExpMap", v, doCommit);
 }
 void LooperHW::setVarExpMap(int v, bool doCommit) {
     VarExpMap = v;
-    writeField("BootOptions", 0x0000C000u, 14, v);
+    writeField("BootOptions", "VarExpMap", v);
     blankCanvas("VarExpMap", v, doCommit);
 }
 void LooperHW::setClickKill(bool v, bool doCommit) {
     ClickKill = v;
-    writeField("BootOptions", 0x2000u, 13, v);
+    writeField("BootOptions", "ClickKill", v);
     blankCanvas("ClickKill", v, doCommit);
 }
 void LooperHW::setAgingActive(bool v, bool doCommit) {
     AgingActive = v;
-    writeField("BootOptions", 0x1000u, 12, v);
+    writeField("BootOptions", "AgingActive", v);
     blankCanvas("AgingActive", v, doCommit);
 }
 void LooperHW::setSyncEnabled(bool v, bool doCommit) {
     SyncEnabled = v;
-    writeField("BootOptions", 0x400u, 10, v);
+    writeField("BootOptions", "SyncEnabled", v);
     blankCanvas("SyncEnabled", v, doCommit);
 }
 void LooperHW::setSeriesMode(bool v, bool doCommit) {
     SeriesMode = v;
-    writeField("BootOptions", 0x200u, 9, v);
+    writeField("BootOptions", "SeriesMode", v);
     blankCanvas("SeriesMode", v, doCommit);
 }
 void LooperHW::setSplitMode(bool v, bool doCommit) {
     SplitMode = v;
-    writeField("BootOptions", 0x100u, 8, v);
+    writeField("BootOptions", "SplitMode", v);
     blankCanvas("SplitMode", v, doCommit);
 }
 void LooperHW::setArmMode(int v, bool doCommit) {
     ArmMode = v;
-    writeField("BootOptions", 0x80u, 7, v);
+    writeField("BootOptions", "ArmMode", v);
     blankCanvas("ArmMode", v, doCommit);
 }
 void LooperHW::setStopMode(int v, bool doCommit) {
     StopMode = v;
-    writeField("BootOptions", 0x60u, 5, v);
+    writeField("BootOptions", "StopMode", v);
     blankCanvas("StopMode", v, doCommit);
 }
 void LooperHW::setFadeLength(long long fadeLength, bool doCommit) {
@@ -280,32 +280,32 @@ void LooperHW::setFadeLength(long long fadeLength, bool doCommit) {
 
 void LooperHW::setKErase(bool v, bool doCommit) {
     KErase = v;
-    writeField("BootOptions", 0x8u, 3, v);
+    writeField("BootOptions", "KErase", v);
     other("KErase", v, doCommit);
 }
 void LooperHW::setAUTOZero(bool v, bool doCommit) {
     AUTOZero = v;
-    writeField("BootOptions", 0x4u, 2, v);
+    writeField("BootOptions", "AUTOZero", v);
     other("AutoZero", v, doCommit);
 }
 void LooperHW::setRemote(bool v, bool doCommit) {
     RemoteStutter = v;
-    writeField("BootOptions", 0x2u, 1, v);
+    writeField("BootOptions", "RemoteStutter", v);
     other("RemoteStutter", v, doCommit);
 }
 void LooperHW::setMix(bool v, bool doCommit) {
     Mix = v;
-    writeField("BootOptions", 0x1u, 0, v);
+    writeField("BootOptions", "Mix", v);
     other("MonoMixDown", v, doCommit);
 }
 void LooperHW::setIgnoreMIDIClock(bool v, bool doCommit) {
     IgnoreMIDIClock = v;
-    writeField("BootOptions2", 0x1u, 0, v);
+    writeField("BootOptions2", "IgnoreMIDIClock", v);
     other("IgnoreMIDIClock", v, doCommit);
 }
 void LooperHW::setEraseOther(bool v, bool doCommit) {
     EraseOther = v;
-    writeField("BootOptions2", 0x2u, 1, v);
+    writeField("BootOptions2", "EraseOther", v);
     other("EraseOther", v, doCommit);
 }
 

@@ -110,7 +110,9 @@ class LooperHW {
     int RemoteMapping = 0;
 
   private:
-    void writeField(const char* word, std::uint32_t mask, int shift, std::int64_t value);
+    // Writes one field of the superblock's BootOptions or BootOptions2 word.
+    void writeField(const char* word, const char* field, std::int64_t value);
+    void immediate(const char* field, std::int64_t stored, const char* logPrefix, long long shown);
     void blankCanvas(const char* logName, long long shown, bool doCommit);
     void other(const char* logName, long long shown, bool doCommit);
 };

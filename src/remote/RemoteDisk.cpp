@@ -15,11 +15,11 @@
 using namespace sectorserver;
 
 struct RemoteDisk::Impl {
-    Impl(const std::string& secret, int port, const std::string& host)
+    Impl(const std::string& secret, int port, const std::string& host, const std::string& path)
         : address(host), port(port),
           // No proxy: the server is on this machine, whatever the environment says.
           transport(xmlrpc_c::clientXmlTransport_curl::constrOpt().timeout(0).proxy("")), client(&transport),
-          carriage("http://" + host + ":" + std::to_string(port) + "/RPC2") {
+          carriage("http://" + host + ":" + std::to_string(port) + path) {
         xmlrpc_text::raiseXmlSizeLimit();
         carriage.setBasicAuth(RPC_USER, secret);
     }
@@ -57,8 +57,8 @@ struct RemoteDisk::Impl {
     xmlrpc_c::carriageParm_curl0 carriage;
 };
 
-RemoteDisk::RemoteDisk(std::string secret, int port, std::string host)
-    : impl_(std::make_unique<Impl>(secret, port, host)) {}
+RemoteDisk::RemoteDisk(std::string secret, int port, std::string host, std::string path)
+    : impl_(std::make_unique<Impl>(secret, port, host, path)) {}
 
 RemoteDisk::~RemoteDisk() = default;
 

@@ -26,8 +26,9 @@ class RemoteFault : public std::runtime_error {
 
 class RemoteDisk : public SectorDevice {
   public:
+    // Every call goes to http://host:port/path with the secret as the Basic password.
     explicit RemoteDisk(std::string secret, int port = sectorserver::PORT,
-                        std::string host = sectorserver::HOST);
+                        std::string host = sectorserver::HOST, std::string path = sectorserver::RPC_PATH);
     ~RemoteDisk() override;
     RemoteDisk(const RemoteDisk&) = delete;
     RemoteDisk& operator=(const RemoteDisk&) = delete;

@@ -9,6 +9,8 @@ namespace sectorserver {
 // The server listens on the loopback interface only.
 inline constexpr const char* HOST = "127.0.0.1";
 inline constexpr int PORT = 18419;
+// The path the client posts its calls to. The server takes calls posted to "/" as well.
+inline constexpr const char* RPC_PATH = "/RPC2";
 
 // HTTP Basic user name sent with every call; the password is the per-user shared secret.
 inline constexpr const char* RPC_USER = "vorendal";

@@ -2,8 +2,10 @@
 
 #include "DiskErrors.h"
 #include "ExampleService.h"
+#include "ListeningSocket.h"
 #include "Log.h"
 #include "RemoteDisk.h"
+#include "SectorHttpServer.h"
 #include "ServedMethods.h"
 
 #ifdef _WIN32
@@ -11,19 +13,13 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <winsock2.h>
-#include <ws2tcpip.h>
 
 #include <windows.h>
 #else
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <signal.h>
 #endif
 
 #include <xmlrpc-c/registry.hpp>
-#include <xmlrpc-c/server_abyss.hpp>
 
 #include <atomic>
 #include <cerrno>
@@ -43,94 +39,6 @@ constexpr int POLL_MILLISECONDS = 100;
 void pause(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
-
-#ifdef _WIN32
-using NativeSocket = SOCKET;
-constexpr NativeSocket NO_SOCKET = INVALID_SOCKET;
-int lastSocketError() {
-    return ::WSAGetLastError();
-}
-void closeSocket(NativeSocket s) {
-    ::closesocket(s);
-}
-void startSockets() {
-    static const bool started = [] {
-        WSADATA data;
-        return ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
-    }();
-    if (!started) throw SocketError(lastSocketError(), "Winsock could not be started");
-}
-#else
-using NativeSocket = int;
-constexpr NativeSocket NO_SOCKET = -1;
-int lastSocketError() {
-    return errno;
-}
-void closeSocket(NativeSocket s) {
-    ::close(s);
-}
-void startSockets() {}
-#endif
-
-// The listening socket of one pass, bound to the loopback address only. xmlrpc-c serves from it
-// (socketFd), and the pass polls it so it can look at the quit flag between requests.
-class ListeningSocket {
-  public:
-    explicit ListeningSocket(int port) {
-        startSockets();
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (fd_ == NO_SOCKET) throw SocketError(lastSocketError(), "socket");
-#ifdef _WIN32
-        // Windows' SO_REUSEADDR would let a second socket take the port from a listening one.
-        BOOL exclusive = TRUE;
-        ::setsockopt(fd_, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&exclusive),
-                     sizeof exclusive);
-#else
-        int reuse = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-#endif
-        sockaddr_in sin{};
-        sin.sin_family = AF_INET;
-        sin.sin_port = htons(static_cast<unsigned short>(port));
-        sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(fd_, reinterpret_cast<const sockaddr*>(&sin), sizeof sin) != 0 || ::listen(fd_, 16) != 0) {
-            const int code = lastSocketError();
-            closeSocket(fd_);
-            throw SocketError(code, "Cannot listen on 127.0.0.1 port " + std::to_string(port));
-        }
-        socklen_t len = sizeof sin;
-        port_ = ::getsockname(fd_, reinterpret_cast<sockaddr*>(&sin), &len) == 0 ? ntohs(sin.sin_port) : port;
-    }
-    ~ListeningSocket() {
-        closeSocket(fd_);
-    }
-    ListeningSocket(const ListeningSocket&) = delete;
-    ListeningSocket& operator=(const ListeningSocket&) = delete;
-
-    NativeSocket fd() const {
-        return fd_;
-    }
-    int port() const {
-        return port_;
-    }
-
-    // True when a connection is waiting; false after the time-out or an interruption.
-    bool waitForConnection(int milliseconds) {
-#ifdef _WIN32
-        WSAPOLLFD p{};
-        p.fd = fd_;
-        p.events = POLLRDNORM;
-        return ::WSAPoll(&p, 1, milliseconds) > 0 && (p.revents & POLLRDNORM);
-#else
-        pollfd p{fd_, POLLIN, 0};
-        return ::poll(&p, 1, milliseconds) > 0 && (p.revents & POLLIN);
-#endif
-    }
-
-  private:
-    NativeSocket fd_ = NO_SOCKET;
-    int port_ = 0;
-};
 
 // Ctrl+C in the server's console while it serves.
 std::atomic<bool> keyboardInterrupt{false};
@@ -245,13 +153,7 @@ void run_server(const ServerOptions& options, const std::string& secret, bool& q
     CloseOnExit closeOnExit(service);
     registerServedMethods(registry, service, secret);
 
-    xmlrpc_c::serverAbyss server(
-        xmlrpc_c::serverAbyss::constrOpt()
-            .registryP(&registry)
-            .socketFd(socket.fd())
-            .keepaliveMaxConn(1) // one request per connection: quit is seen after each
-            .timeout(REQUEST_TIMEOUT_SECONDS)
-            .dontAdvertise(true));
+    SectorHttpServer http(registry, secret, REQUEST_TIMEOUT_SECONDS);
 
     diskio::logLine("Serving XML-RPC on localhost port " + std::to_string(socket.port()));
     InterruptWatch interrupts;
@@ -261,7 +163,9 @@ void run_server(const ServerOptions& options, const std::string& secret, bool& q
             quit = true;
             break;
         }
-        if (socket.waitForConnection(POLL_MILLISECONDS)) server.runOnce();
+        if (!socket.waitForConnection(POLL_MILLISECONDS)) continue;
+        // One request per connection, so quit is seen after each.
+        if (const std::unique_ptr<ClientConnection> connection = socket.accept()) http.serve(*connection);
     }
 }
 

@@ -1,21 +1,10 @@
 // The serving pass and the pass loop of the sector server.
 #pragma once
 
+#include "NativeSocket.h" // SocketError
 #include "ServerOptions.h"
 
-#include <stdexcept>
 #include <string>
-
-// An operating-system error of the listening socket, with the system's error number (errno, or
-// the Winsock code on Windows).
-class SocketError : public std::runtime_error {
-  public:
-    SocketError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
-    int code() const { return code_; }
-
-  private:
-    int code_;
-};
 
 // The pass counter's limit: at most TIMEOUT + 1 passes.
 inline constexpr int TIMEOUT = 6;

@@ -24,8 +24,10 @@ using Body = std::function<xmlrpc_c::value(const xmlrpc_c::paramList&)>;
     throw xmlrpc_c::fault(text, xmlrpc_c::fault::code_t(code));
 }
 
+// The HTTP server has refused every request without the secret before its calls get here; each
+// method still looks for itself, so that none can be reached without it by another way in.
 bool carriesSecret(const xmlrpc_c::callInfo* info, const std::string& secret) {
-    const auto* abyss = dynamic_cast<const xmlrpc_c::callInfo_serverAbyss*>(info);
+    const auto* abyss = dynamic_cast<const xmlrpc_c::callInfo_abyss*>(info);
     if (!abyss || !abyss->abyssSessionP) return false;
     // The header is read as it is; RequestAuth would answer 401 itself and end the session.
     return rpcauth::authorizationMatches(RequestHeaderValue(abyss->abyssSessionP, "authorization"), secret);

@@ -1,5 +1,6 @@
 #include "LController.h"
 
+#include "CardRules.h"
 #include "LProgressBar.h"
 #include "Preset.h"
 
@@ -46,10 +47,7 @@ void LController::exitApplication() {
 }
 
 void LController::eraseAudio(Preset* preset) {
-    preset->eraseAudio();
-    preset->setVarispeedNote(24, 0);
-    preset->setVarispeedNote(24, 1);
-    preset->clearVarispeedSettingsValid();
+    cardrules::erasePresetAudio(*preset);
 }
 
 void LController::setPopupHook(PopupHook hook) {

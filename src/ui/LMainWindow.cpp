@@ -2,22 +2,30 @@
 
 #include "Installation.h"
 #include "LController.h"
+#include "LPresetAudioWidget.h"
+#include "LoopOverviewWidget.h"
 #include "LooperConnection.h"
 #include "LooperHW.h"
+#include "OverviewCache.h"
+#include "OverviewReading.h"
+#include "OverviewWorker.h"
 #include "PresetBox.h"
 #include "UiFonts.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -40,8 +48,20 @@ QBrush patternBrush() {
 
 } // namespace
 
+const QRect LMainWindow::WANTED_GEOMETRY(100, 200, 1010, 800);
+
 QString LMainWindow::productFontFamily() {
     return aeroFamily;
+}
+
+QRect LMainWindow::placeWithin(const QRect& wanted, const QRect& available, const QMargins& frame) {
+    if (!available.isValid()) return wanted;
+    const QRect area = available.marginsRemoved(frame);
+    if (area.contains(wanted)) return wanted;
+    const QSize size = wanted.size().boundedTo(area.size().expandedTo(QSize(1, 1)));
+    const int x = std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    return QRect(QPoint(x, y), size);
 }
 
 LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent) : QMainWindow(parent), looper(looper) {
@@ -67,8 +87,9 @@ LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent) : QMainWindow(parent
 #endif
 
     setFont(UiFonts::sourceCodePro());
-    setGeometry(100, 200, 1010, 800);
-    setWindowTitle(QStringLiteral("Vorendal 3"));
+    placeOnScreen();
+    card = CardIdentity::of(*looper);
+    setWindowTitle(QStringLiteral("Vorendal 3 ") + QChar(0x2014) + QLatin1Char(' ') + card.name);
 
     exitActionSC = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Q")), this);
     connect(exitActionSC, &QShortcut::activated, this, &QWidget::close);
@@ -79,7 +100,107 @@ LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent) : QMainWindow(parent
     pal.setBrush(QPalette::Window, patternBrush());
     setPalette(pal);
 
+    startOverviews();
     show();
+}
+
+LMainWindow::~LMainWindow() = default;
+
+void LMainWindow::placeOnScreen() {
+    QScreen* screen = QGuiApplication::screenAt(WANTED_GEOMETRY.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    // Before the window is shown its decoration is unknown: leave room for a title bar when it has to shrink.
+    const QMargins decoration(0, 32, 0, 0);
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect plain = placeWithin(WANTED_GEOMETRY, available);
+    setGeometry(plain == WANTED_GEOMETRY ? plain : placeWithin(WANTED_GEOMETRY, available, decoration));
+}
+
+PresetBox* LMainWindow::boxOf(int presetNum) const {
+    for (PresetBox* box : presetBoxes)
+        if (box->preset->presetNum == presetNum) return box;
+    return nullptr;
+}
+
+void LMainWindow::startOverviews() {
+    LooperDisk& disk = *looper->looperData;
+    worker_ = std::make_unique<OverviewWorker>(disk, looper->cardAccess,
+                                               OverviewCache(OverviewCache::defaultDirectory(), card.key),
+                                               LoopOverviewWidget::COLUMNS);
+    connect(worker_.get(), &OverviewWorker::overviewReady, this, &LMainWindow::showOverview);
+    for (PresetBox* box : presetBoxes) {
+        const int slot = box->preset->presetNum;
+        connect(box->preset, &Preset::audioAboutToChange, this,
+                [this, box](int loopIndex) { loopsAboutToChange(box, loopIndex); });
+        connect(box->preset, &Preset::audioChanged, this,
+                [this, box](int loopIndex) { refreshLoops(box, loopIndex); });
+        // A load through the panel's buttons refreshes its loop even where the load itself says nothing.
+        connect(box->audioWidget->toLoop1Load, &LoadButton::accessed, this,
+                [this, box] { refreshLoops(box, 0); });
+        connect(box->audioWidget->toLoop2Load, &LoadButton::accessed, this,
+                [this, box] { refreshLoops(box, 1); });
+
+        for (int i = 0; i < 2; ++i) {
+            if (box->loopOverviews[std::size_t(i)]->state() == LoopOverviewWidget::State::Empty) continue;
+            // Kept from an earlier run for the header on the card now: shown before the window opens. Only
+            // the header sector is read here; the audio is read in the background.
+            try {
+                const LoopOnCard onCard = readLoopOnCard(disk, std::size_t(slot), i + 1);
+                if (onCard.holdsAudio) {
+                    if (auto kept = worker_->cache().find(slot, i + 1, worker_->columns(),
+                                                          onCard.headerChecksum, onCard.frames)) {
+                        box->loopOverviews[std::size_t(i)]->showOverview(*kept);
+                        continue;
+                    }
+                }
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "Could not read the header of preset %d: %s\n", slot, e.what());
+            }
+            worker_->request(slot, i + 1);
+        }
+    }
+}
+
+void LMainWindow::showOverview(int slot, int loop, const LoopOverview& overview) {
+    PresetBox* box = boxOf(slot);
+    if (!box || loop < 1 || loop > 2) return;
+    box->loopOverviews[std::size_t(loop - 1)]->showOverview(overview);
+}
+
+void LMainWindow::setOverview(int slot, int loop, const LoopOverview& overview) {
+    showOverview(slot, loop, overview);
+    if (worker_ && boxOf(slot) && (loop == 1 || loop == 2)) worker_->adopt(slot, loop, overview);
+}
+
+void LMainWindow::loopsAboutToChange(PresetBox* box, int loopIndex) {
+    if (!worker_) return;
+    const int slot = box->preset->presetNum;
+    if (loopIndex < 0) {
+        worker_->cancelSlot(slot);
+    } else {
+        worker_->cancel(slot, loopIndex + 1);
+    }
+}
+
+void LMainWindow::refreshLoops(PresetBox* box, int loopIndex) {
+    if (!worker_) return;
+    const int slot = box->preset->presetNum;
+    for (int i = 0; i < 2; ++i) {
+        if (loopIndex >= 0 && i != loopIndex) continue;
+        box->showLoopFromPreset(i);
+        if (box->loopOverviews[std::size_t(i)]->state() == LoopOverviewWidget::State::Empty) {
+            worker_->cancel(slot, i + 1);
+        } else {
+            worker_->request(slot, i + 1);
+        }
+    }
+    // The other loop is unchanged but its slot header is not: keep its overview under the new header, so
+    // the next run need not read it again.
+    if (loopIndex == 0 || loopIndex == 1) {
+        LoopOverviewWidget* other = box->loopOverviews[std::size_t(1 - loopIndex)];
+        if (other->state() == LoopOverviewWidget::State::Ready)
+            worker_->adopt(slot, 2 - loopIndex, other->overview());
+    }
 }
 
 QWidget* LMainWindow::buildCentralWidget() {
@@ -137,6 +258,8 @@ void LMainWindow::displayErrorCodes() {
 }
 
 void LMainWindow::closeEvent(QCloseEvent* event) {
+    // The reader stops before the card closes under it.
+    worker_.reset();
     try {
         connection.closeLooper();
     } catch (const std::exception& e) {

@@ -1,12 +1,21 @@
 // The application's one window: the maker's logo and the product label, the looper's firmware version in
-// the status bar, and a scrolling column of one panel per preset from 1 upward. Closing it closes the card.
+// the status bar, and a scrolling column of one panel per preset from 1 upward, each loop with its duration
+// and a thumbnail of its audio. The thumbnails kept from an earlier run show at once; the others are read
+// in the background by the window's overview worker and fill in as they come. Closing it closes the card.
 #pragma once
 
-#include <QMainWindow>
+#include "CardIdentity.h"
+#include "LoopOverview.h"
 
+#include <QMainWindow>
+#include <QMargins>
+#include <QRect>
+
+#include <memory>
 #include <vector>
 
 class LooperHW;
+class OverviewWorker;
 class PresetBox;
 class QLabel;
 class QScrollArea;
@@ -18,12 +27,24 @@ class LMainWindow : public QMainWindow {
   public:
     // Builds and shows the window for the looper model.
     explicit LMainWindow(LooperHW* looper, QWidget* parent = nullptr);
+    ~LMainWindow() override;
 
     // Ctrl+E: the last recorded error code and the mirror shuffle, as a popup.
     void displayErrorCodes();
 
     // The family that assets/Aero.ttf brings in, for the product label; "Aero" when it could not be added.
     static QString productFontFamily();
+
+    // Where a window that wants the geometry `wanted` goes on a screen whose free area is `available`, with
+    // `frame` the window system's decoration around it: unchanged when it fits, otherwise as large as fits
+    // and moved inside.
+    static QRect placeWithin(const QRect& wanted, const QRect& available, const QMargins& frame = QMargins());
+    // The geometry every window starts from.
+    static const QRect WANTED_GEOMETRY;
+
+    // The panel of a preset, or null.
+    PresetBox* boxOf(int presetNum) const;
+    OverviewWorker* overviewWorker() const { return worker_.get(); }
 
     LooperHW* looper;
     QShortcut* exitActionSC = nullptr;
@@ -32,10 +53,25 @@ class LMainWindow : public QMainWindow {
     QLabel* product = nullptr;
     QScrollArea* scrollArea = nullptr;
     std::vector<PresetBox*> presetBoxes;
+    // The card this window shows; its name is in the title.
+    CardIdentity card;
+
+  public slots:
+    // Shows an overview made elsewhere (a load hands over the one it built while writing) and keeps it for
+    // the next run; any reading of that loop still queued is dropped.
+    void setOverview(int slot, int loop, const LoopOverview& overview);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     QWidget* buildCentralWidget();
+    void placeOnScreen();
+    void startOverviews();
+    void showOverview(int slot, int loop, const LoopOverview& overview);
+    // The preset's loop (index 0 or 1, -1 for both) is about to change or has changed on the card.
+    void loopsAboutToChange(PresetBox* box, int loopIndex);
+    void refreshLoops(PresetBox* box, int loopIndex);
+
+    std::unique_ptr<OverviewWorker> worker_;
 };

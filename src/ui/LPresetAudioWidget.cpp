@@ -1,6 +1,8 @@
 #include "LPresetAudioWidget.h"
 
+#include "CardAccess.h"
 #include "LooperConnection.h"
+#include "LooperHW.h"
 #include "MouseButtons.h"
 #include "Preset.h"
 #include "UiFonts.h"
@@ -20,6 +22,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -66,10 +69,15 @@ void LoadButton::loadLoop(const QString& path) {
     if (result != QDialog::Accepted) return;
     // A volume of 0 would silence the loop entirely and has no gain in decibels: use a tiny one instead.
     const double volume = (v == 0 ? 1e-05 : double(v)) / 100.0;
-    if (audioLoader) {
-        audioLoader(preset->presetNum, loopNum, path, preset->split, volume);
-    } else {
-        connection.loadAudioToSlot(preset->presetNum, loopNum, path, preset->split, std::nullopt, volume);
+    {
+        // The card is ours for the whole load: the loop overviews read in the background wait.
+        std::optional<CardAccess::Exclusive> holdCard;
+        if (preset->parentLooper) holdCard.emplace(preset->parentLooper->cardAccess);
+        if (audioLoader) {
+            audioLoader(preset->presetNum, loopNum, path, preset->split, volume);
+        } else {
+            connection.loadAudioToSlot(preset->presetNum, loopNum, path, preset->split, std::nullopt, volume);
+        }
     }
     emit accessed();
 }

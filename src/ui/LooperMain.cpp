@@ -91,6 +91,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    // No organisation: the cache (loop overviews) lives in $XDG_CACHE_HOME/vorendal or ~/.cache/vorendal.
+    QCoreApplication::setApplicationName(QStringLiteral("vorendal"));
     controller.setApplication(&app);
     app.setWindowIcon(QIcon(Installation::resource_path(QStringLiteral("assets/NebuliteWhite.ico"))));
     connection.soxPath = Installation::soxPath();

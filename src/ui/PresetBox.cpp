@@ -3,6 +3,7 @@
 #include "LController.h"
 #include "LPresetAudioWidget.h"
 #include "Log.h"
+#include "LoopOverviewWidget.h"
 #include "MeasureMidi.h"
 #include "Preset.h"
 #include "UiFonts.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 PresetBox::EraseConfirmHook PresetBox::eraseConfirmHook;
 
@@ -25,7 +27,9 @@ PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(
     group->setFont(QFont(UiFonts::SOURCE_CODE_PRO, 12));
 #endif
     grid->addWidget(group);
-    row = new QHBoxLayout(group);
+    column = new QVBoxLayout(group);
+    row = new QHBoxLayout;
+    column->addLayout(row);
 
     audioWidget = new LPresetAudioWidget(preset, false, group);
     row->addWidget(audioWidget);
@@ -40,9 +44,28 @@ PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(
     eraseButton->setFont(UiFonts::sourceCodePro());
     row->addWidget(eraseButton);
 
+    overviewRow = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        loopOverviews[std::size_t(i)] = new LoopOverviewWidget(i + 1, group);
+        overviewRow->addWidget(loopOverviews[std::size_t(i)]);
+        showLoopFromPreset(i);
+    }
+    overviewRow->addStretch(1);
+    column->addLayout(overviewRow);
+
     // The erase first, then the buttons are re-evaluated whatever the answer was.
     connect(eraseButton, &QPushButton::clicked, this, &PresetBox::erasePresetAudio);
     connect(eraseButton, &QPushButton::clicked, audioWidget, &LPresetAudioWidget::updateAudioWidget);
+}
+
+void PresetBox::showLoopFromPreset(int loopIndex) {
+    LoopOverviewWidget* strip = loopOverviews.at(std::size_t(loopIndex));
+    if (!preset->loopRec[std::size_t(loopIndex)] || !preset->slotData) {
+        strip->showEmpty();
+        return;
+    }
+    const std::uint32_t length = preset->slotData->rec("Loop").at(loopIndex).rec().u32("Length");
+    strip->showPending(length / 2);
 }
 
 void PresetBox::erasePresetAudio() {

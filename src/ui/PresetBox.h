@@ -1,12 +1,15 @@
 // The panel of one preset in the main window: a titled frame holding, left to right, the loop transfer
-// buttons, the MIDI settings and the erase button.
+// buttons, the MIDI settings and the erase button, and below them one strip per loop with its duration and
+// the thumbnail of its audio.
 #pragma once
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class LPresetAudioWidget;
+class LoopOverviewWidget;
 class MeasureMidi;
 class Preset;
 class QGridLayout;
@@ -14,6 +17,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QMessageBox;
 class QPushButton;
+class QVBoxLayout;
 
 class PresetBox : public QWidget {
     Q_OBJECT
@@ -29,10 +33,17 @@ class PresetBox : public QWidget {
     using EraseConfirmHook = std::function<int(QMessageBox& box)>;
     static EraseConfirmHook eraseConfirmHook;
 
+    // Shows the loop (index 0 or 1) as the preset knows it: empty, or its duration with the thumbnail still
+    // to come.
+    void showLoopFromPreset(int loopIndex);
+
     Preset* preset;
     QGridLayout* grid = nullptr;
     QGroupBox* group = nullptr;
+    QVBoxLayout* column = nullptr; // the group's layout: the row of controls, then the loop strips
     QHBoxLayout* row = nullptr;
+    QHBoxLayout* overviewRow = nullptr;
+    std::array<LoopOverviewWidget*, 2> loopOverviews{};
     LPresetAudioWidget* audioWidget = nullptr;
     MeasureMidi* measureMidi = nullptr;
     QPushButton* eraseButton = nullptr;

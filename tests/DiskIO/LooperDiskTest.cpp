@@ -293,6 +293,9 @@ TEST_P(LayerGeometry, HundredMBSlotAt2048) {
     // Without a multiplier the header's own is used.
     editHeader(0, [&](NamedItems& h) { h["Multiplier"] = GetParam().multiplier; });
     EXPECT_EQ(disk->getLayerStartAddresses(0), GetParam().layers);
+    // The layer size that capacity checks use is the same arithmetic.
+    EXPECT_EQ(LooperDisk::layerSizeMB(100, GetParam().multiplier, 1), GetParam().layers[0].sizeMB);
+    EXPECT_EQ(LooperDisk::layerSizeMB(100, GetParam().multiplier, 2), GetParam().layers[3].sizeMB);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,6 +317,7 @@ TEST_F(LooperDiskOnCard, SlotTooSmallForItsPaddingHasNoLayers) {
     for (std::uint32_t mb : {0u, 1u, 2u}) {
         pokeHeader(0, [&](NamedItems& h) { h["MBLength"] = mb; });
         EXPECT_TRUE(disk->getLayerStartAddresses(0).empty()) << mb;
+        EXPECT_EQ(LooperDisk::layerSizeMB(mb, 1, 1), 0u) << mb;
         pokeHeader(0, [](NamedItems& h) {
             h.rec("Loop").at(0).rec()["Length"] = 1000000;
             h.rec("Loop").at(0).rec()["BasePosition"] = 1;

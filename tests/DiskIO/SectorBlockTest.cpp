@@ -169,6 +169,131 @@ TEST(SuperBlock, ZeroedRecordHasSixteenZeroFields) {
     EXPECT_EQ(SDSuperBlock().Fields(), sb.Fields());
 }
 
+// ---- the superblock's settings words --------------------------------------------------------
+
+// Where each field of BootOptions and BootOptions2 lies, as the pedal reads the words.
+struct SettingsField {
+    const char* word;
+    const char* field;
+    int shift;
+    int width;
+};
+void PrintTo(const SettingsField& f, std::ostream* os) {
+    *os << f.word << "." << f.field;
+}
+
+const SettingsField settingsFields[] = {
+    {"BootOptions", "Mix", 0, 1},
+    {"BootOptions", "RemoteStutter", 1, 1},
+    {"BootOptions", "AUTOZero", 2, 1},
+    {"BootOptions", "KErase", 3, 1},
+    {"BootOptions", "IgnoreMIDI", 4, 1},
+    {"BootOptions", "StopMode", 5, 2},
+    {"BootOptions", "ArmMode", 7, 1},
+    {"BootOptions", "SplitMode", 8, 1},
+    {"BootOptions", "SeriesMode", 9, 1},
+    {"BootOptions", "SyncEnabled", 10, 1},
+    {"BootOptions", "SlotValid", 11, 1},
+    {"BootOptions", "AgingActive", 12, 1},
+    {"BootOptions", "ClickKill", 13, 1},
+    {"BootOptions", "VarExpMap", 14, 2},
+    {"BootOptions", "ExpMap", 16, 2},
+    {"BootOptions", "RateInterval", 18, 4},
+    {"BootOptions", "MidiPrimaryBeat", 22, 2},
+    {"BootOptions", "acceptProgramChange", 24, 1},
+    {"BootOptions", "ColorBlindMode", 25, 1},
+    {"BootOptions", "MidiStartRec", 26, 1},
+    {"BootOptions", "MidiStartPlay", 27, 1},
+    {"BootOptions", "MidiStopActive", 28, 1},
+    {"BootOptions", "RateMap", 29, 2},
+    {"BootOptions", "SyncOD", 31, 1},
+    {"BootOptions2", "IgnoreMIDIClock", 0, 1},
+    {"BootOptions2", "EraseOther", 1, 1},
+};
+
+class SettingsWordField : public ::testing::TestWithParam<SettingsField> {};
+
+// Every value of the field, written into words that start all zeros, all ones and mixed, lands in
+// the field's own bits only, reads back, and reaches the packed superblock at its offset.
+TEST_P(SettingsWordField, WritesAndReadsItsOwnBitsOnly) {
+    const SettingsField& f = GetParam();
+    const std::uint32_t mask = ((1u << f.width) - 1u) << f.shift;
+    const std::size_t offset = std::string(f.word) == "BootOptions" ? 36 : 64;
+    for (std::uint32_t start : {0u, 0xFFFFFFFFu, 0xA5C3961Eu}) {
+        for (std::uint32_t v = 0; v < (1u << f.width); ++v) {
+            SCOPED_TRACE(testing::Message() << "start " << std::hex << start << " value " << v);
+            NamedItems sb = makeValidSuperBlock(1);
+            BitVector& word = sb.bits(f.word);
+            word.setFromInt(start);
+            EXPECT_EQ(word.get(f.field), (start & mask) >> f.shift);
+            word.set(f.field, v);
+            const std::uint32_t expected = (start & ~mask) | (v << f.shift);
+            EXPECT_EQ(word.toInt(), expected);
+            EXPECT_EQ(word.get(f.field), v);
+            const Bytes block = convertSuperBlockToData(sb);
+            EXPECT_EQ(readBE32(block.data() + offset), expected);
+            LogCapture log;
+            EXPECT_EQ(parseSuperBlock(block).bits(f.word).get(f.field), v);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, SettingsWordField, ::testing::ValuesIn(settingsFields),
+                         [](const auto& info) {
+                             return std::string(info.param.word) + "_" + info.param.field;
+                         });
+
+TEST(SettingsWords, BootOptionsFieldsCoverTheWordOnce) {
+    // Every one of the 32 bits belongs to exactly one field, in the order of the table above.
+    const BitVector w = bootOptionsType().makeInstance();
+    std::uint32_t covered = 0;
+    std::size_t i = 0;
+    for (const auto& [name, width] : w.fields()) {
+        ASSERT_LT(i, std::size(settingsFields));
+        EXPECT_EQ(name, settingsFields[i].field);
+        EXPECT_EQ(w.FieldInfo.at(name).offset, settingsFields[i].shift) << name;
+        const std::uint32_t mask =
+            std::uint32_t(((std::uint64_t(1) << width) - 1) << w.FieldInfo.at(name).offset);
+        EXPECT_EQ(covered & mask, 0u) << name;
+        covered |= mask;
+        ++i;
+    }
+    EXPECT_EQ(covered, 0xFFFFFFFFu);
+    EXPECT_EQ(bootOptions2Type().makeInstance().fields().size(), 2u);
+}
+
+TEST(SettingsWords, BootOptions2KeepsItsUninterpretedBits) {
+    NamedItems sb = makeValidSuperBlock(1);
+    sb.bits("BootOptions2").setFromInt(0xFFFFFFFCu);
+    sb.bits("BootOptions2").set("EraseOther", 1);
+    sb.bits("BootOptions2").set("IgnoreMIDIClock", 0);
+    EXPECT_EQ(readBE32(convertSuperBlockToData(sb).data() + 64), 0xFFFFFFFEu);
+}
+
+// A superblock as a card holds it: every byte of its fields in use, the fill zero, the checksum right.
+TEST(SettingsWords, ASuperblockReadFromACardPacksToTheSameBytes) {
+    for (std::uint32_t seed : {0u, 1u, 0x9E3779B9u}) {
+        SCOPED_TRACE(seed);
+        Bytes block(512, 0);
+        std::uint32_t x = seed;
+        for (std::size_t i = 0; i < 72; ++i) {
+            x = x * 1664525u + 1013904223u;
+            block[i] = std::uint8_t(x >> 24);
+        }
+        block = withChecksum(block);
+        LogCapture log;
+        const NamedItems sb = parseSuperBlock(block);
+        EXPECT_EQ(sb.bits("BootOptions").toInt(), readBE32(block.data() + 36));
+        EXPECT_EQ(sb.bits("BootOptions2").toInt(), readBE32(block.data() + 64));
+        EXPECT_EQ(convertSuperBlockToData(sb), block);
+    }
+    // And a freshly laid out card's.
+    FakeCard card = makeFakeCard(std::int64_t(PARTITION_START) * 512 + 64 * (1 << 20), 2, 20);
+    const Bytes onCard = card.device->peek(PARTITION_START);
+    LogCapture log;
+    EXPECT_EQ(convertSuperBlockToData(parseSuperBlock(onCard)), onCard);
+}
+
 struct VersionCase {
     const char* name;
     std::uint32_t given, stored;

@@ -209,6 +209,26 @@ class TransferTests(CardTestCase):
                 with open(image, "rb") as f:
                     self.assertEqual(f.read(), before)
 
+    def test_info_shows_how_long_each_loop_plays(self):
+        image = self.format()
+        source = self.path("s.wav")
+        make_sound(source, 1.5)
+        self.ok("load", image, 2, 1, source)
+        frames = wav_frames(source) // 128 * 128
+        card = self.info(image)
+        loops = card["presets"][2]["loops"]
+        self.assertAlmostEqual(loops[0]["seconds"], frames / 44100, places=9)
+        self.assertEqual([l["seconds"] for p in card["presets"] for l in p["loops"]].count(0), 21)
+        # The table shows it as minutes, seconds and tenths, with the peak; an empty loop as "-".
+        row = [l for l in self.ok("info", image).out.splitlines() if l.split()[:1] == ["2"]]
+        self.assertRegex(row[0], rf"  0:01\.5, peak {loops[0]['absMaxVal']} +-$")
+        # An erased loop keeps its length on the card but plays for no time.
+        self.ok("erase", image, 2, "--yes")
+        loops = self.info(image)["presets"][2]["loops"]
+        self.assertEqual((loops[0]["recorded"], loops[0]["length"], loops[0]["seconds"]), (False, 2 * frames, 0))
+        row = [l for l in self.ok("info", image).out.splitlines() if l.split()[:1] == ["2"]]
+        self.assertRegex(row[0], r" off +- +-$")
+
     def test_zero_volume_is_the_dialogs_floor(self):
         image = self.format()
         source = self.path("loud.wav")

@@ -83,6 +83,16 @@ void fuzzSector(FuzzedDataProvider& in) {
         REQUIRE(std::equal(out.begin(), out.begin() + 72, block.begin()));
         REQUIRE(allZero(out, 72, 508));
         parseSuperBlock(out); // a written superblock always verifies
+        // Each settings field read and written back leaves its word as it was.
+        NamedItems copy = sb;
+        for (const char* word : {"BootOptions", "BootOptions2"}) {
+            BitVector& w = copy.bits(word);
+            const std::uint32_t before = w.IntValue;
+            for (const auto& field : w.fields())
+                w.set(field.first, w.get(field.first));
+            REQUIRE(w.IntValue == before);
+        }
+        REQUIRE(convertSuperBlockToData(copy) == out);
     });
 
     expected([&] {

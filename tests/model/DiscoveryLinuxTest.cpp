@@ -208,7 +208,10 @@ TEST(LooperManagerScan, EachCallScansAfreshAndReportsRefusedDevices) {
     images.add("sdc", blank);
     images.refuse("sdd", EACCES);
     images.addMissing("sde");
-    LooperManager manager(DiscoverySources{&devices, nullptr, images.opener()});
+    DiscoverySources sources;
+    sources.enumerator = &devices;
+    sources.opener = images.opener();
+    LooperManager manager(sources);
     EXPECT_EQ(manager.toString(), "LooperManager()");
 
     for (int call = 0; call < 2; ++call) {

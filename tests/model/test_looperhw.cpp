@@ -450,7 +450,8 @@ TEST_P(GlobalSetter, WritesItsFieldOnly) {
     card->forget();
     logLines.clear();
     // Start from "not stored" in memory too, to see which setters mark the settings stored.
-    hw->superBlock["BootOptions"] = hw->superBlock.u32("BootOptions") & ~0x800u;
+    BitVector& boot = hw->superBlock.bits("BootOptions");
+    boot.setFromInt(boot.toInt() & ~0x800u);
     hw->SlotValid = 0;
     const NamedItems before = hw->superBlock;
 
@@ -494,6 +495,67 @@ INSTANTIATE_TEST_SUITE_P(Looper, GlobalSetter,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_OnOnes" : "_OnZeros");
                          });
+
+// Every global setting written back with the value read (inverted fields included) leaves the
+// superblock's 512 bytes exactly as the card had them.
+TEST_F(LooperTest, EverySettingWrittenBackAsReadKeepsTheSuperblockBytes) {
+    auto card = namedCard(2);
+    // Stored Blank Canvas settings with the octave interval: start-up rewrites the superblock once.
+    setBoot(*card, 0xD3000000u | (12u << 18) | (1u << 22) | 0x3AFBu, 0xFFFFFFFEu);
+    card->editSuperBlock([](NamedItems& sb) {
+        sb["AgingUIValue"] = 7;
+        sb["Multiplier"] = 3;
+        sb["MidiBeatsPerMeasure"] = 5;
+        sb["FadeLength"] = 4;
+        sb["MIDIChannel"] = 9;
+    });
+    const Bytes before = card->dev->peek(PARTITION_START);
+    auto hw = card->open();
+    ASSERT_FALSE(hw->MidiStopActive);
+    ASSERT_TRUE(hw->MidiStartPlay);
+    ASSERT_FALSE(hw->acceptProgramChange);
+    EXPECT_EQ(card->dev->peek(PARTITION_START), before);
+
+    std::vector<std::function<void(LooperHW&)>> setters = {
+        [](LooperHW& h) { h.setSyncOD(h.SyncOD); },
+        [](LooperHW& h) { h.setBaseSampleRate(h.RateMap); },
+        [](LooperHW& h) { h.setMidiStopActive(h.MidiStopActive); },
+        [](LooperHW& h) { h.setMidiStartPlay(h.MidiStartPlay); },
+        [](LooperHW& h) { h.setMidiStartRec(h.MidiStartRec); },
+        [](LooperHW& h) { h.setColorBlindMode(h.ColorBlindMode); },
+        [](LooperHW& h) { h.setAcceptProgramChange(h.acceptProgramChange); },
+        [](LooperHW& h) { h.setIgnoreMIDI(h.IgnoreMIDI); },
+        [](LooperHW& h) { h.setMidiChannel(h.MidiChannel); },
+        [](LooperHW& h) { h.setAgingUIValue(h.AgingUIValue); },
+        [](LooperHW& h) { h.setMidiBeatsPerMeasure(h.MidiBeatsPerMeasure); },
+        [](LooperHW& h) { h.setMultiplier(h.Multiplier); },
+        [](LooperHW& h) { h.setPrimaryBeat(h.MidiPrimaryBeat); },
+        [](LooperHW& h) { h.setRateInterval(h.RateInterval); },
+        [](LooperHW& h) { h.setExpMap(h.ExpMap); },
+        [](LooperHW& h) { h.setVarExpMap(h.VarExpMap); },
+        [](LooperHW& h) { h.setClickKill(h.ClickKill); },
+        [](LooperHW& h) { h.setAgingActive(h.AgingActive); },
+        [](LooperHW& h) { h.setSyncEnabled(h.SyncEnabled); },
+        [](LooperHW& h) { h.setSeriesMode(h.SeriesMode); },
+        [](LooperHW& h) { h.setSplitMode(h.SplitMode); },
+        [](LooperHW& h) { h.setArmMode(h.ArmMode); },
+        [](LooperHW& h) { h.setStopMode(h.StopMode); },
+        [](LooperHW& h) { h.setFadeLength(h.FadeLength + 1); },
+        [](LooperHW& h) { h.setKErase(h.KErase); },
+        [](LooperHW& h) { h.setAUTOZero(h.AUTOZero); },
+        [](LooperHW& h) { h.setRemote(h.RemoteStutter); },
+        [](LooperHW& h) { h.setMix(h.Mix); },
+        [](LooperHW& h) { h.setIgnoreMIDIClock(h.IgnoreMIDIClock); },
+        [](LooperHW& h) { h.setEraseOther(h.EraseOther); },
+    };
+    for (std::size_t i = 0; i < setters.size(); ++i) {
+        card->forget();
+        setters[i](*hw);
+        EXPECT_EQ(card->writeLog(), Tokens{"SB"}) << "setter " << i;
+        EXPECT_EQ(card->dev->peek(PARTITION_START), before) << "setter " << i;
+    }
+    EXPECT_TRUE(popups.shown.empty());
+}
 
 TEST_F(LooperTest, FailedCommitKeepsTheChangeForTheNextCommit) {
     auto card = namedCard(2);

@@ -2,6 +2,7 @@
 // how often, in which order), titles, MIDI ticks, loop-1 lengths, erasing and failed commits.
 #include "ModelFixtures.h"
 
+#include "CardRules.h"
 #include "DiskErrors.h"
 
 #include <functional>
@@ -1108,10 +1109,7 @@ TEST_P(Erase, ClearsTheAudioFlagsAndKeepsTheLoops) {
     ASSERT_EQ(p.loopRec, (std::array<bool, 2>{true, true}));
 
     // The erase the user starts.
-    p.eraseAudio();
-    p.setVarispeedNote(24, 0);
-    p.setVarispeedNote(24, 1);
-    p.clearVarispeedSettingsValid();
+    cardrules::erasePresetAudio(p);
 
     EXPECT_EQ(card->writeLog(), Tokens(std::size_t(c.writes), "H2"));
     EXPECT_EQ(p.loopRec, (std::array<bool, 2>{false, false}));

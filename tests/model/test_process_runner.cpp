@@ -102,7 +102,7 @@ TEST(ProcessRunner, NamedVariablesDoNotReachTheProgram) {
     qputenv("VORENDAL_TEST_KEPT", "kept");
     qputenv("SOX_OPTS", "--no-clobber");
     process::RunOptions options;
-    options.unsetEnvironment = {"SOX_OPTS"};
+    options.unsetEnvironment = QStringList{"SOX_OPTS"};
     EXPECT_EQ(
         process::run({"sh", "-c", "printf '%s|%s' \"$VORENDAL_TEST_KEPT\" \"${SOX_OPTS-unset}\""}, options),
         QByteArray("kept|unset"));

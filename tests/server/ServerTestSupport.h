@@ -308,9 +308,10 @@ class ServerTest : public ::testing::Test {
     }
 
     // The server's address with the secret as password; another password, or none at all (nullopt).
-    QString url() const { return urlWith(secret); }
-    QString urlWith(const std::optional<std::string>& password) const {
-        const std::string where = "127.0.0.1:" + std::to_string(port) + "/RPC2";
+    // Calls go to /RPC2 unless another request path is given.
+    QString url(const std::string& path = "/RPC2") const { return urlWith(secret, path); }
+    QString urlWith(const std::optional<std::string>& password, const std::string& path = "/RPC2") const {
+        const std::string where = "127.0.0.1:" + std::to_string(port) + path;
         return QString::fromStdString(password ? "http://vorendal:" + *password + "@" + where
                                                : "http://" + where);
     }

@@ -12,8 +12,11 @@ checked against an XML-RPC implementation that is not ours.
         POSTs headers announcing LENGTH bytes of body and a few bytes of it, then reads the answer.
     rpc_client.py batch
         Reads a JSON array of requests from standard input, each {"op": "call", "url", "method",
-        "params"}, {"op": "raw", "url", "body_b64"} or {"op": "huge", "url", "length"}, runs them in
-        order and prints a JSON array of their answers.
+        "params"}, {"op": "raw", "url", "body_b64"[, "http_method"]} or {"op": "huge", "url",
+        "length"[, "send", "pause"]}, runs them in order and prints a JSON array of their answers.
+        A raw request uses another HTTP method than POST when told. A huge request sends "send"
+        bytes of its body (the first few bytes of a call by default), after a pause of "pause"
+        seconds once the headers are sent (none by default); the answer is read to its end.
 
 Prints one JSON object: {"result": ...}, {"fault": {"code": N, "string": S}}, {"http_error": STATUS}
 or {"connection_error": TEXT}. Results map base64 to {"$bytes": BASE64} and times to
@@ -24,6 +27,7 @@ import http.client
 import json
 import socket
 import sys
+import time
 import urllib.parse
 import xmlrpc.client
 
@@ -74,17 +78,19 @@ def call(url, method, params):
         return {"connection_error": repr(e)}
 
 
-def post(url, headers, body, announced=None):
+def post(url, headers, body, announced=None, method="POST", pause=0.0):
     u = urllib.parse.urlsplit(url)
     conn = http.client.HTTPConnection(u.hostname, u.port, timeout=TIMEOUT_SECONDS)
     try:
-        conn.putrequest("POST", u.path or "/RPC2")
+        conn.putrequest(method, u.path or "/RPC2")
         conn.putheader("Content-Type", "text/xml")
         if u.username is not None:
             token = base64.b64encode(f"{u.username}:{u.password}".encode()).decode("ascii")
             conn.putheader("Authorization", "Basic " + token)
         conn.putheader("Content-Length", str(announced if announced is not None else len(body)))
         conn.endheaders()
+        if pause:
+            time.sleep(pause)
         try:
             conn.send(body)
         except OSError:
@@ -109,9 +115,14 @@ def run(request):
     if op == "call":
         return call(request["url"], request["method"], request.get("params", []))
     if op == "raw":
-        return post(request["url"], {}, base64.b64decode(request["body_b64"]))
+        return post(request["url"], {}, base64.b64decode(request["body_b64"]),
+                    method=request.get("http_method", "POST"))
     if op == "huge":
-        return post(request["url"], {}, b"<?xml version='1.0'?><methodCall>", announced=int(request["length"]))
+        start = b"<?xml version='1.0'?><methodCall>"
+        send = int(request.get("send", len(start)))
+        body = (start + b" " * max(0, send - len(start)))[:send]
+        return post(request["url"], {}, body, announced=int(request["length"]),
+                    pause=float(request.get("pause", 0)))
     raise ValueError("unknown op " + op)
 
 

@@ -1,6 +1,6 @@
 // The sector server as a program, checked with Python's standard XML-RPC client: the served
-// methods and their wire forms, faults, multicall, the shared secret, bad input, the ends of
-// serving and the pass loop.
+// methods and their wire forms, the request paths, faults, multicall, the shared secret, bad
+// input, the ends of serving and the pass loop.
 #include "ServerTestSupport.h"
 
 #include "SectorServerProtocol.h"
@@ -107,6 +107,76 @@ TEST_F(ServerTest, GetSizeAnswersDecimalTextAndTheProbeATime) {
     const RpcAnswer flush = call("flush");
     ASSERT_TRUE(flush.isResult()) << flush.text();
     EXPECT_EQ(flush.result(), QJsonValue(true));
+}
+
+// ---- the request paths ---------------------------------------------------------------------------
+
+struct PathCase {
+    const char* name;
+    const char* path;
+};
+
+class ServerPath : public ServerTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(ServerPath, TakesCallsPostedThere) {
+    startServer();
+    const std::string path = GetParam().path;
+    const std::uint64_t sector = SUPERBLOCK_SECTOR + 8192;
+    const Bytes data = sectorsOf(1, 4);
+    const std::vector<RpcAnswer> a = runRpcBatch(QJsonArray{
+        callRequest(url(path), "getSize"),
+        callRequest(url(path), "readData", params({131072, 1})),
+        callRequest(url(path), "setSafeToWrite", params({true})),
+        callRequest(url(path), "writeData", params({QString::number(sector), bytesParam(data)})),
+        callRequest(url(path), "system.multicall", params({QJsonArray{callOf("getSize"), callOf("flush")}})),
+        callRequest(urlWith(std::nullopt, path), "readData", params({131072, 1})),
+    });
+    for (std::size_t i = 0; i + 1 < a.size(); ++i)
+        ASSERT_TRUE(a[i].isResult()) << i << ": " << a[i].text();
+    EXPECT_EQ(a[0].result().toString().toStdString(), std::to_string(cardBytes()));
+    EXPECT_EQ(bytesOfResult(a[1].result()), readFileBytes(card->path(), SUPERBLOCK_SECTOR * 512, 512));
+    EXPECT_EQ(a[3].result(), QJsonValue(true));
+    EXPECT_EQ(readFileBytes(card->path(), sector * 512, data.size()), data);
+    EXPECT_EQ(a[4].result().toArray(),
+              (QJsonArray{QJsonArray{QString::number(cardBytes())}, QJsonArray{true}}))
+        << a[4].text();
+    ASSERT_TRUE(a[5].isFault()) << "the secret is needed here too: " << a[5].text();
+    EXPECT_EQ(a[5].faultCode(), FAULT_NOT_AUTHORISED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ServerPath,
+                         ::testing::Values(PathCase{"RPC2", "/RPC2"}, PathCase{"Root", "/"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ServerTest, OtherPathsAndHttpMethodsGetAnHttpErrorAndTheServerGoesOn) {
+    startServer();
+    struct Case {
+        const char* path;
+        const char* method;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"/RPC", "POST", 404},    {"/RPC2/", "POST", 404},     {"/rpc2", "POST", 404},
+        {"/x/RPC2", "POST", 404}, {"/index.html", "GET", 404}, {"/", "GET", 405},
+        {"/RPC2", "GET", 405},    {"/RPC2", "PUT", 405},
+    };
+    // A call that would be answered at /RPC2 or /, with the secret.
+    const QByteArray body =
+        "<?xml version='1.0'?><methodCall><methodName>getSize</methodName><params/></methodCall>";
+    QJsonArray requests;
+    for (const Case& c : cases)
+        requests.append(QJsonObject{{"op", "raw"},
+                                    {"url", url(c.path)},
+                                    {"http_method", c.method},
+                                    {"body_b64", QString::fromLatin1(body.toBase64())}});
+    requests.append(
+        QJsonObject{{"op", "raw"}, {"url", url("/")}, {"body_b64", QString::fromLatin1(body.toBase64())}});
+    const std::vector<RpcAnswer> answers = runRpcBatch(requests);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(answers[i].json.value("http_error").toInt(), cases[i].status)
+            << cases[i].method << " " << cases[i].path << ": " << answers[i].text();
+    ASSERT_TRUE(answers.back().isResult()) << "the server goes on serving: " << answers.back().text();
+    EXPECT_EQ(answers.back().result().toString().toStdString(), std::to_string(cardBytes()));
 }
 
 // ---- names outside the table ---------------------------------------------------------------------
@@ -269,6 +339,16 @@ TEST_P(ServerSecret, CallsWithoutTheSecretAreRefusedBeforeAnythingIsDone) {
         {"getSize", {}},
         {"closeDisk", {}},
         {"kill", {}},
+        // xmlrpc-c's own names, and names nobody serves: refused alike, so none can be probed
+        {"system.capabilities", {}},
+        {"system.getCapabilities", {}},
+        {"system.methodExist", params({"readData"})},
+        {"system.listMethods", {}},
+        {"system.methodSignature", params({"readData"})},
+        {"system.methodHelp", params({"readData"})},
+        {"system.shutdown", params({"now"})},
+        {"nope", {}},
+        {"disk.readData", params({131072, 1})},
     };
     QJsonArray requests, inner;
     for (const auto& [method, args] : calls) {
@@ -277,16 +357,22 @@ TEST_P(ServerSecret, CallsWithoutTheSecretAreRefusedBeforeAnythingIsDone) {
     }
     requests.append(callRequest(bad, "system.multicall", params({inner})));
     const std::vector<RpcAnswer> answers = runRpcBatch(requests);
+    const QString refusal = answers.front().faultString();
     for (std::size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(calls[i].first.toStdString());
         ASSERT_TRUE(answers[i].isFault()) << answers[i].text();
         EXPECT_EQ(answers[i].faultCode(), FAULT_NOT_AUTHORISED);
+        EXPECT_EQ(answers[i].faultString(), refusal) << "the same refusal for every name";
     }
+    for (const auto& [method, args] : calls)
+        EXPECT_FALSE(refusal.contains(method)) << "the refusal names no method: " << refusal.toStdString();
     const RpcAnswer& multi = answers.back();
     ASSERT_TRUE(multi.isResult()) << multi.text();
     ASSERT_EQ(multi.result().toArray().size(), int(calls.size()));
-    for (const QJsonValue& v : multi.result().toArray())
+    for (const QJsonValue& v : multi.result().toArray()) {
         EXPECT_EQ(v.toObject().value("faultCode").toInt(), FAULT_NOT_AUTHORISED) << multi.text();
+        EXPECT_EQ(v.toObject().value("faultString").toString(), refusal) << multi.text();
+    }
 
     EXPECT_EQ(fileDigest(card->path()), before) << "nothing was written";
     EXPECT_TRUE(server.running()) << "kill and closeDisk were refused";
@@ -307,6 +393,50 @@ INSTANTIATE_TEST_SUITE_P(Credentials, ServerSecret,
                                            CredentialCase{"SecretCut", true, "0123"},
                                            CredentialCase{"EmptyPassword", true, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ServerTest, XmlrpcCsOwnNamesAnswerOnlyCallsThatCarryTheSecret) {
+    startServer();
+    struct Case {
+        const char* method;
+        QJsonArray args;
+        // The answer to a call with the secret: this value, any struct (null), or a fault (undefined).
+        QJsonValue withSecret;
+    };
+    const std::vector<Case> cases = {
+        {"system.methodExist", params({"readData"}), QJsonValue(true)},
+        {"system.methodExist", params({"nope"}), QJsonValue(false)},
+        {"system.capabilities", {}, QJsonValue()},
+        {"system.getCapabilities", {}, QJsonValue()},
+        {"system.listMethods", {}, QJsonValue(QJsonValue::Undefined)},
+        {"system.methodHelp", params({"readData"}), QJsonValue(QJsonValue::Undefined)},
+        {"system.shutdown", params({"now"}), QJsonValue(QJsonValue::Undefined)},
+    };
+    QJsonArray requests;
+    for (const Case& c : cases) {
+        requests.append(callRequest(url(), c.method, c.args));
+        requests.append(callRequest(urlWith(std::nullopt), c.method, c.args));
+    }
+    requests.append(callRequest(url(), "getSize"));
+    const std::vector<RpcAnswer> answers = runRpcBatch(requests);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.method) + " " +
+                     QJsonDocument(c.args).toJson(QJsonDocument::Compact).toStdString());
+        const RpcAnswer& with = answers[2 * i];
+        const RpcAnswer& without = answers[2 * i + 1];
+        if (c.withSecret.isUndefined()) {
+            EXPECT_TRUE(with.isFault()) << with.text();
+            EXPECT_NE(with.faultCode(), FAULT_NOT_AUTHORISED) << with.text();
+        } else if (c.withSecret.isNull()) {
+            EXPECT_TRUE(with.isResult() && with.result().isObject()) << with.text();
+        } else {
+            EXPECT_EQ(with.result(), c.withSecret) << with.text();
+        }
+        ASSERT_TRUE(without.isFault()) << without.text();
+        EXPECT_EQ(without.faultCode(), FAULT_NOT_AUTHORISED) << without.text();
+    }
+    EXPECT_TRUE(answers.back().isResult()) << answers.back().text();
+}
 
 // ---- bad input -----------------------------------------------------------------------------------
 
@@ -392,4 +522,23 @@ TEST_F(ServerTest, MalformedAndOversizedRequestsGetAnErrorAndTheServerGoesOn) {
     EXPECT_TRUE(answers[bodies.size()].isHttpError()) << answers[bodies.size()].text();
     EXPECT_TRUE(answers.back().isResult()) << "the server goes on serving";
     EXPECT_EQ(fileDigest(card->path()), before);
+}
+
+TEST_F(ServerTest, AnAnswerGivenBeforeTheBodyIsReadReachesTheClientWhole) {
+    startServer();
+    QJsonArray requests;
+    // The body's first bytes arrive after the server has read the headers, while it answers: had
+    // it closed the connection with them unread, the system would reset the connection under the
+    // answer. Repeated, because where the bytes land in that window varies.
+    for (int i = 0; i < 20; ++i)
+        requests.append(QJsonObject{
+            {"op", "huge"}, {"url", url()}, {"length", double(qint64(64) << 20)}, {"pause", 0.0002}});
+    // An oversized body sent in full: the client is still sending when the answer comes.
+    const double oversized = double(XML_SIZE_LIMIT + (std::size_t(1) << 20));
+    requests.append(QJsonObject{{"op", "huge"}, {"url", url()}, {"length", oversized}, {"send", oversized}});
+    requests.append(callRequest(url(), "getSize"));
+    const std::vector<RpcAnswer> answers = runRpcBatch(requests);
+    for (std::size_t i = 0; i + 1 < answers.size(); ++i)
+        EXPECT_EQ(answers[i].json.value("http_error").toInt(), 500) << i << ": " << answers[i].text();
+    EXPECT_TRUE(answers.back().isResult()) << "the server goes on serving: " << answers.back().text();
 }

@@ -1,5 +1,6 @@
-// RemoteDisk against the real server: LooperDisk behaves the same over it as over a local
-// PhysicalDisk (one table of behaviours, two devices), the client's own contract, and a loop loaded
+// RemoteDisk against the real server: LooperDisk behaves the same over it, at either of the
+// server's request paths, as over a local PhysicalDisk (one table of behaviours, three devices),
+// the client's own contract, and a loop loaded
 // and saved through the server gives the same card and the same file as one done directly.
 #include "ServerTestSupport.h"
 
@@ -44,18 +45,26 @@ Generator<Bytes> chunks(const Bytes& data, std::size_t chunkBytes) {
 
 struct Direct {
     static constexpr const char* name = "PhysicalDisk";
+    static constexpr const char* requestPath = nullptr;
 };
+// The server takes calls at both of its paths.
 struct ThroughServer {
     static constexpr const char* name = "RemoteDisk";
+    static constexpr const char* requestPath = "/RPC2";
+};
+struct ThroughServerAtRoot {
+    static constexpr const char* name = "RemoteDiskAtRoot";
+    static constexpr const char* requestPath = "/";
 };
 
 template <class Path> class LooperDiskOver : public ServerTest {
   protected:
     void SetUp() override {
         ServerTest::SetUp();
-        if constexpr (std::is_same_v<Path, ThroughServer>) {
+        if constexpr (Path::requestPath != nullptr) {
             startServer();
-            disk = std::make_unique<LooperDisk>(std::make_unique<RemoteDisk>(secret, port));
+            disk = std::make_unique<LooperDisk>(
+                std::make_unique<RemoteDisk>(secret, port, sectorserver::HOST, Path::requestPath));
         } else {
             disk = std::make_unique<LooperDisk>(std::make_unique<PhysicalDisk>(card->path()));
         }
@@ -68,7 +77,7 @@ template <class Path> class LooperDiskOver : public ServerTest {
     std::unique_ptr<LooperDisk> disk;
 };
 
-using Devices = ::testing::Types<Direct, ThroughServer>;
+using Devices = ::testing::Types<Direct, ThroughServer, ThroughServerAtRoot>;
 class DeviceNames {
   public:
     template <class T> static std::string GetName(int) { return T::name; }

@@ -27,6 +27,24 @@ int unusedPort() {
     return ntohs(sin.sin_port);
 }
 
+// Pauses for seconds, as the application does between probes, but ends the pause as soon as
+// something listens on port: the probes then wait for the server to come up however long its
+// start takes within the application's own limit, never for a fixed short time.
+void pauseUntilListening(int port, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in sin{};
+        sin.sin_family = AF_INET;
+        sin.sin_port = htons(static_cast<unsigned short>(port));
+        sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool listening = ::connect(fd, reinterpret_cast<sockaddr*>(&sin), sizeof sin) == 0;
+        ::close(fd);
+        if (listening || std::chrono::steady_clock::now() >= deadline) return;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
 // Reaps (or, after the time limit, kills) a process that a ServerConnection started.
 struct Reaper {
     pid_t pid = -1;
@@ -73,7 +91,7 @@ TEST_F(ServerTest, ASilentServerIsStartedDetachedAndAwaited) {
     std::vector<double> pauses;
     ServerConnection link(RPCSERVER_PATH, serverArgs(p), {{}, [&](double s) {
                                                               pauses.push_back(s);
-                                                              std::this_thread::sleep_for(100ms);
+                                                              pauseUntilListening(p, s);
                                                           }});
     RemoteDisk server(secret, p);
     const bool connected = link.connect(server);

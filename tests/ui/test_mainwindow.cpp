@@ -1,16 +1,18 @@
 // The main window on real card images: its panels, the MIDI spin boxes and their writes to the card, the
 // erase confirmation, the loop transfer buttons (load through the dialogs and by drop, the volume dialog,
 // drag-out saving at the right data request, the save-dialog fallback), the built application's start-up
-// and shutdown, and a screenshot of a demo card.
+// and shutdown, and a screenshot of a demo card with its loop overviews.
 #include "CardImage.h"
 #include "LController.h"
 #include "LMainWindow.h"
 #include "LPresetAudioWidget.h"
 #include "LSpinBox.h"
 #include "Log.h"
+#include "LoopOverviewWidget.h"
 #include "LooperConnection.h"
 #include "MeasureMidi.h"
 #include "MouseButtons.h"
+#include "OverviewWorker.h"
 #include "PresetBox.h"
 #include "VolumeDialog.h"
 #include "WaveFile.h"
@@ -89,6 +91,19 @@ QString makeTone(const QString& dir, const QString& name, double seconds, int bi
                QString::number(bits), QStringLiteral("-c"), QStringLiteral("2"), path,
                QStringLiteral("synth"), QString::number(seconds), QStringLiteral("sine"),
                QStringLiteral("440"), QStringLiteral("gain"), QStringLiteral("-3")});
+    if (!sox.waitForFinished(60000) || sox.exitCode() != 0) return QString();
+    return path;
+}
+
+// A sound made by SoX from a synth line and effects, 44.1 kHz stereo, 16 bits.
+QString makeSynth(const QString& dir, const QString& name, const QStringList& synthAndEffects) {
+    const QString path = dir + QLatin1Char('/') + name;
+    QProcess sox;
+    sox.start(QStringLiteral("sox"),
+              QStringList{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                          QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-c"),
+                          QStringLiteral("2"), path} +
+                  synthAndEffects);
     if (!sox.waitForFinished(60000) || sox.exitCode() != 0) return QString();
     return path;
 }
@@ -199,7 +214,7 @@ class MainWindowTest : public QObject {
         LMainWindow* w = showWindow(useCard(card));
 
         QVERIFY(w->isVisible());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Vorendal 3"));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Vorendal 3 \u2014 card.img"));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("FW Version: 7"));
         QCOMPARE(w->statusBar()->styleSheet(), QStringLiteral("color: white;"));
         QCOMPARE(w->size(), QSize(1010, 800));
@@ -941,13 +956,38 @@ class MainWindowTest : public QObject {
         LooperHW* looper = useCard(card);
         looper->Presets[1]->setPresetTitle(QStringLiteral("Verse"));
         looper->Presets[2]->setPresetTitle(QStringLiteral("Chorus"));
-        const QString tone = makeTone(appTmp->path(), QStringLiteral("demo.wav"), 0.5);
-        QVERIFY(!tone.isEmpty());
-        QCOMPARE(connection.loadAudioToSlot(1, 1, tone, false, std::nullopt, 1.0), 0);
-        QCOMPARE(connection.loadAudioToSlot(2, 1, tone, false, std::nullopt, 1.0), 0);
-        QCOMPARE(connection.loadAudioToSlot(2, 2, tone, false, std::nullopt, 1.0), 0);
+        looper->Presets[3]->setPresetTitle(QStringLiteral("Bridge"));
+        const QString dir = appTmp->path();
+        // Loops a player might have: a pulsing bass, plucked notes, a swelling sweep, a noise swell, a quiet
+        // pad. Each with a shape of its own, so the thumbnails tell them apart.
+        const struct {
+            int slot, loop;
+            QStringList synth;
+            QString duration;
+        } loops[] = {
+            {1, 1, {"synth", "4", "sine", "110", "tremolo", "2", "90", "fade", "0.1", "4", "0.5"}, "0:04.0"},
+            {1, 2, {"synth", "0.5", "pluck", "C3", "repeat", "15"}, "0:08.0"},
+            {2, 1, {"synth", "12", "sine", "100-1200", "fade", "t", "5", "12", "3"}, "0:12.0"},
+            {2, 2, {"synth", "6", "pinknoise", "tremolo", "0.4", "100", "gain", "-6"}, "0:06.0"},
+            {3, 1, {"synth", "2.5", "sine", "330", "gain", "-14"}, "0:02.5"},
+        };
+        for (const auto& l : loops) {
+            const QString file =
+                makeSynth(dir, QStringLiteral("demo-%1-%2.wav").arg(l.slot).arg(l.loop), l.synth);
+            QVERIFY(!file.isEmpty());
+            QCOMPARE(connection.loadAudioToSlot(l.slot, l.loop, file, false, std::nullopt, 1.0), 0);
+        }
         LMainWindow* w = showWindow(looper);
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The overviews are read in the background and fill in.
+        QTRY_VERIFY_WITH_TIMEOUT(w->overviewWorker()->isIdle(), 120000);
+        for (const auto& l : loops) {
+            LoopOverviewWidget* strip = w->boxOf(l.slot)->loopOverviews[std::size_t(l.loop - 1)];
+            QTRY_COMPARE(strip->state(), LoopOverviewWidget::State::Ready);
+            QCOMPARE(strip->durationLabel->text(), l.duration);
+        }
+        QCOMPARE(w->boxOf(3)->loopOverviews[1]->state(), LoopOverviewWidget::State::Empty);
+        QCOMPARE(w->boxOf(4)->loopOverviews[0]->durationLabel->text(), QStringLiteral("empty"));
 
         const QImage shot = w->grab().toImage();
         QVERIFY(!shot.isNull());
@@ -982,5 +1022,27 @@ class MainWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+int main(int argc, char** argv) {
+    // Overviews are kept in a cache folder of this run's own (the application started by applicationRun
+    // inherits it), never in the user's.
+    QTemporaryDir home;
+    if (!home.isValid()) return 1;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    // The offscreen screen is 800 x 800 unless told otherwise: give it a desktop's size, so the window
+    // keeps the geometry it asks for (placement on small screens is tested in test_loop_overviews).
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString config = home.filePath(QStringLiteral("screens.json"));
+        QFile f(config);
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200}]})") <
+                0)
+            return 1;
+        f.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    }
+    QApplication app(argc, argv);
+    MainWindowTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_mainwindow.moc"

@@ -1,0 +1,382 @@
+// Loop overviews: what reading them costs, what they hold, and what the window feels of them.
+//
+//   overview/pread      plain pread of the bytes of every loop of a 10-preset card (two 5-minute loops per
+//                       preset) in the reader's chunks, into one buffer
+//   overview/read_iterator  the looper disk's base read iterator over the same loops, without the scan: the
+//                       reading path computeOverview goes through (each chunk a fresh, zero-filled buffer)
+//   overview/compute    computeOverview of the same 20 loops, through the looper disk and the access gate
+//   overview/memory/N   heap bytes in use at the peak of computeOverview of an N-minute loop, above what was
+//                       in use before (every allocation counted through operator new)
+//   overview/window     the main window opened on the card with nothing cached, until every thumbnail has
+//                       arrived: the time to the first painted window, then the longest gap between two
+//                       ticks of a 5 ms timer on the UI thread
+//                       (cached:1 the same with every thumbnail kept from before: the gaps without reading)
+//
+// At the end it prints compute against pread. The card images are sparse files under $TMPDIR (or /tmp)
+// with only the loops' extents written, removed at the end.
+//
+//   bench_overview [--minutes=N] [Google Benchmark flags]
+#include "CardImage.h"
+#include "LController.h"
+#include "LMainWindow.h"
+#include "Log.h"
+#include "LoopOverviewWidget.h"
+#include "LooperConnection.h"
+#include "LooperFormatConstants.h"
+#include "OverviewReading.h"
+#include "OverviewWorker.h"
+#include "PresetBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// ---- Heap accounting: every operator new and delete of the process.
+
+namespace {
+std::atomic<long long> heapInUse{0};
+std::atomic<long long> heapPeak{0};
+
+void* counted(std::size_t n) {
+    void* p = std::malloc(n + 16);
+    if (!p) throw std::bad_alloc();
+    *static_cast<std::size_t*>(p) = n;
+    const long long now = heapInUse += (long long)n;
+    long long peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return static_cast<char*>(p) + 16;
+}
+
+void uncounted(void* q) noexcept {
+    if (!q) return;
+    void* p = static_cast<char*>(q) - 16;
+    heapInUse -= (long long)*static_cast<std::size_t*>(p);
+    std::free(p);
+}
+} // namespace
+
+void* operator new(std::size_t n) {
+    return counted(n);
+}
+void* operator new[](std::size_t n) {
+    return counted(n);
+}
+void operator delete(void* p) noexcept {
+    uncounted(p);
+}
+void operator delete[](void* p) noexcept {
+    uncounted(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    uncounted(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    uncounted(p);
+}
+
+namespace {
+
+using namespace LooperFormatConstants;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t FRAMES_PER_MINUTE = 44100 * 60;
+constexpr int COLUMNS = LoopOverviewWidget::COLUMNS;
+
+int loopMinutes = 5;
+
+// Records a loop of `frames` frames in the slot's header and fills its base extent with a busy pattern.
+void recordLoop(LooperDisk& disk, int fd, int slot, int loop, std::uint64_t frames) {
+    NamedItems h = disk.getSlotHeader(std::size_t(slot));
+    NamedItems& rec = h.rec("Loop").at(loop - 1).rec();
+    rec["Length"] = std::uint32_t(frames * 2);
+    rec["BasePosition"] = 1u;
+    h.bits("Flags").set("AudioRec", 1);
+    disk.writeSlotHeader(std::size_t(slot), h);
+    const auto extent = disk.getBaseAddress(std::size_t(slot), loop);
+    if (!extent || extent->length > extent->capacity)
+        throw std::runtime_error("the loop does not fit its layer");
+    static std::vector<std::uint8_t> pattern = [] {
+        std::vector<std::uint8_t> p(8 << 20);
+        std::uint32_t x = 12345;
+        for (std::size_t k = 0; k + 4 <= p.size(); k += 4) {
+            x = x * 1664525u + 1013904223u;
+            // 24-bit values, a slow swell under the noise.
+            const std::int32_t v = std::int32_t(x >> 9) - (1 << 22);
+            writeBE32(p.data() + k, std::uint32_t(v / (1 + int(k >> 20))));
+        }
+        return p;
+    }();
+    const std::uint64_t bytes = extent->length * 512;
+    const off_t at = off_t((PARTITION_START + extent->start) * 512);
+    for (std::uint64_t done = 0; done < bytes;) {
+        const std::size_t n = std::size_t(std::min<std::uint64_t>(pattern.size(), bytes - done));
+        if (::pwrite(fd, pattern.data(), n, at + off_t(done)) != ssize_t(n))
+            throw std::runtime_error("pwrite failed");
+        done += n;
+    }
+}
+
+struct Card {
+    std::unique_ptr<CardImage> image;
+    std::vector<std::pair<int, int>> loops; // (slot, loop)
+};
+
+// Ten presets (11 slots with the Blank Canvas) large enough for `minutes`-minute loops in both loops of
+// every preset, whatever multiplier formatDisk gives the slot.
+Card makeCard(int minutes, const std::vector<std::pair<int, int>>& loops, int presets) {
+    const std::uint64_t frames = std::uint64_t(minutes) * FRAMES_PER_MINUTE;
+    const std::uint64_t loopMB = frames * 8 / (1 << 20) + 2;
+    const std::uint32_t slotMB = std::uint32_t(3 + 7 * 3 * loopMB);
+    Card c;
+    c.image = std::make_unique<CardImage>(CardImage::formatted(
+        CardImage::PARTITION_BYTES + (std::uint64_t(presets + 1) * slotMB + 1) * CardImage::MiB,
+        std::uint32_t(presets + 1), slotMB));
+    auto disk = c.image->open();
+    if (!disk->isFormatted()) throw std::runtime_error("the card image is not recognised");
+    const int fd = ::open(c.image->path().c_str(), O_RDWR | O_CLOEXEC);
+    for (const auto& [slot, loop] : loops)
+        recordLoop(*disk, fd, slot, loop, frames);
+    ::fsync(fd);
+    ::close(fd);
+    disk->closeDisk();
+    c.loops = loops;
+    return c;
+}
+
+std::vector<std::pair<int, int>> everyLoopOf(int presets) {
+    std::vector<std::pair<int, int>> out;
+    for (int slot = 1; slot <= presets; ++slot)
+        for (int loop = 1; loop <= 2; ++loop)
+            out.push_back({slot, loop});
+    return out;
+}
+
+std::unique_ptr<Card> big;
+
+Card& bigCard() {
+    if (!big) big = std::make_unique<Card>(makeCard(loopMinutes, everyLoopOf(10), 10));
+    return *big;
+}
+
+double preadSeconds = 0, iteratorSeconds = 0, computeSeconds = 0;
+std::map<int, long long> peakBytes;
+
+void BM_Pread(benchmark::State& state) {
+    Card& card = bigCard();
+    auto disk = card.image->open();
+    std::vector<BaseExtent> extents;
+    for (const auto& [slot, loop] : card.loops)
+        extents.push_back(*disk->getBaseAddress(std::size_t(slot), loop));
+    disk->closeDisk();
+    const int fd = ::open(card.image->path().c_str(), O_RDONLY | O_CLOEXEC);
+    std::vector<std::uint8_t> buffer(OVERVIEW_CHUNK_SECTORS * 512);
+    std::uint64_t total = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        total = 0;
+        for (const BaseExtent& e : extents)
+            for (std::uint64_t pos = 0; pos < e.length; pos += OVERVIEW_CHUNK_SECTORS) {
+                const std::size_t n = std::size_t(std::min(OVERVIEW_CHUNK_SECTORS, e.length - pos) * 512);
+                if (::pread(fd, buffer.data(), n, off_t((PARTITION_START + e.start + pos) * 512)) !=
+                    ssize_t(n))
+                    state.SkipWithError("pread failed");
+                total += n;
+            }
+        benchmark::DoNotOptimize(buffer.data());
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    ::close(fd);
+    preadSeconds = seconds / double(state.iterations());
+    state.SetBytesProcessed(std::int64_t(total) * state.iterations());
+}
+
+void BM_Compute(benchmark::State& state) {
+    Card& card = bigCard();
+    auto disk = card.image->open();
+    CardAccess access;
+    std::uint64_t frames = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        frames = 0;
+        for (const auto& [slot, loop] : card.loops) {
+            const auto o = computeOverview(*disk, std::size_t(slot), loop, COLUMNS, access);
+            frames += o->frames;
+            benchmark::DoNotOptimize(o->columns.data());
+        }
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    disk->closeDisk();
+    computeSeconds = seconds / double(state.iterations());
+    state.SetBytesProcessed(std::int64_t(frames * 8) * state.iterations());
+}
+
+// The reading path alone: the base read iterator over every loop, in the same chunks, without the scan.
+void BM_ReadIterator(benchmark::State& state) {
+    Card& card = bigCard();
+    auto disk = card.image->open();
+    std::uint64_t total = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        total = 0;
+        for (const auto& [slot, loop] : card.loops)
+            for (const Bytes& chunk :
+                 disk->getBaseReadIterator(std::size_t(slot), loop, OVERVIEW_CHUNK_SECTORS)) {
+                benchmark::DoNotOptimize(chunk.data());
+                total += chunk.size();
+            }
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    disk->closeDisk();
+    iteratorSeconds = seconds / double(state.iterations());
+    state.SetBytesProcessed(std::int64_t(total) * state.iterations());
+}
+
+void BM_Memory(benchmark::State& state) {
+    const int minutes = int(state.range(0));
+    Card card = makeCard(minutes, {{1, 1}}, 1);
+    auto disk = card.image->open();
+    CardAccess access;
+    long long peak = 0;
+    for (auto _ : state) {
+        const long long before = heapInUse.load();
+        heapPeak = before;
+        const auto o = computeOverview(*disk, 1, 1, COLUMNS, access);
+        benchmark::DoNotOptimize(o->columns.data());
+        peak = heapPeak.load() - before;
+    }
+    disk->closeDisk();
+    peakBytes[minutes] = peak;
+    state.counters["peak_heap_bytes"] = double(peak);
+}
+
+// Runs the window until its worker is idle. With `cached`, a first window fills the cache and the measured
+// one reads nothing: the UI thread's gaps on this machine without any reading, to compare with.
+void BM_Window(benchmark::State& state) {
+    const bool cached = state.range(0) != 0;
+    Card& card = bigCard();
+    double longestGap = 0, fill = 0;
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    if (cached) {
+        LMainWindow warm(connection.selectCard(QString::fromStdString(card.image->path())));
+        QEventLoop loop;
+        QObject::connect(warm.overviewWorker(), &OverviewWorker::idle, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    for (auto _ : state) {
+        if (!cached) QDir(cache.path()).removeRecursively();
+        LooperHW* looper = connection.selectCard(QString::fromStdString(card.image->path()));
+        QElapsedTimer sinceOpen;
+        sinceOpen.start();
+        auto window = std::make_unique<LMainWindow>(looper);
+        // The window's first layout and paint are the same with or without reading: done before probing.
+        QCoreApplication::processEvents();
+        window->repaint();
+        const double opened = double(sinceOpen.nsecsElapsed()) / 1e6;
+        QElapsedTimer tick;
+        tick.start();
+        qint64 gap = 0;
+        QTimer probe;
+        probe.setInterval(5);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 g = tick.restart();
+            gap = std::max(gap, g);
+        });
+        probe.start();
+        QEventLoop loop;
+        QObject::connect(window->overviewWorker(), &OverviewWorker::idle, &loop, &QEventLoop::quit);
+        // Nothing to read: the window still runs as long as a reading one takes at least.
+        if (cached) QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
+        probe.stop();
+        fill = double(sinceOpen.nsecsElapsed()) / 1e9;
+        longestGap = std::max(longestGap, double(gap));
+        state.counters["first_paint_ms"] = opened;
+        window.reset();
+        connection.closeLooper();
+        connection.looper = nullptr;
+        connection.preset = nullptr;
+        connection.looperOwner.reset();
+    }
+    state.counters["longest_ui_gap_ms"] = longestGap;
+    state.counters["all_thumbnails_s"] = fill;
+}
+
+} // namespace
+
+BENCHMARK(BM_Pread)->Name("overview/pread")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ReadIterator)
+    ->Name("overview/read_iterator")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_Compute)->Name("overview/compute")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Memory)->Name("overview/memory")->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window)
+    ->Name("overview/window")
+    ->ArgName("cached")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+int main(int argc, char** argv) {
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--minutes=", 0) == 0) {
+            loopMinutes = std::max(1, std::atoi(a.c_str() + 10));
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    int n = int(args.size());
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
+    QApplication app(n, args.data());
+    QCoreApplication::setApplicationName(QStringLiteral("vorendal"));
+    controller.setApplication(&app);
+    diskio::setLogSink([](const std::string&) {}); // the card's blocks as read and written: not wanted here
+    benchmark::Initialize(&n, args.data());
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_overview: %s\n", e.what());
+        big.reset();
+        return 1;
+    }
+    big.reset(); // the card image goes with it
+    if (preadSeconds > 0 && computeSeconds > 0)
+        std::printf("compute / pread of 20 %d-minute loops: %.3f s / %.3f s = %.2f\n", loopMinutes,
+                    computeSeconds, preadSeconds, computeSeconds / preadSeconds);
+    if (iteratorSeconds > 0 && computeSeconds > 0)
+        std::printf("compute / read iterator alone: %.3f s / %.3f s = %.2f\n", computeSeconds,
+                    iteratorSeconds, computeSeconds / iteratorSeconds);
+    for (const auto& [minutes, bytes] : peakBytes)
+        std::printf("peak heap of computeOverview, %d-minute loop: %lld bytes\n", minutes, bytes);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,99 @@
+#include "LoopOverviewWidget.h"
+
+#include "OverviewThumbnail.h"
+#include "UiFonts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double FRAMES_PER_SECOND = 44100.0;
+// The size of a QToolButton with a small icon: the play button's place is kept free while it has none.
+constexpr int CONTROLS_SIZE = 26;
+
+// m:ss.s, rounded to the tenth ("0:04.0", "12:00.0").
+QString durationText(double seconds) {
+    const long long tenths = std::llround(std::max(0.0, seconds) * 10.0);
+    return QString::asprintf("%lld:%02lld.%lld", tenths / 600, (tenths % 600) / 10, tenths % 10);
+}
+
+} // namespace
+
+LoopOverviewWidget::LoopOverviewWidget(int loopNumber, QWidget* parent)
+    : QWidget(parent), loopNumber_(loopNumber) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    controlsArea_ = new QWidget(this);
+    controlsArea_->setMinimumSize(CONTROLS_SIZE, CONTROLS_SIZE);
+    controls_ = new QHBoxLayout(controlsArea_);
+    controls_->setContentsMargins(0, 0, 0, 0);
+    controls_->setSpacing(2);
+    layout->addWidget(controlsArea_, 0, Qt::AlignVCenter);
+
+    caption = new QLabel(QStringLiteral("LOOP %1").arg(loopNumber), this);
+    caption->setFont(UiFonts::sourceCodePro());
+    caption->setStyleSheet(QStringLiteral("color: #91CA64;"));
+    layout->addWidget(caption, 0, Qt::AlignVCenter);
+
+    durationLabel = new QLabel(this);
+    durationLabel->setFont(UiFonts::sourceCodePro());
+    durationLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for the longest loop the card can hold ("999:59.9") so the thumbnails line up.
+    durationLabel->setMinimumWidth(
+        durationLabel->fontMetrics().horizontalAdvance(QStringLiteral("999:59.9")));
+    layout->addWidget(durationLabel, 0, Qt::AlignVCenter);
+
+    thumbnail = new OverviewThumbnail(COLUMNS, THUMBNAIL_HEIGHT, this);
+    layout->addWidget(thumbnail, 0, Qt::AlignVCenter);
+
+    showEmpty();
+}
+
+void LoopOverviewWidget::setPlayButton(QWidget* button) {
+    controls_->addWidget(button);
+}
+
+const LoopOverview& LoopOverviewWidget::overview() const {
+    return thumbnail->overview();
+}
+
+void LoopOverviewWidget::setDurationDim(bool dim) {
+    // A style sheet is parsed and the label polished again on every change: only when the look changes.
+    if (dim == durationDim_ && !durationLabel->styleSheet().isEmpty()) return;
+    durationDim_ = dim;
+    durationLabel->setStyleSheet(dim ? QStringLiteral("color: #7A848C;") : QStringLiteral("color: #E6E6E6;"));
+}
+
+void LoopOverviewWidget::showDuration(std::uint64_t frames) {
+    durationLabel->setText(durationText(double(frames) / FRAMES_PER_SECOND));
+    setDurationDim(false);
+}
+
+void LoopOverviewWidget::showEmpty() {
+    state_ = State::Empty;
+    durationLabel->setText(QStringLiteral("empty"));
+    setDurationDim(true);
+    thumbnail->showEmpty();
+}
+
+void LoopOverviewWidget::showPending(std::uint64_t frames) {
+    state_ = State::Pending;
+    showDuration(frames);
+    thumbnail->showPending();
+}
+
+void LoopOverviewWidget::showOverview(const LoopOverview& overview) {
+    if (!overview.holdsAudio()) {
+        showEmpty();
+        return;
+    }
+    state_ = State::Ready;
+    showDuration(overview.frames);
+    thumbnail->showWaveform(overview);
+}
