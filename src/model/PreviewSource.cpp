@@ -38,9 +38,10 @@ int PreviewSource::bytesPerSample(SampleFormat format) {
     return format == SampleFormat::Int16 ? 2 : 4;
 }
 
-PreviewSource::PreviewSource(LooperDisk& disk, const Loop& loop, SampleFormat format,
+PreviewSource::PreviewSource(LooperDisk& disk, CardAccess& access, const Loop& loop, SampleFormat format,
                              std::uint64_t chunkSectors, QObject* parent)
-    : QIODevice(parent), disk_(disk), extent_(loop.extent), format_(format), scale_(scaleFor(loop.absMaxVal)),
+    : QIODevice(parent), disk_(disk), access_(access), extent_(loop.extent), format_(format),
+      scale_(scaleFor(loop.absMaxVal)),
       frames_(std::min(loop.frames, loop.extent.capacity * FRAMES_PER_SECTOR)),
       chunkSectors_(std::max<std::uint64_t>(chunkSectors, 1)) {
     // Unbuffered: QIODevice would otherwise read ahead in blocks of its own size.
@@ -66,14 +67,16 @@ void PreviewSource::fail(const QString& message) {
         this, [this, message] { emit readFailed(message); }, Qt::QueuedConnection);
 }
 
-bool PreviewSource::nextChunk() {
+PreviewSource::Turn PreviewSource::nextChunk() {
     std::uint64_t next = loaded_ ? chunkStart_ + chunkFrames_ : 0;
     if (next >= frames_) next = 0;
     if (loaded_ && next == chunkStart_) {
         // The whole loop is in the chunk already: play it again without reading the card.
         chunkPos_ = 0;
-        return true;
+        return Turn::Ready;
     }
+    const CardAccess::Chunk turn(access_, std::try_to_lock);
+    if (!turn.acquired()) return Turn::Held;
     const std::uint64_t frames = std::min(chunkSectors_ * FRAMES_PER_SECTOR, frames_ - next);
     const std::uint64_t sectors = (frames + FRAMES_PER_SECTOR - 1) / FRAMES_PER_SECTOR;
     QString problem;
@@ -89,13 +92,13 @@ bool PreviewSource::nextChunk() {
     }
     if (!problem.isEmpty()) {
         fail(QStringLiteral("The loop could not be read from the card: %1").arg(problem));
-        return false;
+        return Turn::Failed;
     }
     chunkStart_ = next;
     chunkFrames_ = frames;
     chunkPos_ = 0;
     loaded_ = true;
-    return true;
+    return Turn::Ready;
 }
 
 void PreviewSource::convert(const std::uint8_t* card, std::uint64_t frames, char* out) const {
@@ -134,8 +137,20 @@ qint64 PreviewSource::readData(char* data, qint64 maxSize) {
         data[done++] = partial_[std::size_t(partialPos_++)];
 
     const int frameBytes = bytesPerFrame();
+    // The card is busy: whole frames of silence keep the output running, and the loop goes on from the
+    // same frame once the card is free.
+    auto silence = [&] {
+        const qint64 n = (maxSize - done) / frameBytes * frameBytes;
+        std::memset(data + done, 0, std::size_t(n));
+        ++silentReads_;
+        return done + n;
+    };
     while (maxSize - done >= frameBytes) {
-        if (chunkPos_ == chunkFrames_ && !nextChunk()) return done;
+        if (chunkPos_ == chunkFrames_) {
+            const Turn turn = nextChunk();
+            if (turn == Turn::Failed) return done;
+            if (turn == Turn::Held) return silence();
+        }
         const std::uint64_t n =
             std::min(std::uint64_t((maxSize - done) / frameBytes), chunkFrames_ - chunkPos_);
         convert(chunk_.data() + chunkPos_ * CARD_FRAME_BYTES, n, data + done);
@@ -144,7 +159,10 @@ qint64 PreviewSource::readData(char* data, qint64 maxSize) {
     }
     if (done < maxSize) {
         // The read ends inside a frame: keep the rest of that frame for the next read.
-        if (chunkPos_ == chunkFrames_ && !nextChunk()) return done;
+        if (chunkPos_ == chunkFrames_) {
+            const Turn turn = nextChunk();
+            if (turn != Turn::Ready) return done;
+        }
         convert(chunk_.data() + chunkPos_ * CARD_FRAME_BYTES, 1, partial_.data());
         ++chunkPos_;
         partialLen_ = frameBytes;

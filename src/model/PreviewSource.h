@@ -5,12 +5,15 @@
 //
 // Threads: the audio output pulls from this device on the thread that owns the output, which is the GUI
 // thread (Qt's PulseAudio back end drives its pull mode from a timer of the sink object, in Qt 5 and Qt 6
-// alike). The card is therefore read on the GUI thread, between events, like every other card operation of
-// the window; LooperDisk serialises its device calls, so no CardAccess::Chunk is taken. A read from any
-// other thread than the one the source lives in is refused and ends the stream.
+// alike). Every card read is a turn of the card's access gate, tried without waiting: a foreground
+// operation (a load, an erase, a restore) holds the gate on this same thread while its progress dialog
+// lets events run, so while it holds the card the source hands out silence and resumes where it was once
+// the card is free again. A read from any other thread than the one the source lives in is refused and
+// ends the stream.
 #pragma once
 
 #include "Bytes.h"
+#include "CardAccess.h"
 #include "LooperDisk.h"
 
 #include <QIODevice>
@@ -51,8 +54,8 @@ class PreviewSource : public QIODevice {
     static int bytesPerSample(SampleFormat format);
 
     // Opens itself for reading. Frames beyond the base layer's capacity are not played; chunkSectors (at
-    // least 1) bounds each read of the card.
-    PreviewSource(LooperDisk& disk, const Loop& loop, SampleFormat format,
+    // least 1) bounds each read of the card. The disk and its gate must outlive every read.
+    PreviewSource(LooperDisk& disk, CardAccess& access, const Loop& loop, SampleFormat format,
                   std::uint64_t chunkSectors = DEFAULT_CHUNK_SECTORS, QObject* parent = nullptr);
 
     SampleFormat sampleFormat() const { return format_; }
@@ -64,6 +67,8 @@ class PreviewSource : public QIODevice {
     bool failed() const { return failed_; }
     // How many times the card has been read.
     int cardReads() const { return cardReads_; }
+    // How many reads found the card held by a foreground operation and handed out silence.
+    int silentReads() const { return silentReads_; }
 
     bool isSequential() const override { return true; }
     // Endless: a large constant while the stream runs, nothing once it has ended.
@@ -79,12 +84,15 @@ class PreviewSource : public QIODevice {
     qint64 writeData(const char* data, qint64 size) override;
 
   private:
-    // Makes the chunk after the current one (or the loop's first) current; false when the card failed.
-    bool nextChunk();
+    enum class Turn { Ready, Held, Failed };
+    // Makes the chunk after the current one (or the loop's first) current. Held: the card is busy, nothing
+    // changed; Failed: the stream has ended.
+    Turn nextChunk();
     void fail(const QString& message);
     void convert(const std::uint8_t* card, std::uint64_t frames, char* out) const;
 
     LooperDisk& disk_;
+    CardAccess& access_;
     BaseExtent extent_;
     SampleFormat format_;
     double scale_;
@@ -104,4 +112,5 @@ class PreviewSource : public QIODevice {
 
     bool failed_ = false;
     int cardReads_ = 0;
+    int silentReads_ = 0;
 };

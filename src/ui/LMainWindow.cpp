@@ -9,7 +9,9 @@
 #include "OverviewCache.h"
 #include "OverviewReading.h"
 #include "OverviewWorker.h"
+#include "PlayButton.h"
 #include "PresetBox.h"
+#include "PreviewPlayer.h"
 #include "UiFonts.h"
 
 #include <QCloseEvent>
@@ -74,6 +76,7 @@ LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent) : QMainWindow(parent
     controller.setModel(looper);
 
     setCentralWidget(buildCentralWidget());
+    addPlayButtons();
 
     unsigned version = looper->versionNum;
     try {
@@ -161,6 +164,15 @@ void LMainWindow::startOverviews() {
     }
 }
 
+void LMainWindow::addPlayButtons() {
+    player = new PreviewPlayer(this);
+    connect(player, &PreviewPlayer::failed, this,
+            [](const QString& message) { controller.createPopup(QStringLiteral("Preview"), message); });
+    for (PresetBox* box : presetBoxes)
+        for (int i = 0; i < 2; ++i)
+            box->loopOverviews[std::size_t(i)]->setPlayButton(new PlayButton(*player, *box->preset, i + 1));
+}
+
 void LMainWindow::showOverview(int slot, int loop, const LoopOverview& overview) {
     PresetBox* box = boxOf(slot);
     if (!box || loop < 1 || loop > 2) return;
@@ -185,6 +197,9 @@ void LMainWindow::loopsAboutToChange(PresetBox* box, int loopIndex) {
 void LMainWindow::refreshLoops(PresetBox* box, int loopIndex) {
     if (!worker_) return;
     const int slot = box->preset->presetNum;
+    // A load does not always announce itself: the buttons look at the preset again.
+    for (PlayButton* button : box->findChildren<PlayButton*>())
+        button->updateState();
     for (int i = 0; i < 2; ++i) {
         if (loopIndex >= 0 && i != loopIndex) continue;
         box->showLoopFromPreset(i);
@@ -258,7 +273,8 @@ void LMainWindow::displayErrorCodes() {
 }
 
 void LMainWindow::closeEvent(QCloseEvent* event) {
-    // The reader stops before the card closes under it.
+    // The preview's output and the overview reader stop before the card closes under them.
+    if (player) player->stop();
     worker_.reset();
     try {
         connection.closeLooper();

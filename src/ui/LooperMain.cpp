@@ -8,6 +8,7 @@
 #include "LMainWindow.h"
 #include "Log.h"
 #include "LooperConnection.h"
+#include "PreviewPlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +32,8 @@
 namespace {
 
 // Lives until the process ends, by whatever road: removed with its contents by the static destructors,
-// which also run when the controller ends the application with exit().
+// which run when the controller ends the application with exit(), or by main() itself before it ends the
+// process without them.
 std::unique_ptr<QTemporaryDir>& temporaryDirectory() {
     static std::unique_ptr<QTemporaryDir> dir;
     return dir;
@@ -78,9 +80,8 @@ void listenForControlLines(LMainWindow& window) {
 }
 #endif
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+// Everything the application does, up to its window closing; returns the exit status.
+int runApplication(int& argc, char* argv[]) {
 #if defined(Q_OS_MACOS)
     qputenv("QT_MAC_WANTS_LAYER", "1");
 #endif
@@ -119,14 +120,25 @@ int main(int argc, char* argv[]) {
     connection.tmpdir = tmp->path();
     diskio::logLine("Temporary directory: " + tmp->path().toStdString());
 
-    LMainWindow window(looper);
-    window.activateWindow();
-    window.raise();
+    {
+        LMainWindow window(looper);
+        window.activateWindow();
+        window.raise();
 #if !defined(_WIN32)
-    listenForControlLines(window);
+        listenForControlLines(window);
 #endif
-
-    app.exec();
-    std::fflush(stdout);
+        app.exec();
+    }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // argc outlives the application object, which keeps a reference to it.
+    const int status = runApplication(argc, argv);
+    temporaryDirectory().reset();
+    // The window (and with it the preview's audio output) and the application object are gone; Qt's sound
+    // engine must not be torn down by the static destructors (see PreviewPlayer::endProcess).
+    PreviewPlayer::endProcess(status);
 }

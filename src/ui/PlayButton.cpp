@@ -6,17 +6,18 @@
 #include "UiFonts.h"
 
 #include <QSignalBlocker>
-#include <QSizePolicy>
 
 const QString PlayButton::playText = QStringLiteral("\u25B6");
 const QString PlayButton::stopText = QStringLiteral("\u25A0");
 
 PlayButton::PlayButton(PreviewPlayer& player, Preset& preset, int loopNum, QWidget* parent)
-    : QPushButton(parent), loopNum(loopNum), player_(player), preset_(&preset) {
+    : QToolButton(parent), loopNum(loopNum), player_(player), preset_(&preset) {
     setFont(UiFonts::sourceCodePro());
     setCheckable(true);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(this, &QPushButton::clicked, this, &PlayButton::toggle);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Square, the size the loop strip keeps free for it, whichever symbol it shows.
+    setFixedSize(SIZE, SIZE);
+    connect(this, &QToolButton::clicked, this, &PlayButton::toggle);
     connect(&player, &PreviewPlayer::playingChanged, this, &PlayButton::updateState);
     connect(&player, &PreviewPlayer::availabilityChanged, this, &PlayButton::updateState);
     connect(&preset, &Preset::audioChanged, this, &PlayButton::updateState);

@@ -2,26 +2,29 @@
 // ■ stops it. It is enabled only while the loop holds audio and the player can play; otherwise its
 // tooltip says why.
 //
-// A host widget creates one per loop, with the window's single PreviewPlayer:
-//     auto* play1 = new PlayButton(player, preset, 1, this);
+// A host widget creates one per loop, with the window's single PreviewPlayer, and gives it its place (the
+// loop overview's control slot):
+//     overview->setPlayButton(new PlayButton(player, preset, 1));
 // The button follows the player (another preview starting, a preview ending, the output failing) and the
-// preset (audio loaded, erased or restored) by itself.
+// preset's announcements (audio erased or restored) by itself; a host that learns of a change some other way
+// calls updateState().
 #pragma once
 
 #include "Preset.h"
 
 #include <QPointer>
-#include <QPushButton>
 #include <QString>
+#include <QToolButton>
 
 class PreviewPlayer;
 
-class PlayButton : public QPushButton {
+class PlayButton : public QToolButton {
     Q_OBJECT
 
   public:
     static const QString playText; // "▶"
     static const QString stopText; // "■"
+    static constexpr int SIZE = 26;
 
     PlayButton(PreviewPlayer& player, Preset& preset, int loopNum, QWidget* parent = nullptr);
 

@@ -2,6 +2,7 @@
 // PreviewSource at a time.
 #include "PreviewPlayer.h"
 
+#include "CardAccess.h"
 #include "Log.h"
 #include "LooperHW.h"
 #include "Preset.h"
@@ -26,6 +27,7 @@
 #include <exception>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -47,6 +49,9 @@ AudioDevice defaultOutput() {
 }
 QString nameOf(const AudioDevice& d) {
     return d.description();
+}
+QByteArray idOf(const AudioDevice& d) {
+    return d.id();
 }
 
 QAudioFormat formatFor(Format f) {
@@ -83,6 +88,9 @@ AudioDevice defaultOutput() {
 }
 QString nameOf(const AudioDevice& d) {
     return d.deviceName();
+}
+QByteArray idOf(const AudioDevice& d) {
+    return d.deviceName().toUtf8();
 }
 
 QAudioFormat formatFor(Format f) {
@@ -129,36 +137,39 @@ struct PreviewPlayer::Output {
 };
 
 PreviewPlayer::PreviewPlayer(QObject* parent) : QObject(parent), out_(std::make_unique<Output>()) {
-    // Qt 6.4 does not announce an output that appears (a headset plugged in): while there is none, look
-    // again now and then.
-    recheck_ = new QTimer(this);
-    recheck_->setInterval(RECHECK_MS);
-    connect(recheck_, &QTimer::timeout, this, [this] {
-        selectOutput();
-        if (available()) {
-            recheck_->stop();
-            emit availabilityChanged();
-        }
-    });
+    // Qt 6.4 announces some changes of the outputs and not others (a sink that goes away), Qt 5 none: look
+    // now and then as well. Reading the lists is cheap; they are kept by Qt.
+    watch_ = new QTimer(this);
+    watch_->setInterval(WATCH_MS);
+    connect(watch_, &QTimer::timeout, this, &PreviewPlayer::outputsMayHaveChanged);
+    watch_->start();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    auto* devices = new QMediaDevices(this);
+    connect(devices, &QMediaDevices::audioOutputsChanged, this, &PreviewPlayer::outputsMayHaveChanged);
+#endif
     selectOutput();
-    if (!available()) recheck_->start();
     if (QCoreApplication* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &PreviewPlayer::stop);
+}
+
+QList<QByteArray> PreviewPlayer::outputIds() {
+    QList<QByteArray> ids;
+    for (const AudioDevice& d : audioOutputs())
+        ids.append(idOf(d));
+    return ids;
 }
 
 void PreviewPlayer::selectOutput() {
     out_->device = AudioDevice();
     out_->format = QAudioFormat();
     outputName_.clear();
-    if (audioOutputs().isEmpty()) {
+    const QList<AudioDevice> outputs = audioOutputs();
+    if (outputs.isEmpty()) {
         reason_ = QStringLiteral("Preview is not available: this computer has no audio output.");
         return;
     }
     out_->device = defaultOutput();
-    if (out_->device.isNull()) {
-        reason_ = QStringLiteral("Preview is not available: there is no default audio output.");
-        return;
-    }
+    if (out_->device.isNull() || !outputs.contains(out_->device)) out_->device = outputs.first();
     outputName_ = nameOf(out_->device);
     // The output's own format first, when it is one that the loops convert to; then the others.
     std::vector<Format> candidates;
@@ -178,6 +189,24 @@ void PreviewPlayer::selectOutput() {
             .arg(outputName_);
 }
 
+void PreviewPlayer::chooseOutput() {
+    // An output that refused to open stays refused while Qt lists the same outputs: a sound server that
+    // died leaves its list behind.
+    if (openFailed_) {
+        if (outputIds() == failedOutputs_) return;
+        openFailed_ = false;
+    }
+    const QString reasonBefore = reason_;
+    const QString nameBefore = outputName_;
+    selectOutput();
+    if (reason_ != reasonBefore || outputName_ != nameBefore) emit availabilityChanged();
+}
+
+void PreviewPlayer::outputsMayHaveChanged() {
+    // A playing stream stays on its output; the choice is made again once nothing plays.
+    if (!isPlaying()) chooseOutput();
+}
+
 PreviewPlayer::~PreviewPlayer() {
     // The stopped output is a child of the player and goes with it.
     stop();
@@ -189,24 +218,25 @@ bool PreviewPlayer::isPlaying(const Preset* preset, int loopNumber) const {
 
 void PreviewPlayer::markUnavailable(const QString& reason) {
     diskio::logLine("Preview: " + reason.toStdString());
+    openFailed_ = true;
+    failedOutputs_ = outputIds();
     reason_ = reason;
     emit availabilityChanged();
 }
 
 bool PreviewPlayer::play(LooperHW& looper, Preset& preset, int loopNumber) {
     stop();
-    // Qt waits forever for a stream to an output that has gone away: choose again before starting.
-    if (available() && !audioOutputs().contains(out_->device)) {
-        selectOutput();
-        if (!available()) recheck_->start();
-        emit availabilityChanged();
-    }
+    // The default output as it is now; Qt would wait forever for a stream to an output that has gone away.
+    chooseOutput();
     if (!available() || (loopNumber != 1 && loopNumber != 2) || !looper.looperData ||
         !preset.loopRec[std::size_t(loopNumber - 1)])
         return false;
 
     std::optional<PreviewSource::Loop> loop;
     try {
+        // A foreground operation that holds the card is changing it: no preview meanwhile.
+        const CardAccess::Chunk turn(looper.cardAccess, std::try_to_lock);
+        if (!turn.acquired()) return false;
         loop = PreviewSource::describe(*looper.looperData, std::size_t(preset.presetNum), loopNumber);
     } catch (const std::exception& e) {
         emit failed(QStringLiteral("Loop %1 of preset %2 could not be read from the card: %3")
@@ -218,8 +248,8 @@ bool PreviewPlayer::play(LooperHW& looper, Preset& preset, int loopNumber) {
     if (!loop) return false;
 
     auto* sink = new AudioSink(out_->device, out_->format, this);
-    auto* source =
-        new PreviewSource(*looper.looperData, *loop, format_, PreviewSource::DEFAULT_CHUNK_SECTORS, sink);
+    auto* source = new PreviewSource(*looper.looperData, looper.cardAccess, *loop, format_,
+                                     PreviewSource::DEFAULT_CHUNK_SECTORS, sink);
     sink->start(source);
     // An output that cannot open fails at once, and Qt then announces no state change: ask it directly.
     if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {

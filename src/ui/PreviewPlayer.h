@@ -2,10 +2,16 @@
 // audio output (Qt Multimedia, pull mode over a PreviewSource), repeating it until it is stopped, another
 // preview starts, or a load, erase or restore is about to change that preset's audio.
 //
+// Choosing the output: only while nothing plays. Every preview starts on the default output as it is at
+// that moment (so one the user has switched to, or a headset plugged in, is taken, and one that has gone
+// away is never waited for). While idle the player follows the list of outputs, so the buttons show
+// whether a preview can play: through QMediaDevices' announcements in Qt 6 and by looking every few
+// seconds (Qt 6.4 does not announce every change, Qt 5 none). A playing stream stays on its output; if that
+// output goes away the stream fails and stops.
+//
 // A computer without an audio output makes the player unavailable with a reason that the buttons show;
-// nothing fails. An output that refuses to open when a preview starts makes it unavailable the same way; an
-// output that goes away is noticed before the next preview starts, and while there is no output the player
-// looks again every few seconds, so one that comes back (a headset plugged in) makes it available again.
+// nothing fails. An output that refuses to open when a preview starts makes it unavailable the same way,
+// until the list of outputs changes (Qt may keep listing an output whose sound server has died).
 //
 // Lifetime: create the player after the QApplication and destroy it before (a child of the main window, or
 // an object in main() declared after the application). It stops its output when the application is about to
@@ -15,6 +21,8 @@
 #include "Preset.h"
 #include "PreviewSource.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -70,17 +78,26 @@ class PreviewPlayer : public QObject {
 
   private:
     struct Output;
-    static constexpr int RECHECK_MS = 2000;
+    static constexpr int WATCH_MS = 2000;
 
-    // Takes the default output and the first sample format it plays, or sets the reason why there is none.
+    // Takes the default output (the first one when none is marked default) and the first sample format it
+    // plays, or the reason why there is none; announces a change of availability or output. Only while
+    // nothing plays.
+    void chooseOutput();
+    // Without announcing anything: what chooseOutput() decides.
     void selectOutput();
+    void outputsMayHaveChanged();
+    static QList<QByteArray> outputIds();
     void markUnavailable(const QString& reason);
     void outputStateChanged();
     void sourceFailed();
 
     std::unique_ptr<Output> out_;
-    QTimer* recheck_ = nullptr;
+    QTimer* watch_ = nullptr;
     QString reason_;
+    // The chosen output refused to open while Qt listed failedOutputs_.
+    bool openFailed_ = false;
+    QList<QByteArray> failedOutputs_;
     QString outputName_;
     PreviewSource::SampleFormat format_ = PreviewSource::SampleFormat::Int16;
 

@@ -51,6 +51,7 @@ struct Disk {
     }
     CountingDevice* dev;
     std::unique_ptr<LooperDisk> disk;
+    CardAccess access;
 };
 
 PreviewSource::Loop loopOf(std::uint64_t frames, std::uint64_t capacitySectors = 4096,
@@ -107,7 +108,7 @@ TEST_P(Conversion, CardValueBecomesExactOutputSampleInEachFormat) {
         sector[0] = c.card;
         sector[1] = 256 * 7; // right channel of frame 0
         d.put(BASE_START, sector);
-        PreviewSource src(*d.disk, loopOf(64, 4096, c.absMax), f);
+        PreviewSource src(*d.disk, d.access, loopOf(64, 4096, c.absMax), f);
         const QByteArray out = readAllOf(src, src.bytesPerFrame(), {1 << 20});
         ASSERT_EQ(out.size(), src.bytesPerFrame());
         switch (f) {
@@ -191,7 +192,7 @@ TEST_P(Wrap, LoopRepeatsWithoutGapOrRepeatedFrame) {
         samples.push_back(0x7FFF00);
     d.put(BASE_START, samples);
 
-    PreviewSource src(*d.disk, loopOf(c.frames), c.format, c.chunkSectors);
+    PreviewSource src(*d.disk, d.access, loopOf(c.frames), c.format, c.chunkSectors);
     const int fb = src.bytesPerFrame();
     std::vector<qint64> sizes;
     for (qint64 r : c.readFrames)
@@ -243,9 +244,77 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"ManyChunksSinkPeriods", 3000, 64, {882}, Format::Float}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- a foreground operation holding the card
+
+struct HeldCase {
+    const char* name;
+    std::uint64_t frames;
+    std::uint64_t chunkSectors;
+    qint64 before;     // frames read before the card is held
+    qint64 during;     // frames asked for while it is held
+    qint64 playedHeld; // of those, loop frames still handed out (from the chunk in memory)
+};
+
+class Held : public ::testing::TestWithParam<HeldCase> {};
+
+// While a load or an erase holds the card (on this same thread), the source does not touch the card and
+// does not wait: it finishes the chunk it has, then hands out silent frames; once the card is free the loop
+// goes on from the frame where it was held. Frame k carries k on the left and -(k + 1) on the right, so a
+// silent frame (0, 0) never looks like a loop frame.
+TEST_P(Held, SilenceWhileTheCardIsHeldThenTheLoopGoesOn) {
+    const HeldCase& c = GetParam();
+    Disk d;
+    std::vector<std::int32_t> samples;
+    for (std::uint64_t k = 0; k < c.frames; ++k) {
+        samples.push_back(std::int32_t(k) * 256);
+        samples.push_back(-std::int32_t(k + 1) * 256);
+    }
+    d.put(BASE_START, samples);
+    PreviewSource src(*d.disk, d.access, loopOf(c.frames), Format::Int16, c.chunkSectors);
+    auto expectFrames = [&](const QByteArray& out, qint64 from, qint64 count, std::uint64_t firstLoopFrame) {
+        for (qint64 i = 0; i < count; ++i) {
+            const auto k = std::int32_t((firstLoopFrame + std::uint64_t(i)) % c.frames);
+            ASSERT_EQ(at<std::int16_t>(out, std::size_t(2 * (from + i))), k) << "output frame " << from + i;
+            ASSERT_EQ(at<std::int16_t>(out, std::size_t(2 * (from + i) + 1)), -(k + 1))
+                << "output frame " << from + i;
+        }
+    };
+
+    if (c.before > 0) {
+        const QByteArray out = readAllOf(src, c.before * 4, {c.before * 4});
+        expectFrames(out, 0, c.before, 0);
+    }
+    const int readsBefore = src.cardReads();
+    const std::size_t deviceReadsBefore = d.dev->readSizes.size();
+    {
+        CardAccess::Exclusive load(d.access);
+        QByteArray out(c.during * 4, '\x55');
+        ASSERT_EQ(src.read(out.data(), out.size()), out.size());
+        expectFrames(out, 0, c.playedHeld, std::uint64_t(c.before));
+        for (qint64 i = c.playedHeld; i < c.during; ++i) {
+            ASSERT_EQ(at<std::int16_t>(out, std::size_t(2 * i)), 0) << "output frame " << i;
+            ASSERT_EQ(at<std::int16_t>(out, std::size_t(2 * i + 1)), 0) << "output frame " << i;
+        }
+        EXPECT_EQ(src.cardReads(), readsBefore);
+        EXPECT_EQ(d.dev->readSizes.size(), deviceReadsBefore);
+        EXPECT_EQ(src.silentReads(), c.playedHeld < c.during ? 1 : 0);
+    }
+    const qint64 after = qint64(c.frames) + 10;
+    const QByteArray out = readAllOf(src, after * 4, {after * 4});
+    expectFrames(out, 0, after, std::uint64_t(c.before + c.playedHeld));
+    EXPECT_FALSE(src.failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Held,
+                         ::testing::Values(HeldCase{"BeforeTheFirstRead", 256, 64, 0, 40, 0},
+                                           HeldCase{"AtAChunkBoundary", 256, 1, 64, 30, 0},
+                                           HeldCase{"InsideARead", 256, 1, 100, 50, 28},
+                                           HeldCase{"LoopInMemoryPlaysOn", 150, 64, 100, 100, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PreviewSource, IsAnEndlessSequentialReadOnlyStream) {
     Disk d;
-    PreviewSource src(*d.disk, loopOf(64), Format::Int16);
+    PreviewSource src(*d.disk, d.access, loopOf(64), Format::Int16);
     EXPECT_TRUE(src.isOpen());
     EXPECT_TRUE(src.isSequential());
     EXPECT_FALSE(src.atEnd());
@@ -263,7 +332,7 @@ TEST(PreviewSource, PlaysNoFrameBeyondTheBaseLayersCapacity) {
         samples.push_back(0);
     }
     d.put(BASE_START, samples);
-    PreviewSource src(*d.disk, {BaseExtent{BASE_START, 2, 1}, 128, 0}, Format::Int16);
+    PreviewSource src(*d.disk, d.access, {BaseExtent{BASE_START, 2, 1}, 128, 0}, Format::Int16);
     EXPECT_EQ(src.frames(), 64u);
     const QByteArray out = readAllOf(src, 65 * 4, {65 * 4});
     EXPECT_EQ(at<std::int16_t>(out, 2 * 63), 63);
@@ -319,7 +388,7 @@ TEST(PreviewSourceFailure, ACardThatFailsEndsTheStreamAndReportsOnceFromTheEvent
     Disk d;
     std::vector<std::int32_t> samples(4 * 128, 256);
     d.put(BASE_START, samples);
-    PreviewSource src(*d.disk, loopOf(256), Format::Int16, 2); // two chunks of two sectors
+    PreviewSource src(*d.disk, d.access, loopOf(256), Format::Int16, 2); // two chunks of two sectors
     QStringList failed;
     QObject::connect(&src, &PreviewSource::readFailed, [&](const QString& m) { failed << m; });
 
@@ -344,7 +413,7 @@ TEST(PreviewSourceFailure, FramesBeforeAFailureInsideOneReadAreKept) {
     Disk d;
     std::vector<std::int32_t> samples(4 * 128, 256);
     d.put(BASE_START, samples);
-    PreviewSource src(*d.disk, loopOf(256), Format::Int16, 1);
+    PreviewSource src(*d.disk, d.access, loopOf(256), Format::Int16, 1);
     d.dev->failRead(3); // the third sector
     QByteArray buf(256 * 4, '\0');
     EXPECT_EQ(src.read(buf.data(), buf.size()), 128 * 4);
@@ -353,7 +422,7 @@ TEST(PreviewSourceFailure, FramesBeforeAFailureInsideOneReadAreKept) {
 
 TEST(PreviewSourceFailure, AClosedCardEndsTheStream) {
     Disk d;
-    PreviewSource src(*d.disk, loopOf(64), Format::Float);
+    PreviewSource src(*d.disk, d.access, loopOf(64), Format::Float);
     d.disk->closeDisk();
     char buf[64];
     EXPECT_EQ(src.read(buf, sizeof buf), 0);
@@ -362,7 +431,7 @@ TEST(PreviewSourceFailure, AClosedCardEndsTheStream) {
 
 TEST(PreviewSourceFailure, AReadFromAnotherThreadIsRefused) {
     Disk d;
-    PreviewSource src(*d.disk, loopOf(64), Format::Int16);
+    PreviewSource src(*d.disk, d.access, loopOf(64), Format::Int16);
     qint64 got = -2;
     std::thread other([&] {
         char buf[64];

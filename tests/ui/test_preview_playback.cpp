@@ -7,6 +7,7 @@
 //
 // Only the content of the recording is checked, never how long anything took (the null sink runs slower
 // than real time); every wait is bounded generously.
+#include "CardAccess.h"
 #include "Log.h"
 #include "PlayButton.h"
 #include "PreviewCard.h"
@@ -62,13 +63,12 @@ int rounds(const QByteArray& recording, const LoopPattern& p) {
 // parec on the null sink's monitor, as signed 16-bit stereo at 44.1 kHz.
 class Recorder {
   public:
-    Recorder() {
+    explicit Recorder(const QString& source = PrivatePulseAudio::monitorSource()) {
         QObject::connect(&parec_, &QProcess::readyReadStandardOutput,
                          [this] { data += parec_.readAllStandardOutput(); });
-        parec_.start(QStringLiteral("parec"),
-                     {QStringLiteral("-d"), PrivatePulseAudio::monitorSource(),
-                      QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                      QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")});
+        parec_.start(QStringLiteral("parec"), {QStringLiteral("-d"), source, QStringLiteral("--format=s16le"),
+                                               QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
+                                               QStringLiteral("--latency-msec=20")});
     }
     ~Recorder() {
         parec_.kill();
@@ -269,6 +269,62 @@ class PreviewPlaybackTest : public QObject {
         QCOMPARE(p2l1.text(), PlayButton::playText);
     }
 
+    // A load holds the card on this same thread while its progress dialog lets events run: the output
+    // keeps pulling, gets silence without waiting for the card, and the loop goes on once the load is over.
+    void aForegroundOperationSilencesThePreviewUntilItEnds() {
+        QVERIFY(player->play(*card->looper, card->preset(1), 1));
+        const LoopPattern& p = pattern(1, 1);
+        {
+            CardAccess::Exclusive load(card->looper->cardAccess);
+            QTRY_VERIFY_WITH_TIMEOUT(player->source()->silentReads() >= 3, WAIT_MS);
+            QVERIFY(player->isPlaying());
+        }
+        const int readsAfterHold = player->source()->cardReads();
+        Recorder rec;
+        QVERIFY(rec.started());
+        QTRY_VERIFY2_WITH_TIMEOUT(rounds(rec.data, p) >= 2,
+                                  qPrintable(QStringLiteral("%1 bytes recorded, %2 whole rounds")
+                                                 .arg(rec.data.size())
+                                                 .arg(rounds(rec.data, p))),
+                                  WAIT_MS);
+        QVERIFY(player->source()->cardReads() > readsAfterHold);
+        QVERIFY(!player->source()->failed());
+    }
+
+    // The user switches the default output: a preview that plays stays where it is, the next one plays on
+    // the new default.
+    void theNextPreviewPlaysOnTheDefaultOutputOfTheMoment() {
+        const QString other = QStringLiteral("preview_other");
+        QString module;
+        QVERIFY(pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                       QStringLiteral("sink_name=") + other,
+                       QStringLiteral("sink_properties=device.description=Other")},
+                      &module));
+        const QString first = player->outputName();
+        QVERIFY(first != QStringLiteral("Other"));
+        QVERIFY(player->play(*card->looper, card->preset(1), 2));
+        QVERIFY(pactl({QStringLiteral("set-default-sink"), other}));
+        QTRY_COMPARE_WITH_TIMEOUT(QMediaDevices::defaultAudioOutput().description(), QStringLiteral("Other"),
+                                  WAIT_MS);
+        QVERIFY(player->isPlaying(&card->preset(1), 2));
+        QCOMPARE(player->outputName(), first);
+
+        player->stop();
+        Recorder rec(other + QStringLiteral(".monitor"));
+        QVERIFY(rec.started());
+        QVERIFY(player->play(*card->looper, card->preset(2), 1));
+        QCOMPARE(player->outputName(), QStringLiteral("Other"));
+        const LoopPattern& p = pattern(2, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(rounds(rec.data, p) >= 3, WAIT_MS);
+        player->stop();
+
+        // The other output goes away while nothing plays: the player is back on the first.
+        QVERIFY(pactl({QStringLiteral("unload-module"), module}));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            player->available() && player->outputName() == first,
+            qPrintable(player->outputName() + QLatin1Char('/') + player->unavailableReason()), WAIT_MS);
+    }
+
     // The card goes away under a running preview: the stream ends, the player reports it and stops, and
     // nothing is thrown or crashes.
     void aCardThatFailsEndsThePreview() {
@@ -297,13 +353,14 @@ class PreviewPlaybackTest : public QObject {
         PlayButton button(*player, card->preset(1), 1);
         QVERIFY(button.isEnabled());
         QVERIFY(pactl({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}));
-        QTRY_VERIFY_WITH_TIMEOUT(QMediaDevices::audioOutputs().isEmpty(), WAIT_MS);
-        QVERIFY(!player->play(*card->looper, card->preset(1), 1));
-        QVERIFY(!player->available());
+        // Noticed while idle, without a preview having to fail first.
+        QTRY_VERIFY_WITH_TIMEOUT(!player->available(), WAIT_MS);
         QCOMPARE(player->unavailableReason(),
                  QStringLiteral("Preview is not available: this computer has no audio output."));
         QVERIFY(!button.isEnabled());
         QCOMPARE(button.toolTip(), player->unavailableReason());
+        QVERIFY(!player->play(*card->looper, card->preset(1), 1));
+        QVERIFY(!player->isPlaying());
 
         QVERIFY(pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                        QStringLiteral("sink_name=") + QLatin1String(PrivatePulseAudio::SINK)}));
@@ -314,10 +371,14 @@ class PreviewPlaybackTest : public QObject {
     }
 
   private:
-    static bool pactl(const QStringList& args) {
+    // Runs pactl; its output, trimmed, goes to `out` when given (load-module prints the module's index).
+    static bool pactl(const QStringList& args, QString* out = nullptr) {
         QProcess p;
         p.start(QStringLiteral("pactl"), args);
-        return p.waitForFinished(WAIT_MS) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const bool ok =
+            p.waitForFinished(WAIT_MS) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (out) *out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+        return ok;
     }
 };
 
