@@ -133,7 +133,11 @@ QString errorName(QAudio::Error e) {
 struct PreviewPlayer::Output {
     AudioDevice device;
     QAudioFormat format;
-    AudioSink* sink = nullptr; // child of the player while a preview plays
+    // The playing output, and stopped ones waiting to be deleted. Not QObject children of the player, and
+    // never deleteLater(): a sink's destructor may let events run, and a deferred delete of the same sink
+    // delivered then would delete it twice.
+    std::unique_ptr<AudioSink> sink;
+    std::vector<std::unique_ptr<AudioSink>> retired;
 };
 
 PreviewPlayer::PreviewPlayer(QObject* parent) : QObject(parent), out_(std::make_unique<Output>()) {
@@ -208,8 +212,24 @@ void PreviewPlayer::outputsMayHaveChanged() {
 }
 
 PreviewPlayer::~PreviewPlayer() {
-    // The stopped output is a child of the player and goes with it.
     stop();
+    // Before the player's children (QMediaDevices among them) go.
+    deleteRetiredOutputs();
+}
+
+void PreviewPlayer::retireSink() {
+    out_->sink->stop();
+    out_->retired.push_back(std::move(out_->sink));
+    out_->sink.reset();
+    // From the event loop, not inside the caller (a load, an erase, a looper going away).
+    QMetaObject::invokeMethod(this, &PreviewPlayer::deleteRetiredOutputs, Qt::QueuedConnection);
+}
+
+void PreviewPlayer::deleteRetiredOutputs() {
+    // Moved out first: a destructor that lets events run may bring this call round again.
+    auto dead = std::move(out_->retired);
+    out_->retired.clear();
+    dead.clear();
 }
 
 bool PreviewPlayer::isPlaying(const Preset* preset, int loopNumber) const {
@@ -247,20 +267,22 @@ bool PreviewPlayer::play(LooperHW& looper, Preset& preset, int loopNumber) {
     }
     if (!loop) return false;
 
-    auto* sink = new AudioSink(out_->device, out_->format, this);
+    auto owned = std::make_unique<AudioSink>(out_->device, out_->format);
+    AudioSink* sink = owned.get();
     auto* source = new PreviewSource(*looper.looperData, looper.cardAccess, *loop, format_,
                                      PreviewSource::DEFAULT_CHUNK_SECTORS, sink);
     sink->start(source);
     // An output that cannot open fails at once, and Qt then announces no state change: ask it directly.
     if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
         const QAudio::Error error = sink->error();
-        sink->deleteLater();
+        out_->sink = std::move(owned);
+        retireSink();
         markUnavailable(QStringLiteral("Preview is not available: the audio output \"%1\" failed, %2.")
                             .arg(outputName_, errorName(error)));
         return false;
     }
 
-    out_->sink = sink;
+    out_->sink = std::move(owned);
     source_ = source;
     preset_ = &preset;
     loop_ = loopNumber;
@@ -296,7 +318,7 @@ void PreviewPlayer::sourceFailed() {
 }
 
 void PreviewPlayer::stop() {
-    AudioSink* sink = std::exchange(out_->sink, nullptr);
+    AudioSink* sink = out_->sink.get();
     if (!sink) return;
     PreviewSource* source = std::exchange(source_, nullptr);
     preset_ = nullptr;
@@ -306,10 +328,8 @@ void PreviewPlayer::stop() {
     disconnect(sink, nullptr, this, nullptr);
     disconnect(source, nullptr, this, nullptr);
     // Once stopped the output reads no more, so the card (and even the looper) may go before the source
-    // does. The sink owns the source; it is deleted from the event loop, because its destructor lets
-    // events run, which must not happen inside the caller (a load, an erase, a looper going away).
-    sink->stop();
-    sink->deleteLater();
+    // does, which the sink owns.
+    retireSink();
     emit playingChanged();
 }
 

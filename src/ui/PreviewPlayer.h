@@ -89,6 +89,9 @@ class PreviewPlayer : public QObject {
     void outputsMayHaveChanged();
     static QList<QByteArray> outputIds();
     void markUnavailable(const QString& reason);
+    // Stops the output and deletes it from the event loop (at the latest in the destructor).
+    void retireSink();
+    void deleteRetiredOutputs();
     void outputStateChanged();
     void sourceFailed();
 

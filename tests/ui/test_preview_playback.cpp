@@ -8,8 +8,13 @@
 // Only the content of the recording is checked, never how long anything took (the null sink runs slower
 // than real time); every wait is bounded generously.
 #include "CardAccess.h"
+#include "LController.h"
+#include "LMainWindow.h"
 #include "Log.h"
+#include "LoopOverviewWidget.h"
+#include "LooperConnection.h"
 #include "PlayButton.h"
+#include "PresetBox.h"
 #include "PreviewCard.h"
 #include "PreviewPlayer.h"
 #include "PrivatePulseAudio.h"
@@ -17,8 +22,10 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QLabel>
 #include <QMediaDevices>
 #include <QProcess>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -325,6 +332,64 @@ class PreviewPlaybackTest : public QObject {
             qPrintable(player->outputName() + QLatin1Char('/') + player->unavailableReason()), WAIT_MS);
     }
 
+    // The window: one player, a play button at the left of every loop strip, enabled where the loop holds
+    // audio; an erase disables that preset's buttons; closing the window while a preview plays stops it
+    // before the card closes, so nothing reads a closed card.
+    void theWindowsPlayButtonsAndClosingWhilePlaying() {
+        QStringList popups;
+        LController::setPopupHook(
+            [&](const QString& t, const QString& x) { popups << t + QStringLiteral(": ") + x; });
+        controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
+        connection.looper = card->looper.get();
+        auto window = std::make_unique<LMainWindow>(card->looper.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        PreviewPlayer& wp = *window->player;
+        QVERIFY2(wp.available(), qPrintable(wp.unavailableReason()));
+        QSignalSpy failed(&wp, &PreviewPlayer::failed);
+
+        auto buttonOf = [&](int preset, int loop) {
+            LoopOverviewWidget* strip = window->boxOf(preset)->loopOverviews[std::size_t(loop - 1)];
+            const QList<PlayButton*> buttons = strip->findChildren<PlayButton*>();
+            return buttons.size() == 1 ? buttons.front() : nullptr;
+        };
+        for (PresetBox* box : window->presetBoxes) {
+            for (int loop = 1; loop <= 2; ++loop) {
+                PlayButton* b = buttonOf(box->preset->presetNum, loop);
+                QVERIFY(b);
+                QCOMPARE(b->loopNum, loop);
+                QCOMPARE(b->isEnabled(), bool(box->preset->loopRec[std::size_t(loop - 1)]));
+                QVERIFY(b->isVisible());
+                const QLabel* caption = box->loopOverviews[std::size_t(loop - 1)]->caption;
+                const QRect r(b->mapTo(window.get(), QPoint()), b->size());
+                const QRect c(caption->mapTo(window.get(), QPoint()), caption->size());
+                QVERIFY(r.right() < c.left());
+                QVERIFY(r.top() <= c.center().y() && c.center().y() <= r.bottom());
+            }
+        }
+
+        QTest::mouseClick(buttonOf(2, 1), Qt::LeftButton);
+        QVERIFY(wp.isPlaying(&card->preset(2), 1));
+        QTest::mouseClick(buttonOf(1, 2), Qt::LeftButton);
+        QVERIFY(wp.isPlaying(&card->preset(1), 2));
+        QVERIFY(!buttonOf(2, 1)->isChecked());
+        card->preset(1).eraseAudio();
+        QVERIFY(!wp.isPlaying());
+        QVERIFY(!buttonOf(1, 1)->isEnabled());
+        QVERIFY(!buttonOf(1, 2)->isEnabled());
+
+        QTest::mouseClick(buttonOf(2, 1), Qt::LeftButton);
+        QVERIFY(wp.isPlaying(&card->preset(2), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(wp.source()->cardReads() >= 1, WAIT_MS);
+        QVERIFY(window->close());
+        QVERIFY(!wp.isPlaying());
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        connection.looper = nullptr;
+        LController::setPopupHook({});
+        QVERIFY2(popups.isEmpty(), qPrintable(popups.join('\n')));
+    }
+
     // The card goes away under a running preview: the stream ends, the player reports it and stops, and
     // nothing is thrown or crashes.
     void aCardThatFailsEndsThePreview() {
@@ -429,28 +494,49 @@ class PreviewLostServerTest : public QObject {
     PrivatePulseAudio& pulse_;
 };
 
-// The application's own way to end while a preview plays: the event loop quits, then the player, the
-// application object and Qt's sound engine go, in that order. Succeeds when the preview played and the
-// quitting application stopped it before its event loop returned.
+// The application's own way to end while a preview plays: its window, a preview started with the window's
+// play button, Ctrl+Q, then the window, the application object and Qt's sound engine go, in that order, and
+// the process ends as the application's does. Succeeds when the preview played and was stopped by the
+// closing window, with no read of the closed card.
 int exitWhilePlaying(int& argc, char** argv) {
-    QApplication app(argc, argv);
-    diskio::setLogSink([](const std::string&) {});
-    auto card = std::make_unique<PreviewCard>();
-    auto player = std::make_unique<PreviewPlayer>();
-    if (!player->available() || !player->play(*card->looper, card->preset(1), 1)) return 2;
-    bool stoppedByQuit = false;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { stoppedByQuit = !player->isPlaying(); });
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (player->source() && player->source()->cardReads() >= 3) app.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(WAIT_MS, &app, [&] { app.exit(3); });
-    const int rc = app.exec();
-    player.reset();
-    card.reset();
-    diskio::setLogSink({});
-    return rc != 0 ? rc : stoppedByQuit ? 0 : 4;
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        diskio::setLogSink([](const std::string&) {});
+        auto card = std::make_unique<PreviewCard>();
+        controller.setApplication(&app);
+        LController::setPopupHook([&](const QString& t, const QString& x) {
+            std::cerr << qPrintable(t) << ": " << qPrintable(x) << "\n";
+            status = 5;
+        });
+        connection.looper = card->looper.get();
+        auto window = std::make_unique<LMainWindow>(card->looper.get());
+        PreviewPlayer* player = window->player;
+        if (!player->available()) return 2;
+        PresetBox* box = window->boxOf(1);
+        PlayButton* button = box ? box->loopOverviews[0]->findChildren<PlayButton*>().value(0) : nullptr;
+        if (!button) return 2;
+        button->click();
+        if (!player->isPlaying(&card->preset(1), 1)) return 2;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (player->source() && player->source()->cardReads() >= 3) {
+                poll.stop();
+                emit window->exitActionSC->activated();
+            }
+        });
+        poll.start(5);
+        QTimer::singleShot(WAIT_MS, &app, [&] { app.exit(3); });
+        const int rc = app.exec();
+        if (rc != 0) return rc;
+        if (player->isPlaying()) status = 4;
+        window.reset();
+        connection.looper = nullptr;
+        card.reset();
+        LController::setPopupHook({});
+        diskio::setLogSink({});
+    }
+    return status;
 }
 
 int main(int argc, char** argv) {
