@@ -12,7 +12,7 @@ build_pkgs=(
 run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
 test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    qtbase5-dev qtmultimedia5-dev
+    qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
     pulseaudio pulseaudio-utils
     clang libclang-rt-14-dev clang-format
     g++-mingw-w64-x86-64-posix
