@@ -7,7 +7,7 @@ set -euo pipefail
 # which looks at the programs with file.
 build_pkgs=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-multimedia-dev
     libsndfile1-dev libxmlrpc-c++8-dev libcurl4-openssl-dev libudev-dev
     libx11-dev libxcb1-dev
     dpkg-dev file
@@ -17,7 +17,8 @@ run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
 # appstream and groff-base check the package's metainfo and manual pages.
 test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    qtbase5-dev
+    qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
+    pulseaudio pulseaudio-utils
     clang libclang-rt-14-dev clang-format
     g++-mingw-w64-x86-64-posix googletest wine64
     appstream groff-base

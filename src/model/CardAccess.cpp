@@ -8,6 +8,13 @@ CardAccess::Chunk::Chunk(CardAccess& access, const std::atomic<bool>* stop) : ac
     acquired_ = true;
 }
 
+CardAccess::Chunk::Chunk(CardAccess& access, std::try_to_lock_t) : access_(access) {
+    std::lock_guard lock(access_.mutex_);
+    if (access_.exclusive_ != 0) return;
+    ++access_.chunks_;
+    acquired_ = true;
+}
+
 CardAccess::Chunk::~Chunk() {
     if (!acquired_) return;
     {

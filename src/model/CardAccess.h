@@ -1,8 +1,9 @@
 // Who uses one card when. Background readers (the loop overviews) read one chunk at a time, each inside a
 // Chunk; a foreground operation (load, save, erase, restore, preset moves) holds an Exclusive for its whole
 // run, which lets the chunk in flight finish and keeps every background reader waiting until it ends. The
-// device calls themselves are serialised by LooperDisk, so a reader on the GUI thread (the preview) may read
-// at any time without a Chunk.
+// device calls themselves are serialised by LooperDisk. A reader on the GUI thread (the preview) must never
+// wait: a foreground operation holds its Exclusive on that same thread while its progress dialog lets events
+// run, so it tries for a Chunk without waiting and does without the card when the card is held.
 #pragma once
 
 #include <atomic>
@@ -16,6 +17,8 @@ class CardAccess {
     class Chunk {
       public:
         explicit Chunk(CardAccess& access, const std::atomic<bool>* stop = nullptr);
+        // Takes the chunk only when no foreground operation holds the card; never waits.
+        Chunk(CardAccess& access, std::try_to_lock_t);
         ~Chunk();
         Chunk(const Chunk&) = delete;
         Chunk& operator=(const Chunk&) = delete;

@@ -11,7 +11,9 @@
 #include "OverviewCache.h"
 #include "OverviewReading.h"
 #include "OverviewWorker.h"
+#include "PlayButton.h"
 #include "PresetBox.h"
+#include "PreviewPlayer.h"
 #include "UiFonts.h"
 
 #include <QApplication>
@@ -91,6 +93,7 @@ LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent) : QMainWindow(parent
 
     setCentralWidget(buildCentralWidget());
     buildMenus();
+    addPlayButtons();
 
     unsigned version = looper->versionNum;
     try {
@@ -185,6 +188,17 @@ void LMainWindow::watchPanels() {
     }
 }
 
+void LMainWindow::addPlayButtons() {
+    if (!player) {
+        player = new PreviewPlayer(this);
+        connect(player, &PreviewPlayer::failed, this,
+                [](const QString& message) { controller.createPopup(QStringLiteral("Preview"), message); });
+    }
+    for (PresetBox* box : presetBoxes)
+        for (int i = 0; i < 2; ++i)
+            box->loopOverviews[std::size_t(i)]->setPlayButton(new PlayButton(*player, *box->preset, i + 1));
+}
+
 void LMainWindow::showOverview(int slot, int loop, const LoopOverview& overview) {
     PresetBox* box = boxOf(slot);
     if (!box || loop < 1 || loop > 2) return;
@@ -209,6 +223,9 @@ void LMainWindow::loopsAboutToChange(PresetBox* box, int loopIndex) {
 void LMainWindow::refreshLoops(PresetBox* box, int loopIndex) {
     if (!worker_) return;
     const int slot = box->preset->presetNum;
+    // A load does not always announce itself: the buttons look at the preset again.
+    for (PlayButton* button : box->findChildren<PlayButton*>())
+        button->updateState();
     for (int i = 0; i < 2; ++i) {
         if (loopIndex >= 0 && i != loopIndex) continue;
         box->showLoopFromPreset(i);
@@ -280,6 +297,8 @@ QWidget* LMainWindow::buildPanelColumn() {
 
 void LMainWindow::rebuildPanels() {
     if (worker_) worker_->cancelAll();
+    // A preview plays from a panel that is about to go.
+    if (player) player->stop();
     // The old column, its panels and their connections go first, so re-reading the presets below reaches
     // only the new ones.
     presetBoxes.clear();
@@ -293,6 +312,7 @@ void LMainWindow::rebuildPanels() {
         }
     }
     scrollArea->setWidget(buildPanelColumn());
+    addPlayButtons();
     if (worker_) watchPanels();
 }
 
@@ -412,7 +432,8 @@ void LMainWindow::displayErrorCodes() {
 }
 
 void LMainWindow::closeEvent(QCloseEvent* event) {
-    // The reader stops before the card closes under it.
+    // The preview's output and the overview reader stop before the card closes under them.
+    if (player) player->stop();
     worker_.reset();
     try {
         connection.closeLooper();

@@ -1,7 +1,8 @@
 // The application's one window: the maker's logo and the product label, the looper's firmware version in
 // the status bar, and a scrolling column of one panel per preset from 1 upward, each loop with its duration
 // and a thumbnail of its audio. The thumbnails kept from an earlier run show at once; the others are read
-// in the background by the window's overview worker and fill in as they come. Closing it closes the card.
+// in the background by the window's overview worker and fill in as they come; each recorded loop can be
+// played from the card with the play button beside it. Closing it stops the preview and closes the card.
 #pragma once
 
 #include "CardIdentity.h"
@@ -18,6 +19,7 @@
 class LooperHW;
 class OverviewWorker;
 class PresetBox;
+class PreviewPlayer;
 class QAction;
 class QLabel;
 class QMessageBox;
@@ -84,6 +86,8 @@ class LMainWindow : public QMainWindow {
     std::vector<PresetBox*> presetBoxes;
     // The card this window shows; its name is in the title.
     CardIdentity card;
+    // Plays one loop at a time from the card, started by the play button of each loop strip.
+    PreviewPlayer* player = nullptr;
 
   public slots:
     // Closes the window as its close button does, once no card operation is running: a signal (Ctrl+C,
@@ -106,6 +110,7 @@ class LMainWindow : public QMainWindow {
     void watchPanels();
     void placeOnScreen();
     void startOverviews();
+    void addPlayButtons();
     void showOverview(int slot, int loop, const LoopOverview& overview);
     // The preset's loop (index 0 or 1, -1 for both) is about to change or has changed on the card.
     void loopsAboutToChange(PresetBox* box, int loopIndex);

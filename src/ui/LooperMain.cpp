@@ -13,6 +13,7 @@
 #include "LMainWindow.h"
 #include "Log.h"
 #include "LooperConnection.h"
+#include "PreviewPlayer.h"
 #include "PrivateTempDir.h"
 
 #include <QApplication>
@@ -37,7 +38,8 @@
 namespace {
 
 // Lives until the process ends, by whatever road: removed with its contents by the static destructors,
-// which also run when the controller ends the application with exit().
+// which run when the controller ends the application with exit(), or by main() itself before it ends the
+// process without them.
 std::unique_ptr<PrivateTempDir>& temporaryDirectory() {
     static std::unique_ptr<PrivateTempDir> dir;
     return dir;
@@ -105,13 +107,8 @@ void listenForControlLines(LMainWindow& window) {
 }
 #endif
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (helpAsked(argc, argv)) {
-        std::fputs(USAGE, stdout);
-        return 0;
-    }
+// Everything the application does, up to its window closing; returns the exit status.
+int runApplication(int& argc, char* argv[]) {
 #if defined(Q_OS_MACOS)
     qputenv("QT_MAC_WANTS_LAYER", "1");
 #endif
@@ -189,4 +186,21 @@ int main(int argc, char* argv[]) {
     window.reset();
     std::fflush(stdout);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (helpAsked(argc, argv)) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    // argc outlives the application object, which keeps a reference to it.
+    const int status = runApplication(argc, argv);
+    // The static destructors do not run (below): the card is closed and the folder removed here.
+    connection.closeLooper();
+    temporaryDirectory().reset();
+    // The window (and with it the preview's audio output) and the application object are gone; Qt's sound
+    // engine must not be torn down by the static destructors (see PreviewPlayer::endProcess).
+    PreviewPlayer::endProcess(status);
 }

@@ -58,3 +58,25 @@ TEST(CardAccess, ExclusiveNestsAndAStoppedReaderIsLetGo) {
     reader.join();
     EXPECT_EQ(acquired.load(), 0);
 }
+
+// A reader that must not wait (the preview, on the thread that also runs the foreground operations) gets
+// its turn only while no foreground operation holds the card, nested or not.
+TEST(CardAccess, ATryForAChunkNeverWaits) {
+    CardAccess access;
+    {
+        CardAccess::Chunk free(access, std::try_to_lock);
+        EXPECT_TRUE(free.acquired());
+    }
+    {
+        CardAccess::Exclusive outer(access);
+        {
+            CardAccess::Exclusive inner(access);
+            CardAccess::Chunk nested(access, std::try_to_lock);
+            EXPECT_FALSE(nested.acquired());
+        }
+        CardAccess::Chunk held(access, std::try_to_lock);
+        EXPECT_FALSE(held.acquired());
+    }
+    CardAccess::Chunk released(access, std::try_to_lock);
+    EXPECT_TRUE(released.acquired());
+}
