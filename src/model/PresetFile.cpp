@@ -326,7 +326,7 @@ struct PresetFile::Archive {
     }
 };
 
-PresetFile::PresetFile(const QString& path, ProgressReporter* progress)
+PresetFile::PresetFile(const QString& path, ProgressReporter* progress, bool readLoops)
     : archive_(std::make_shared<Archive>()), path_(path) {
     archive_->path = path;
     auto refuse = [&](const QString& why) -> TransferError {
@@ -457,6 +457,7 @@ PresetFile::PresetFile(const QString& path, ProgressReporter* progress)
         const std::uint64_t bytes = c.bytes;
         const QString what = memberName(i);
         c.open = [archive, index, bytes, sha, what] { return archive->read(index, bytes, sha, what); };
+        if (!readLoops) continue;
         try {
             for (auto chunks = c.open(); auto chunk = chunks.next();) {
                 done += chunk->size() / 512;

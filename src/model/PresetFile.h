@@ -30,7 +30,9 @@ class PresetFile {
     static constexpr int FORMAT_VERSION = 1;
 
     // Opens and checks a preset file whole (reading every loop once). Throws presettransfer::TransferError.
-    explicit PresetFile(const QString& path, ProgressReporter* progress = nullptr);
+    // With readLoops false the loops' sizes and hashes are checked only as they are read (a file this
+    // program has just written).
+    explicit PresetFile(const QString& path, ProgressReporter* progress = nullptr, bool readLoops = true);
     ~PresetFile();
     PresetFile(const PresetFile&) = delete;
     PresetFile& operator=(const PresetFile&) = delete;

@@ -13,13 +13,13 @@
 #include "PresetFile.h"
 #include "PrivateTempDir.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -31,14 +31,6 @@ TransferError::TransferError(const QString& t, QString staged)
 namespace {
 
 constexpr std::uint64_t SECTOR = LooperFormatConstants::SECTOR_SIZE;
-
-void addBytes(QCryptographicHash& hash, const std::uint8_t* data, std::uint64_t size) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
-#else
-    hash.addData(reinterpret_cast<const char*>(data), int(size));
-#endif
-}
 
 QString what(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
@@ -63,6 +55,32 @@ void requirePreset(const LooperHW& looper, int number, const QString& card) {
             QString("there is no preset %1: %2 has presets 1 to %3").arg(number).arg(card).arg(last));
 }
 
+// What a written loop is compared with when it is read back: a 64-bit digest of two multiply-xor lanes over
+// 8-byte words, fast enough not to slow a write down (the card is checked against what was handed to it, not
+// against an adversary).
+class WriteDigest {
+  public:
+    void add(const std::uint8_t* p, std::uint64_t n) {
+        std::uint64_t i = 0;
+        for (; i + 16 <= n; i += 16) {
+            std::uint64_t w0, w1;
+            std::memcpy(&w0, p + i, 8);
+            std::memcpy(&w1, p + i + 8, 8);
+            a_ = (a_ ^ w0) * 0x9E3779B97F4A7C15ull;
+            b_ = (b_ ^ w1) * 0xC2B2AE3D27D4EB4Full;
+            a_ ^= a_ >> 29;
+            b_ ^= b_ >> 31;
+        }
+        for (; i < n; ++i)
+            a_ = (a_ ^ p[i]) * 0x100000001B3ull;
+        bytes_ += n;
+    }
+    bool operator==(const WriteDigest& o) const = default;
+
+  private:
+    std::uint64_t a_ = 0x243F6A8885A308D3ull, b_ = 0x13198A2E03707344ull, bytes_ = 0;
+};
+
 // Reads sectors [start, start + sectors) of a card chunk by chunk.
 Generator<Bytes> readSectors(LooperDisk& disk, std::uint64_t start, std::uint64_t sectors) {
     for (std::uint64_t pos = 0; pos < sectors;) {
@@ -73,9 +91,9 @@ Generator<Bytes> readSectors(LooperDisk& disk, std::uint64_t start, std::uint64_
 }
 
 // Passes chunks on, hashing them and counting their bytes.
-Generator<Bytes> observed(Generator<Bytes> source, QCryptographicHash& hash, std::uint64_t& bytes) {
+Generator<Bytes> observed(Generator<Bytes> source, WriteDigest& hash, std::uint64_t& bytes) {
     while (auto chunk = source.next()) {
-        addBytes(hash, chunk->data(), chunk->size());
+        hash.add(chunk->data(), chunk->size());
         bytes += chunk->size();
         co_yield std::move(*chunk);
     }
@@ -277,7 +295,7 @@ void writePreset(LooperHW& looper, int number, const PresetContent& content, con
                 progress->nextTask();
                 progress->setRange(0, (long long)sectors);
             }
-            QCryptographicHash hash(QCryptographicHash::Sha256);
+            WriteDigest hash;
             for (std::uint64_t v : disk.doBaseLayerWriteWithIterator(std::size_t(number), i + 1,
                                                                      observed(l.open(), hash, bytes)))
                 if (progress) progress->setValue((long long)std::min(v, sectors));
@@ -295,14 +313,14 @@ void writePreset(LooperHW& looper, int number, const PresetContent& content, con
                 progress->nextTask();
                 progress->setRange(0, (long long)sectors);
             }
-            QCryptographicHash back(QCryptographicHash::Sha256);
+            WriteDigest back;
             std::uint64_t pos = 0;
             for (auto chunks = readSectors(disk, layer->start, sectors); auto chunk = chunks.next();) {
-                addBytes(back, chunk->data(), chunk->size());
+                back.add(chunk->data(), chunk->size());
                 pos += chunk->size() / SECTOR;
                 if (progress) progress->setValue((long long)pos);
             }
-            if (back.result() != hash.result()) {
+            if (!(back == hash)) {
                 diskio::logLine("Verifying " + loopName.toStdString() +
                                 ": the card holds other bytes than were written");
                 fail(QString("%1 reads back from the card other than it was written").arg(loopName));
@@ -407,9 +425,13 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
     PresetFile::write(first, cardbackup::describePreset(*looper.Presets[std::size_t(a)]), staged,
                       options.progress);
 
+    // Where the preset set aside belongs should the swap stop: preset a until b's preset is on it, then b.
+    int home = a;
     try {
         writePreset(looper, a, second, options, card);
-        const PresetFile file(staged, options.progress);
+        home = b;
+        // The file was written a moment ago: its loops are checked as they are read, not read twice.
+        const PresetFile file(staged, options.progress, false);
         writePreset(looper, b, file.content(), options, card);
     } catch (const TransferError& e) {
         const QString kept = keepStaged(staged, options, a);
@@ -420,11 +442,14 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
                     .arg(e.text)
                     .arg(a));
         throw TransferError(
-            QString("%1. The swap stopped part-way; preset %2 as it was is kept in %3: put it back "
-                    "with 'vorendal-card import %4 PRESET %3' (or Import Preset... in the window)")
+            QString("%1. The swap stopped part-way; preset %2 as it was is kept in %3: put it on "
+                    "preset %4 with 'vorendal-card import %5 %4 %3' (or Import Preset... in the "
+                    "window)")
                 .arg(e.text)
                 .arg(a)
-                .arg(kept, card),
+                .arg(kept)
+                .arg(home)
+                .arg(card),
             kept);
     }
 }

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -428,7 +429,10 @@ TEST_F(PresetTransferTest, SwapFailingAtEveryWriteLosesNoPreset) {
             } catch (const TransferError& e) {
                 staged = e.stagedFile;
                 EXPECT_FALSE(staged.isEmpty()) << e.text.toStdString();
-                EXPECT_NE(e.text.indexOf("vorendal-card import A PRESET " + staged), -1)
+                // Back onto preset 1 while preset 2's is not complete on it, else onto preset 2.
+                EXPECT_TRUE(e.text.contains(
+                    QRegularExpression("put it on preset ([12]) with 'vorendal-card import A \\1 " +
+                                       QRegularExpression::escape(staged) + "'")))
                     << e.text.toStdString();
             }
         }
