@@ -39,8 +39,16 @@ Args parse(const Command& command, const QStringList& words) {
         if (a.values.contains(name)) a.usage(QString("%1 is given twice").arg(name));
         a.values.insert(name, value);
     }
-    if (a.positionals.size() < command.positionals.size())
-        a.usage(QString("missing %1").arg(command.positionals.mid(a.positionals.size()).join(" ")));
+    // A positional in brackets, such as [TOCARD], may be left out.
+    qsizetype required = 0;
+    for (const QString& p : command.positionals)
+        if (!p.startsWith('[')) ++required;
+    if (a.positionals.size() < required) {
+        QStringList missing;
+        for (const QString& p : command.positionals)
+            if (!p.startsWith('[')) missing << p;
+        a.usage(QString("missing %1").arg(missing.mid(a.positionals.size()).join(" ")));
+    }
     if (a.positionals.size() > command.positionals.size())
         a.usage(QString("unexpected argument \"%1\"").arg(a.positionals[command.positionals.size()]));
     return a;

@@ -9,8 +9,11 @@
 #include "Interrupts.h"
 #include "LooperConnection.h"
 #include "PhysicalDisk.h"
+#include "PresetFile.h"
+#include "PresetTransfer.h"
 #include "PrivateTempDir.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -310,6 +313,171 @@ int cmdRestore(Context& ctx, const Args& a) {
     return EXIT_DONE;
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// Arranging presets
+
+// A progress bar over the stages of writing a preset (each loop written, then read back), shown from the
+// start and taken off the terminal when the command ends, whichever way.
+class PresetProgress {
+  public:
+    PresetProgress(const QString& text, int steps)
+        : p_(feedback::progress(text, 0, 0, std::max(steps, 1), false)) {
+        p_->show();
+    }
+    ~PresetProgress() { p_->hide(); }
+    ProgressReporter* get() { return p_.get(); }
+
+  private:
+    std::unique_ptr<ProgressReporter> p_;
+};
+
+// What a write over a preset replaced, as one line (nothing when the preset held no audio).
+void printReplaced(Context& ctx, const QString& before, bool hadAudio) {
+    if (hadAudio) ctx.out << "It replaced " << before << "\n";
+}
+
+// Checks, on the cards opened for reading, everything a copy checks before writing: both presets exist
+// and the preset fits the destination. Returns the destination as it is, for the message afterwards.
+QString checkCopy(Context& ctx, const QString& fromCard, int from, const QString& toCard, int to,
+                  bool& hadAudio) {
+    CardSession source(fromCard, Access::Read, ctx.popups, false);
+    source.preset(from);
+    const presettransfer::PresetContent content =
+        presettransfer::readFromCard(source.looper(), from, fromCard);
+    CardSession destination(toCard, Access::Read, ctx.popups, false);
+    const Preset& d = destination.preset(to);
+    presettransfer::checkFits(content, destination.looper().looperData->getSlotHeader(std::size_t(to)),
+                              QString("preset %1 of %2").arg(to).arg(toCard));
+    hadAudio = presettransfer::holdsAudio(d);
+    return presettransfer::describe(d);
+}
+
+int cmdCopy(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const int from = a.presetNumber(1);
+    const bool otherCard = a.positionals.size() == 4;
+    const QString toCard = otherCard ? a.positionals[2] : card;
+    const int to = a.presetNumber(otherCard ? 3 : 2);
+    const bool same = !otherCard || CardSession::sameCard(card, toCard);
+    if (same && from == to) throw Refusal(QString("preset %1 cannot be copied onto itself").arg(from));
+    CardSession::requireWritable(toCard);
+    bool hadAudio = false;
+    const QString before = checkCopy(ctx, card, from, toCard, to, hadAudio);
+
+    presettransfer::Options options;
+    options.verify = !a.flag("--no-verify");
+    std::unique_ptr<CardSession> source;
+    CardSession destination(toCard, Access::Write, ctx.popups);
+    if (!same) source = std::make_unique<CardSession>(card, Access::Read, ctx.popups, false);
+    LooperHW& fromHw = same ? destination.looper() : source->looper();
+    const QString title = titleOf(*fromHw.Presets[std::size_t(from)]);
+    PresetProgress progress(QString("Copying preset %1...").arg(from), 4);
+    options.progress = progress.get();
+    presettransfer::copyPreset(fromHw, from, card, destination.looper(), to, toCard, options);
+    checkPopups(ctx, "");
+    ctx.out << "Copied preset " << QString::number(from) << " " << title << (same ? QString() : " of " + card)
+            << " onto preset " << QString::number(to) << " of " << toCard << "\n";
+    printReplaced(ctx, before, hadAudio);
+    return EXIT_DONE;
+}
+
+int cmdMove(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const int from = a.presetNumber(1);
+    const int to = a.presetNumber(2);
+    if (from == to) throw Refusal(QString("preset %1 cannot be moved onto itself").arg(from));
+    CardSession::requireWritable(card);
+    bool hadAudio = false;
+    const QString before = checkCopy(ctx, card, from, card, to, hadAudio);
+    presettransfer::Options options;
+    options.verify = !a.flag("--no-verify");
+    CardSession session(card, Access::Write, ctx.popups);
+    const QString title = titleOf(session.preset(from));
+    PresetProgress progress(QString("Moving preset %1...").arg(from), 4);
+    options.progress = progress.get();
+    presettransfer::movePreset(session.looper(), from, to, card, options);
+    checkPopups(ctx, "");
+    ctx.out << "Moved preset " << QString::number(from) << " " << title << " onto preset "
+            << QString::number(to) << " of " << card << "; the audio of preset " << QString::number(from)
+            << " is erased\n";
+    printReplaced(ctx, before, hadAudio);
+    return EXIT_DONE;
+}
+
+int cmdSwap(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const int first = a.presetNumber(1);
+    const int second = a.presetNumber(2);
+    if (first == second) throw Refusal(QString("preset %1 cannot be swapped with itself").arg(first));
+    CardSession::requireWritable(card);
+    {
+        // Both presets exist and each fits the other's slot, before the card is opened for writing.
+        bool unused = false;
+        checkCopy(ctx, card, first, card, second, unused);
+        checkCopy(ctx, card, second, card, first, unused);
+    }
+    presettransfer::Options options;
+    options.verify = !a.flag("--no-verify");
+    CardSession session(card, Access::Write, ctx.popups);
+    const QString one = titleOf(session.preset(first)), two = titleOf(session.preset(second));
+    PresetProgress progress(QString("Swapping presets %1 and %2...").arg(first).arg(second), 6);
+    options.progress = progress.get();
+    presettransfer::swapPresets(session.looper(), first, second, card, options);
+    checkPopups(ctx, "");
+    ctx.out << "Swapped preset " << QString::number(first) << " " << one << " and preset "
+            << QString::number(second) << " " << two << " of " << card << "\n";
+    return EXIT_DONE;
+}
+
+int cmdExport(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const int number = a.presetNumber(1);
+    const QString file = a.positionals[2];
+    if (QFileInfo(file).isDir())
+        throw Refusal(QString("%1 is a folder; name the preset file to write").arg(file));
+    if (!QFileInfo(absolute(file)).dir().exists())
+        throw Refusal(QString("%1: its folder does not exist").arg(file));
+    CardSession session(card, Access::Read, ctx.popups);
+    Preset& p = session.preset(number);
+    PresetProgress progress(QString("Exporting preset %1...").arg(number), 1);
+    PresetFile::exportPreset(session.looper(), number, card, file, progress.get());
+    ctx.out << "Exported preset " << QString::number(number) << " " << titleOf(p) << " of " << card << " to "
+            << file << "\n";
+    return EXIT_DONE;
+}
+
+int cmdImport(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const int number = a.presetNumber(1);
+    const QString file = a.positionals[2];
+    CardSession::requireWritable(card);
+    requireReadableFile(file);
+    PresetProgress progress(QString("Importing %1...").arg(file), 5);
+    // The whole file is checked before the card is opened for writing.
+    const PresetFile preset(file, progress.get());
+    QString before;
+    bool hadAudio = false;
+    {
+        CardSession check(card, Access::Read, ctx.popups);
+        const Preset& d = check.preset(number);
+        presettransfer::checkFits(preset.content(),
+                                  check.looper().looperData->getSlotHeader(std::size_t(number)),
+                                  QString("preset %1 of %2").arg(number).arg(card));
+        hadAudio = presettransfer::holdsAudio(d);
+        before = presettransfer::describe(d);
+    }
+    presettransfer::Options options;
+    options.verify = !a.flag("--no-verify");
+    options.progress = progress.get();
+    CardSession session(card, Access::Write, ctx.popups);
+    presettransfer::writePreset(session.looper(), number, preset.content(), options, card);
+    checkPopups(ctx, "");
+    ctx.out << "Imported " << file << " onto preset " << QString::number(number) << " "
+            << titleOf(session.preset(number)) << " of " << card << "\n";
+    printReplaced(ctx, before, hadAudio);
+    return EXIT_DONE;
+}
+
 int cmdList(Context& ctx, const Args&) {
     return listLoopers(ctx);
 }
@@ -428,6 +596,66 @@ const std::vector<Command>& commands() {
          "Every loop is read back after writing and compared, as load does; --no-verify skips that.\n\n" +
              cardHelp + "\nNeeds SoX, as load does.",
          cmdRestore},
+        {"copy",
+         {"CARD", "FROM", "[TOCARD]", "TO"},
+         {{"--no-verify", ""}},
+         "copy a preset onto another preset, of the same card or another",
+         "Copies preset FROM of CARD onto preset TO of the same card, or of TOCARD when it is given "
+         "(another\n"
+         "image or device, whose slots may be of another size). Everything of the preset goes: its title, "
+         "its\n"
+         "settings, its multiplier and the audio of both loops, byte for byte; the audio goes into the "
+         "layers\n"
+         "of the destination slot. The Blank Canvas (preset 0) is neither copied nor written over.\n"
+         "A preset whose loop is longer than that loop can be in the destination slot (with the preset's\n"
+         "multiplier) is refused, naming the loop and both lengths, and nothing is written.\n"
+         "TO is replaced without asking; what it held is printed.\n\n"
+         "Every loop is read back after writing and compared, as load does; --no-verify skips that.\n\n" +
+             cardHelp + "\nOnly reads CARD when TOCARD is another card.",
+         cmdCopy},
+        {"move",
+         {"CARD", "FROM", "TO"},
+         {{"--no-verify", ""}},
+         "move a preset onto another preset of the card",
+         "Copies preset FROM onto preset TO as copy does, then erases the audio of FROM as erase does.\n"
+         "TO is replaced without asking; what it held is printed. --no-verify as for copy.\n\n" +
+             cardHelp,
+         cmdMove},
+        {"swap",
+         {"CARD", "A", "B"},
+         {{"--no-verify", ""}},
+         "swap two presets of a card",
+         "Swaps presets A and B of CARD, everything of each (title, settings, multiplier, audio). Preset A "
+         "is\n"
+         "first set aside as a preset file in a private temporary folder. Should a write fail part-way, "
+         "that\n"
+         "file is kept in your documents folder (or home folder) and the message names it, with the import\n"
+         "command that puts it back. --no-verify as for copy.\n\n" +
+             cardHelp,
+         cmdSwap},
+        {"export",
+         {"CARD", "PRESET", "FILE"},
+         {},
+         "write a preset to a preset file",
+         "Writes preset PRESET of CARD to FILE, a preset file (a zip archive; Vorendal names them "
+         "*.vpreset)\n"
+         "holding preset.json, which describes the preset as 'info --json' does with every slot header "
+         "field\n"
+         "of the preset and each loop's size and SHA-256, and each recorded loop's audio exactly as the "
+         "card\n"
+         "holds it. An existing FILE is replaced only once the new one is complete.\n\n" +
+             cardHelp + "\nOnly reads the card.",
+         cmdExport},
+        {"import",
+         {"CARD", "PRESET", "FILE"},
+         {{"--no-verify", ""}},
+         "write a preset file onto a preset",
+         "Writes the preset file FILE (as export writes them) onto preset PRESET of CARD. The whole file is\n"
+         "checked first (its format version, every field, each loop's size and SHA-256, and that the preset\n"
+         "fits the slot); a damaged or foreign file is refused and nothing is written.\n"
+         "PRESET is replaced without asking; what it held is printed. --no-verify as for copy.\n\n" +
+             cardHelp,
+         cmdImport},
     };
     return list;
 }
@@ -448,7 +676,8 @@ QString toolHelp() {
         s += "  " + c.name.leftJustified(9) + c.summary + "\n";
     s += "\n" + cardHelp +
          "\nPresets are numbered from 1; preset 0 is the Blank Canvas. Loops are 1 and 2.\n\n"
-         "info, save, backup and list only read the card: they open it with writing shut off, so they never\n"
+         "info, save, backup, export and list only read the card: they open it with writing shut off, so "
+         "they never\n"
          "change it. The commands that write open the card as the window does, which also rewrites the "
          "header\n"
          "of every unnamed preset as it is; they refuse a preset that does not exist, a missing file or a "
@@ -554,6 +783,9 @@ int run(Context& ctx, const QStringList& arguments) {
         return EXIT_USAGE;
     } catch (const Refusal& e) {
         ctx.err << "vorendal-card: " << QString::fromStdString(e.what()) << "\n";
+        return EXIT_FAILED;
+    } catch (const presettransfer::TransferError& e) {
+        ctx.err << "vorendal-card: " << oneLine(e.text) << "\n";
         return EXIT_FAILED;
     } catch (const cardbackup::BackupError& e) {
         // After a popup the popup tells why, behind what the backup was doing.

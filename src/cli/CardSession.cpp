@@ -30,7 +30,8 @@ QString permissionAdvice(const QString& card) {
 
 } // namespace
 
-CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& popups) : card(cardArg) {
+CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& popups, bool shared)
+    : card(cardArg) {
     const std::string where = cardLocation(card);
     std::unique_ptr<LooperHW> hw;
     try {
@@ -87,9 +88,21 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
     }
     if (popups.failed()) throw Refusal(QString("%1: %2").arg(card, popups.message()));
     if (hw->Presets.size() < 2) throw Refusal(QString("%1 lists no presets").arg(card));
+    if (!shared) {
+        own_ = std::move(hw);
+        hw_ = own_.get();
+        return;
+    }
     connection.looperOwner = std::move(hw);
     connection.looper = connection.looperOwner.get();
     connection.preset = connection.looper->Presets[0].get();
+    hw_ = connection.looper;
+}
+
+bool CardSession::sameCard(const QString& a, const QString& b) {
+    const QFileInfo fa(QString::fromStdString(cardLocation(a))), fb(QString::fromStdString(cardLocation(b)));
+    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return cardLocation(a) == cardLocation(b);
 }
 
 void CardSession::requireWritable(const QString& card) {
@@ -110,6 +123,13 @@ void CardSession::requireWritable(const QString& card) {
 }
 
 CardSession::~CardSession() {
+    if (own_) {
+        try {
+            own_->looperData->closeDisk();
+        } catch (const std::exception&) {
+        }
+        return;
+    }
     try {
         connection.closeLooper();
     } catch (const std::exception&) {
@@ -120,11 +140,11 @@ CardSession::~CardSession() {
 }
 
 LooperHW& CardSession::looper() {
-    return *connection.looper;
+    return *hw_;
 }
 
 int CardSession::lastPreset() const {
-    return int(connection.looper->Presets.size()) - 1;
+    return int(hw_->Presets.size()) - 1;
 }
 
 Preset& CardSession::preset(int number, bool blankCanvas) {
@@ -138,7 +158,7 @@ Preset& CardSession::preset(int number, bool blankCanvas) {
                                         .arg(number)
                                         .arg(card)
                                         .arg(lastPreset()));
-    return *connection.looper->Presets[std::size_t(number)];
+    return *hw_->Presets[std::size_t(number)];
 }
 
 } // namespace cardtool

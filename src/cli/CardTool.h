@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,8 +62,10 @@ enum class Access {
 // A card opened and held by `connection` for the time of one command.
 class CardSession {
   public:
-    // card: an image path (anything with a "/") or a device name. Throws Refusal.
-    CardSession(const QString& card, Access access, TerminalPopups& popups);
+    // card: an image path (anything with a "/") or a device name. Throws Refusal. With shared false the
+    // session keeps the looper to itself instead of handing it to `connection`: a second card open at the
+    // same time (copying a preset between cards).
+    CardSession(const QString& card, Access access, TerminalPopups& popups, bool shared = true);
     ~CardSession();
     // Refuses a card that this user may read but not write ("... is read-only for this user; nothing was
     // written"), or not even read. Opens nothing for longer than the check. Throws Refusal.
@@ -76,7 +79,14 @@ class CardSession {
     // The highest preset number.
     int lastPreset() const;
 
+    // Whether two card arguments name the same card (the same image file or device).
+    static bool sameCard(const QString& a, const QString& b);
+
     QString card;
+
+  private:
+    std::unique_ptr<LooperHW> own_;
+    LooperHW* hw_ = nullptr;
 };
 
 } // namespace cardtool

@@ -12,15 +12,21 @@
 #include "OverviewReading.h"
 #include "OverviewWorker.h"
 #include "PlayButton.h"
+#include "Preset.h"
 #include "PresetBox.h"
+#include "PresetFile.h"
+#include "PresetTransfer.h"
 #include "PreviewPlayer.h"
 #include "UiFonts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -67,6 +73,9 @@ const char* const LMainWindow::VERIFY_SETTING = "verifyWrites";
 LMainWindow::NewFolderHook LMainWindow::backupFolderHook;
 LMainWindow::FolderHook LMainWindow::restoreFolderHook;
 LMainWindow::ConfirmHook LMainWindow::restoreConfirmHook;
+LMainWindow::PresetFileHook LMainWindow::presetFileHook;
+LMainWindow::ArrangeMenuHook LMainWindow::arrangeMenuHook;
+std::function<int(QMessageBox&)> LMainWindow::presetConfirmHook;
 
 QString LMainWindow::productFontFamily() {
     return aeroFamily;
@@ -288,6 +297,18 @@ QWidget* LMainWindow::buildPanelColumn() {
         if (preset->presetNum < 1) continue;
         auto* box = new PresetBox(preset.get(), content);
         presetBoxes.push_back(box);
+        // Queued: the window's answer rebuilds the panels, the sending one included.
+        connect(box, &PresetBox::exportRequested, this, &LMainWindow::exportPreset, Qt::QueuedConnection);
+        connect(
+            box, &PresetBox::importRequested, this,
+            [this](int number, const QString& file) {
+                whenNoDrag([this, number, file] { importPreset(number, file); });
+            },
+            Qt::QueuedConnection);
+        connect(
+            box, &PresetBox::presetDropped, this,
+            [this](int from, int to) { whenNoDrag([this, from, to] { arrangePreset(from, to); }); },
+            Qt::QueuedConnection);
         column->addWidget(box, 0);
     }
     // Spare height stays below the last panel instead of stretching the panels apart.
@@ -422,6 +443,154 @@ void LMainWindow::restoreCard() {
     });
     // Also after a restore that stopped part-way: the panels show what the card holds now.
     if (wrote) controller.guard(QStringLiteral("Restore Error"), [this] { rebuildPanels(); });
+}
+
+// ---- arranging presets ------------------------------------------------------------------------------------
+
+void LMainWindow::whenNoDrag(const std::function<void()>& action) {
+    if (PresetBox::dragging) {
+        QTimer::singleShot(50, this, [this, action] { whenNoDrag(action); });
+        return;
+    }
+    action();
+}
+
+bool LMainWindow::confirmPresetWrite(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return (presetConfirmHook ? presetConfirmHook(box) : box.exec()) == QMessageBox::Yes;
+}
+
+namespace {
+
+std::unique_ptr<ProgressReporter> presetProgress(const QString& caption, const QString& text, int steps) {
+    std::unique_ptr<ProgressReporter> progress = feedback::progress(text, 0, 0, steps, true);
+    progress->setWindowTitle(caption);
+    progress->show();
+    return progress;
+}
+
+QString quoted(const Preset& p) {
+    return QStringLiteral("preset %1 \"%2\"").arg(p.presetNum).arg(p.presetTitle);
+}
+
+} // namespace
+
+void LMainWindow::exportPreset(int number) {
+    const QString caption = QStringLiteral("Export Preset");
+    if (number < 1 || std::size_t(number) >= looper->Presets.size()) return;
+    const Preset& p = *looper->Presets[std::size_t(number)];
+    const QString extension = QString::fromLatin1(PresetFile::EXTENSION);
+    const QString proposed = QDir::home().filePath(QStringLiteral("%1.%2").arg(
+        p.presetTitle.isEmpty() ? QStringLiteral("Preset %1").arg(number) : p.presetTitle, extension));
+    const QString filter = QString::fromLatin1(PresetFile::DIALOG_FILTER);
+    QString file = presetFileHook ? presetFileHook(this, caption, proposed, true)
+                                  : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().isEmpty()) file += QLatin1Char('.') + extension;
+    controller.guard(QStringLiteral("Export Error"), [&] {
+        auto progress = presetProgress(caption, QStringLiteral("Exporting Preset..."), 1);
+        PresetFile::exportPreset(*looper, number, card.name, file, progress.get());
+        progress->hide();
+        statusBar()->showMessage(
+            QStringLiteral("Exported %1 to %2").arg(quoted(p), QDir::toNativeSeparators(file)), 15000);
+    });
+}
+
+void LMainWindow::importPreset(int number, const QString& chosen) {
+    const QString caption = QStringLiteral("Import Preset");
+    if (number < 1 || std::size_t(number) >= looper->Presets.size()) return;
+    QString file = chosen;
+    if (file.isEmpty())
+        file = presetFileHook ? presetFileHook(this, caption, QDir::homePath(), false)
+                              : QFileDialog::getOpenFileName(this, caption, QDir::homePath(),
+                                                             QString::fromLatin1(PresetFile::DIALOG_FILTER));
+    if (file.isEmpty()) return;
+    bool wrote = false;
+    controller.guard(QStringLiteral("Import Error"), [&] {
+        auto progress = presetProgress(caption, QStringLiteral("Importing Preset..."), 5);
+        // The whole file is checked before the question.
+        const PresetFile preset(file, progress.get());
+        const Preset& p = *looper->Presets[std::size_t(number)];
+        presettransfer::checkFits(preset.content(), looper->looperData->getSlotHeader(std::size_t(number)),
+                                  QStringLiteral("preset %1 of %2").arg(number).arg(card.name));
+        progress->hide();
+        if (!confirmPresetWrite(caption, QStringLiteral("Import %1 onto preset %2?\n\nThis replaces %3.")
+                                             .arg(QDir::toNativeSeparators(file))
+                                             .arg(number)
+                                             .arg(presettransfer::describe(p))))
+            return;
+        progress->show();
+        presettransfer::Options options;
+        options.verify = connection.verifyWrites;
+        options.progress = progress.get();
+        wrote = true;
+        presettransfer::writePreset(*looper, number, preset.content(), options, card.name);
+        progress->hide();
+        statusBar()->showMessage(
+            QStringLiteral("Imported %1 onto preset %2").arg(QDir::toNativeSeparators(file)).arg(number),
+            15000);
+    });
+    if (wrote) controller.guard(QStringLiteral("Import Error"), [this] { rebuildPanels(); });
+}
+
+void LMainWindow::arrangePreset(int from, int to) {
+    const int last = int(looper->Presets.size()) - 1;
+    if (from < 1 || to < 1 || from > last || to > last || from == to) return;
+    const Preset& source = *looper->Presets[std::size_t(from)];
+    const Preset& destination = *looper->Presets[std::size_t(to)];
+    QMenu menu(this);
+    QAction* move = menu.addAction(QStringLiteral("Move here"));
+    QAction* copy = menu.addAction(QStringLiteral("Copy here"));
+    QAction* swap = menu.addAction(QStringLiteral("Swap"));
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Cancel"));
+    QAction* chosen = arrangeMenuHook ? arrangeMenuHook(menu) : menu.exec(QCursor::pos());
+    if (chosen != move && chosen != copy && chosen != swap) return;
+
+    QString caption, question, label;
+    if (chosen == swap) {
+        caption = QStringLiteral("Swap Presets");
+        question = QStringLiteral("Swap %1 and %2?")
+                       .arg(presettransfer::describe(source), presettransfer::describe(destination));
+        label = QStringLiteral("Swapping Presets...");
+    } else {
+        caption = chosen == move ? QStringLiteral("Move Preset") : QStringLiteral("Copy Preset");
+        question = QStringLiteral("%1 %2 onto preset %3?\n\nThis replaces %4.")
+                       .arg(chosen == move ? QStringLiteral("Move") : QStringLiteral("Copy"), quoted(source))
+                       .arg(to)
+                       .arg(presettransfer::describe(destination));
+        if (chosen == move)
+            question += QStringLiteral("\nThe audio of preset %1 is erased afterwards.").arg(from);
+        label = chosen == move ? QStringLiteral("Moving Preset...") : QStringLiteral("Copying Preset...");
+    }
+    bool wrote = false;
+    controller.guard(caption, [&] {
+        // Checked before the question: a preset that does not fit is refused at once.
+        const presettransfer::PresetContent content = presettransfer::readFromCard(*looper, from, card.name);
+        presettransfer::checkFits(content, looper->looperData->getSlotHeader(std::size_t(to)),
+                                  QStringLiteral("preset %1").arg(to));
+        if (chosen == swap)
+            presettransfer::checkFits(presettransfer::readFromCard(*looper, to, card.name),
+                                      looper->looperData->getSlotHeader(std::size_t(from)),
+                                      QStringLiteral("preset %1").arg(from));
+        if (!confirmPresetWrite(caption, question)) return;
+        auto progress = presetProgress(caption, label, chosen == swap ? 6 : 4);
+        presettransfer::Options options;
+        options.verify = connection.verifyWrites;
+        options.progress = progress.get();
+        wrote = true;
+        if (chosen == swap) {
+            presettransfer::swapPresets(*looper, from, to, card.name, options);
+        } else if (chosen == move) {
+            presettransfer::movePreset(*looper, from, to, card.name, options);
+        } else {
+            presettransfer::copyPreset(*looper, from, card.name, *looper, to, card.name, options);
+        }
+        progress->hide();
+        statusBar()->showMessage(QStringLiteral("%1 done").arg(caption), 15000);
+    });
+    if (wrote) controller.guard(caption, [this] { rebuildPanels(); });
 }
 
 void LMainWindow::displayErrorCodes() {

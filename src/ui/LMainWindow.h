@@ -22,6 +22,7 @@ class PresetBox;
 class PreviewPlayer;
 class QAction;
 class QLabel;
+class QMenu;
 class QMessageBox;
 class QScrollArea;
 class QShortcut;
@@ -47,7 +48,25 @@ class LMainWindow : public QMainWindow {
     // that rewrote slots as a whole); overviews are shown again from the cache or read again.
     void rebuildPanels();
 
+    // Presets arranged from the panels. "Export Preset..." asks for a file and writes the preset to it.
+    // "Import Preset..." (or a preset file dropped on a panel) checks the whole file, asks, naming what the
+    // preset holds now, and writes it over the preset. A preset dragged by its title onto another panel
+    // offers "Move here", "Copy here" and "Swap", then asks in the same way. Each shows its stages in a
+    // progress dialog and rebuilds the panels from the card afterwards.
+    void exportPreset(int number);
+    void importPreset(int number, const QString& file = QString());
+    void arrangePreset(int from, int to);
+
     // Test seams, each replacing one blocking dialog while set.
+    // The preset file to write (saving true) or read: (parent, caption, proposed path, saving) -> path, empty
+    // when cancelled.
+    using PresetFileHook = std::function<QString(QWidget*, const QString&, const QString&, bool)>;
+    static PresetFileHook presetFileHook;
+    // The menu of a preset dropped on another panel: gets the ready menu, returns the chosen action or null.
+    using ArrangeMenuHook = std::function<QAction*(QMenu&)>;
+    static ArrangeMenuHook arrangeMenuHook;
+    // The confirmation of an import, move, copy or swap: gets the ready box, returns the button pressed.
+    static std::function<int(QMessageBox&)> presetConfirmHook;
     // The folder for a new backup: (parent, caption, proposed path) -> chosen path, empty when cancelled.
     using NewFolderHook = std::function<QString(QWidget*, const QString&, const QString&)>;
     static NewFolderHook backupFolderHook;
@@ -115,6 +134,9 @@ class LMainWindow : public QMainWindow {
     // The preset's loop (index 0 or 1, -1 for both) is about to change or has changed on the card.
     void loopsAboutToChange(PresetBox* box, int loopIndex);
     void refreshLoops(PresetBox* box, int loopIndex);
+    // Runs an action that rebuilds the panels once no preset drag is running any more.
+    void whenNoDrag(const std::function<void()>& action);
+    bool confirmPresetWrite(const QString& caption, const QString& text);
 
     std::unique_ptr<OverviewWorker> worker_;
 };

@@ -6,10 +6,17 @@
 #include "LoopOverviewWidget.h"
 #include "MeasureMidi.h"
 #include "Preset.h"
+#include "PresetFile.h"
 #include "UiFonts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,15 +24,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 PresetBox::EraseConfirmHook PresetBox::eraseConfirmHook;
+const char* const PresetBox::PRESET_MIME_TYPE = "application/x-vorendal-preset";
+bool PresetBox::dragging = false;
 
 PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(preset) {
     grid = new QGridLayout(this);
@@ -69,6 +80,7 @@ PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(
     titleEditor->hide();
     titleEditor->installEventFilter(this);
     group->installEventFilter(this);
+    setAcceptDrops(true);
     connect(titleEditor, &QLineEdit::returnPressed, this, [this] { finishRename(true); });
     connect(titleEditor, &QLineEdit::editingFinished, this, [this] {
         // Focus moving away keeps what was typed, as Enter does.
@@ -123,6 +135,14 @@ QMenu* PresetBox::contextMenu(QWidget* parent) {
     QAction* rename = menu->addAction(QStringLiteral("Rename Preset..."));
     rename->setObjectName(QStringLiteral("renameAction"));
     connect(rename, &QAction::triggered, this, &PresetBox::beginRename);
+    menu->addSeparator();
+    QAction* exportPreset = menu->addAction(QStringLiteral("Export Preset..."));
+    exportPreset->setObjectName(QStringLiteral("exportAction"));
+    connect(exportPreset, &QAction::triggered, this, [this] { emit exportRequested(preset->presetNum); });
+    QAction* importPreset = menu->addAction(QStringLiteral("Import Preset..."));
+    importPreset->setObjectName(QStringLiteral("importAction"));
+    connect(importPreset, &QAction::triggered, this,
+            [this] { emit importRequested(preset->presetNum, QString()); });
     return menu;
 }
 
@@ -133,7 +153,88 @@ void PresetBox::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+QMimeData* PresetBox::presetMimeData() const {
+    auto* mime = new QMimeData;
+    mime->setData(
+        QString::fromLatin1(PRESET_MIME_TYPE),
+        QStringLiteral("%1:%2").arg(QCoreApplication::applicationPid()).arg(preset->presetNum).toLatin1());
+    return mime;
+}
+
+int PresetBox::droppedPreset(const QMimeData* mime) const {
+    if (!mime || !mime->hasFormat(QString::fromLatin1(PRESET_MIME_TYPE))) return -1;
+    const QList<QByteArray> parts = mime->data(QString::fromLatin1(PRESET_MIME_TYPE)).split(':');
+    if (parts.size() != 2 || parts[0].toLongLong() != QCoreApplication::applicationPid()) return -1;
+    bool ok = false;
+    const int from = parts[1].toInt(&ok);
+    return ok && from >= 1 && from != preset->presetNum ? from : -1;
+}
+
+QString PresetBox::droppedPresetFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().front();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).suffix().compare(QString::fromLatin1(PresetFile::EXTENSION),
+                                            Qt::CaseInsensitive) == 0
+               ? path
+               : QString();
+}
+
+bool PresetBox::acceptsDrop(const QMimeData* mime) const {
+    return preset->presetNum >= 1 && (droppedPreset(mime) >= 1 || !droppedPresetFile(mime).isEmpty());
+}
+
+void PresetBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (acceptsDrop(event->mimeData())) event->acceptProposedAction();
+}
+
+void PresetBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (acceptsDrop(event->mimeData())) event->acceptProposedAction();
+}
+
+void PresetBox::dropEvent(QDropEvent* event) {
+    const int from = droppedPreset(event->mimeData());
+    const QString file = droppedPresetFile(event->mimeData());
+    if (from < 1 && file.isEmpty()) return;
+    event->acceptProposedAction();
+    // The window answers after the drop has ended: what it does rebuilds this panel.
+    if (from >= 1) {
+        emit presetDropped(from, preset->presetNum);
+    } else {
+        emit importRequested(preset->presetNum, file);
+    }
+}
+
+void PresetBox::startPresetDrag() {
+    dragArmed_ = false;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(presetMimeData());
+    dragging = true;
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    dragging = false;
+}
+
 bool PresetBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == group &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const QPoint at = mouse->position().toPoint();
+#else
+        const QPoint at = mouse->pos();
+#endif
+        if (event->type() == QEvent::MouseButtonPress) {
+            // The title picks the preset up.
+            dragArmed_ = mouse->button() == Qt::LeftButton && preset->presetNum >= 1 &&
+                         titleRect().adjusted(-4, -4, 4, 4).contains(at);
+            dragStart_ = at;
+        } else if (dragArmed_ && (mouse->buttons() & Qt::LeftButton) &&
+                   (at - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+            startPresetDrag();
+            return true;
+        }
+    }
     if (watched == group && event->type() == QEvent::MouseButtonDblClick) {
         auto* mouse = static_cast<QMouseEvent*>(event);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)

@@ -18,6 +18,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QMessageBox;
 class QPushButton;
 class QVBoxLayout;
@@ -67,7 +68,34 @@ class PresetBox : public QWidget {
     // Where the group box draws the title.
     QRect titleRect() const;
 
+    // Dragging a preset: its title is picked up and dropped on another panel. The drag carries this MIME
+    // type with "<process id>:<preset number>", so a drop from another running program is not taken.
+    static const char* const PRESET_MIME_TYPE;
+    QMimeData* presetMimeData() const;
+    // The preset a drop would bring (-1 when it brings none: another program's, or this panel's own).
+    int droppedPreset(const QMimeData* mime) const;
+    // The preset file a drop would bring (empty when none): one local file named *.vpreset.
+    static QString droppedPresetFile(const QMimeData* mime);
+    // Whether a preset is being dragged now (the drag runs an event loop of its own until the drop ends).
+    static bool dragging;
+
+  signals:
+    // "Export Preset..." and "Import Preset..." of the context menu.
+    void exportRequested(int presetNum);
+    void importRequested(int presetNum, const QString& file);
+    // Another panel's preset dropped on this one.
+    void presetDropped(int fromPreset, int toPreset);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void startPresetDrag();
+    bool acceptsDrop(const QMimeData* mime) const;
+    QPoint dragStart_;
+    bool dragArmed_ = false;
 };

@@ -5,6 +5,7 @@ Run: VORENDAL_CARD=/path/to/vorendal-card python3 test_vorendal_card.py [TestCla
 import json
 import os
 import shutil
+import struct
 import subprocess
 import time
 import unittest
@@ -14,7 +15,8 @@ from cardtest import (MB, PARTITION_START, SECTOR, SOX, TOOL, Result, CardTestCa
 
 
 class HelpTests(CardTestCase):
-    COMMANDS = ["list", "format", "info", "load", "save", "erase", "set", "backup", "restore"]
+    COMMANDS = ["list", "format", "info", "load", "save", "erase", "set", "backup", "restore", "copy", "move", "swap",
+                "export", "import"]
 
     def test_tool_help_names_every_command(self):
         for args in (["--help"], ["-h"], ["help"]):
@@ -732,6 +734,134 @@ exec sleep 60
         r = run("backup", image, self.path("bk"))
         self.assertEqual(r.status, 1, r)
         self.assertFalse(os.path.exists(self.path("bk")))
+
+
+def preset_on_image(image, slot):
+    """A preset as the image holds it, read here: the header's preset bytes (Flags to the loops, SlotName to
+    FadeLength), the slot's own bytes (HEAD, MBLength, ThisAddress, StartedAs) and each recorded loop's base."""
+    size, first = slots(image)[slot]
+    with open(image, "rb") as f:
+        f.seek((PARTITION_START + first) * SECTOR)
+        h = f.read(SECTOR)
+        mb, multiplier = struct.unpack(">II", h[4:8] + h[16:20])
+        flags = struct.unpack(">I", h[12:16])[0]
+        l1 = (mb - 3) // (multiplier + 1) // 3
+        bases = []
+        for i in range(2):
+            length, _, position = struct.unpack(">III", h[20 + 24 * i:32 + 24 * i])
+            if not (flags >> 6) & 1 or position == 0:
+                bases.append(None)
+                continue
+            layer = first + 6144 + (position - 1) * l1 * 2048 if i == 0 else \
+                first + 6144 + 3 * l1 * 2048 + (position - 1) * l1 * multiplier * 2048
+            f.seek((PARTITION_START + layer) * SECTOR)
+            bases.append(f.read((length + 127) // 128 * SECTOR))
+    return {"preset": h[12:68] + h[72:508], "slot": h[:12] + h[68:72], "bases": bases}
+
+
+class PresetTests(CardTestCase):
+    def card_with_presets(self, name="card.img", size="200M", presets=4):
+        """Preset 1 "Intro" with both loops (x2), preset 2 "Verse" with loop 1 only (x1)."""
+        image = self.format(name, size, presets)
+        a, b = self.path("a.wav"), self.path("b.wav")
+        make_sound(a, 0.5, synth=("sine", "330"))
+        make_sound(b, 0.8, synth=("square", "220"))
+        self.ok("set", image, 2, "--title", "Verse", "--beats", 3)
+        self.ok("load", image, 2, 1, b)
+        self.ok("set", image, 1, "--title", "Intro", "--measures", 2)
+        self.ok("load", image, 1, 1, a)
+        self.ok("load", image, 1, 2, b)
+        return image
+
+    def test_operations_move_every_preset_byte(self):
+        # (name, commands, {destination (card, slot): source (card, slot)}, slots erased afterwards)
+        cases = [
+            ("copy within a card", [["copy", "A", 1, 3]], {("A", 3): ("A", 1), ("A", 1): ("A", 1)}, []),
+            ("copy onto another card", [["copy", "A", 1, "B", 2]], {("B", 2): ("A", 1)}, []),
+            ("swap", [["swap", "A", 1, 2]], {("A", 1): ("A", 2), ("A", 2): ("A", 1)}, []),
+            ("move", [["move", "A", 2, 4]], {("A", 4): ("A", 2)}, [("A", 2)]),
+            ("export and import", [["export", "A", 1, "FILE"], ["import", "B", 3, "FILE"]], {("B", 3): ("A", 1)}, []),
+        ]
+        for index, (name, commands, moves, erased) in enumerate(cases):
+            with self.subTest(name):
+                cards = {"A": self.card_with_presets(f"a{index}.img"), "B": self.format(f"b{index}.img", "150M", 3)}
+                before = {(c, n): preset_on_image(cards[c], n) for c in cards for n in range(1, len(slots(cards[c])))}
+                for command in commands:
+                    args = [cards.get(a, a) if isinstance(a, str) else a for a in command]
+                    args = [self.path(f"intro{index}.vpreset") if a == "FILE" else a for a in args]
+                    r = self.ok(*args)
+                    self.assertEqual(r.err, "")
+                for (card, slot), source in moves.items():
+                    now = preset_on_image(cards[card], slot)
+                    self.assertEqual(now["preset"], before[source]["preset"], (card, slot))
+                    self.assertEqual(now["slot"], before[(card, slot)]["slot"], (card, slot))
+                    self.assertEqual(now["bases"], before[source]["bases"], (card, slot))
+                for card, slot in erased:
+                    self.assertEqual(self.info(cards[card])["presets"][slot]["loops"][0]["recorded"], False)
+                for c in cards.values():
+                    os.remove(c)
+
+    def test_what_a_write_replaced_is_printed(self):
+        image = self.card_with_presets()
+        r = self.ok("copy", image, 2, 3)
+        self.assertEqual(r.out, f'Copied preset 2 "Verse" onto preset 3 of {image}\n')
+        r = self.ok("copy", image, 1, 3)
+        self.assertEqual(r.out, f'Copied preset 1 "Intro" onto preset 3 of {image}\n'
+                                f'It replaced preset 3 "Verse" (loop 1 0:00.8)\n')
+        self.ok("export", image, 2, self.path("v.vpreset"))
+        r = self.ok("import", image, 3, self.path("v.vpreset"))
+        self.assertIn('It replaced preset 3 "Intro" (loop 1 0:00.5, loop 2 0:00.8)', r.out)
+        self.assertEqual(self.info(image)["presets"][3]["title"], "Verse")
+
+    def test_refusals_write_nothing(self):
+        image = self.format("card.img", "150M", 2)
+        small = self.format("small.img", str(minimum_size(3)), 3)
+        long_sound = self.path("long.wav")
+        make_sound(long_sound, 8.0)
+        self.ok("load", image, 1, 1, long_sound)
+        text = self.path("notes.vpreset")
+        with open(text, "w") as f:
+            f.write("not a preset\n")
+        cases = [
+            (["copy", image, 1, small, 1], "does not fit preset 1 of"),
+            (["copy", image, 1, small, 2], "loop 1 (8.00 s)"),
+            (["copy", image, 0, 2], "Blank Canvas"),
+            (["copy", image, 1, 0], "Blank Canvas"),
+            (["copy", image, 1, 9], "there is no preset 9"),
+            (["copy", image, 2, 2], "cannot be copied onto itself"),
+            (["copy", image, 2, image, 2], "cannot be copied onto itself"),
+            (["swap", image, 2, 2], "cannot be swapped with itself"),
+            (["move", image, 1, 7], "there is no preset 7"),
+            (["import", image, 2, text], "is not a preset file Vorendal can read"),
+            (["import", image, 2, self.path("none.vpreset")], "no such file"),
+            (["export", image, 1, self.path("no/such/folder.vpreset")], "its folder does not exist"),
+            (["export", image, 9, self.path("x.vpreset")], "there is no preset 9"),
+        ]
+        past = 1_000_000_000 * 10**9
+        for args, message in cases:
+            with self.subTest(args=args[0:1] + args[2:]):
+                # Any write, even of the same bytes, moves the modification time out of the past.
+                for card in (image, small):
+                    os.utime(card, ns=(past, past))
+                self.refused(args, 1, message)
+                for card in (image, small):
+                    self.assertEqual(os.stat(card).st_mtime_ns, past, card)
+                self.assertFalse(os.path.exists(self.path("x.vpreset")))
+
+    def test_progress_and_no_verify(self):
+        for command in ("copy", "move", "swap", "import"):
+            with self.subTest(command=command):
+                self.assertIn("--no-verify", self.ok(command, "--help").out)
+        image = self.card_with_presets()
+        r = run_on_terminal("copy", image, 1, 3)
+        self.assertEqual(r.status, 0, r)
+        self.assertIn("Writing loop 2 of preset 3...", r.err)
+        self.assertIn("Verifying loop 2 of preset 3...", r.err)
+        r = run_on_terminal("swap", image, 1, 2, "--no-verify")
+        self.assertEqual(r.status, 0, r)
+        self.assertIn("Writing loop 1 of preset 2...", r.err)
+        self.assertNotIn("Verifying", r.err)
+        self.assertEqual(preset_on_image(image, 2)["bases"], preset_on_image(image, 3)["bases"])
 
 
 if __name__ == "__main__":

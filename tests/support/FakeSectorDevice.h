@@ -100,6 +100,22 @@ class FakeSectorDevice : public SectorDevice {
         };
         return size_ == other.size_ && nonZero(sectors_) == nonZero(other.sectors_);
     }
+    // The absolute sectors whose bytes differ between two devices (unwritten sectors read as zeros).
+    std::vector<std::uint64_t> differingSectors(const FakeSectorDevice& other) const {
+        std::vector<std::uint64_t> out;
+        auto bytesAt = [](const std::map<std::uint64_t, Sector>& m, std::uint64_t k) {
+            auto it = m.find(k);
+            return it == m.end() ? Sector{} : it->second;
+        };
+        std::map<std::uint64_t, bool> keys;
+        for (const auto& [k, v] : sectors_)
+            keys[k] = true;
+        for (const auto& [k, v] : other.sectors_)
+            keys[k] = true;
+        for (const auto& [k, v] : keys)
+            if (bytesAt(sectors_, k) != bytesAt(other.sectors_, k)) out.push_back(k);
+        return out;
+    }
     // Flips every bit of one byte of an absolute sector, as a damaged card would.
     void corruptSector(std::uint64_t sector, std::size_t byte = 0) {
         sectors_[sector][byte % SECTOR] ^= 0xFF;

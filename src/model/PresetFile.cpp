@@ -1,0 +1,558 @@
+#include "PresetFile.h"
+
+#include "CardAccess.h"
+#include "CardBackup.h"
+#include "DiskSectorLayout.h"
+#include "Feedback.h"
+#include "LooperHW.h"
+#include "Preset.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <set>
+
+using presettransfer::LoopContent;
+using presettransfer::PresetContent;
+using presettransfer::TransferError;
+
+const char* const PresetFile::EXTENSION = "vpreset";
+const char* const PresetFile::DIALOG_FILTER = "Vorendal preset (*.vpreset)";
+
+namespace {
+
+constexpr const char* FORMAT_NAME = "Vorendal preset";
+constexpr const char* DESCRIPTION_MEMBER = "preset.json";
+// preset.json is small; anything larger is not ours.
+constexpr zip_uint64_t MAX_DESCRIPTION_BYTES = 1 << 20;
+constexpr std::size_t CHUNK_BYTES = presettransfer::CHUNK_SECTORS * 512;
+
+// The header fields that belong to the slot, not to the preset: never in the file.
+const std::set<std::string> SLOT_FIELDS = {"HEAD", "MBLength", "ThisAddress", "StartedAs", "Checksum"};
+// The header's signed fields.
+const std::set<std::string> SIGNED_FIELDS = {"VarispeedExp1", "VarispeedExp2", "VarispeedNote1",
+                                             "VarispeedNote2"};
+
+QString memberName(int index) {
+    return QString("loop-%1.raw").arg(index + 1);
+}
+
+void addBytes(QCryptographicHash& hash, const char* data, std::uint64_t size) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    hash.addData(QByteArrayView(data, qsizetype(size)));
+#else
+    hash.addData(data, int(size));
+#endif
+}
+
+QString zipErrorText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+// ---- the header as JSON -----------------------------------------------------------------------------
+
+QJsonValue toJson(const Value& v) {
+    if (v.isRecord()) {
+        QJsonObject o;
+        const NamedItems& r = v.rec();
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const std::string& name = r.Fields()[i];
+            if (SLOT_FIELDS.count(name)) continue;
+            o.insert(QString::fromStdString(name), toJson(r.at(std::ptrdiff_t(i))));
+        }
+        return o;
+    }
+    if (v.isBytes()) {
+        const Bytes& b = v.bytes();
+        return QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(b.data()), int(b.size())).toHex());
+    }
+    return double(v.toInt()); // integers and the flag word
+}
+
+// Sets every preset field of `into` (a record of the header's layout) from the JSON object. where names
+// the object in messages.
+void fromJson(NamedItems& into, const QJsonObject& o, const QString& where) {
+    for (std::size_t i = 0; i < into.size(); ++i) {
+        const std::string& name = into.Fields()[i];
+        if (SLOT_FIELDS.count(name)) continue;
+        const QString field =
+            where.isEmpty() ? QString::fromStdString(name) : where + "." + QString::fromStdString(name);
+        const QJsonValue jv = o.value(QString::fromStdString(name));
+        if (jv.isUndefined()) throw TransferError(QString("the header field %1 is missing").arg(field));
+        Value& v = into.at(std::ptrdiff_t(i));
+        if (v.isRecord()) {
+            if (!jv.isObject())
+                throw TransferError(QString("the header field %1 must be an object").arg(field));
+            fromJson(v.rec(), jv.toObject(), field);
+        } else if (v.isBytes()) {
+            const QString text = jv.toString();
+            const QByteArray raw = QByteArray::fromHex(text.toLatin1());
+            if (!jv.isString() || std::size_t(raw.size()) != v.bytes().size() ||
+                raw.toHex() != text.toLower().toLatin1())
+                throw TransferError(QString("the header field %1 must be %2 bytes in hexadecimal")
+                                        .arg(field)
+                                        .arg(v.bytes().size()));
+            v = Bytes(raw.begin(), raw.end());
+        } else {
+            const bool isSigned = SIGNED_FIELDS.count(name) != 0;
+            const double low = isSigned ? double(std::numeric_limits<std::int32_t>::min()) : 0.0;
+            const double high = isSigned ? double(std::numeric_limits<std::int32_t>::max())
+                                         : double(std::numeric_limits<std::uint32_t>::max());
+            const double d = jv.toDouble(std::nan(""));
+            if (!jv.isDouble() || std::isnan(d) || d != std::floor(d) || d < low || d > high)
+                throw TransferError(QString("the header field %1 must be a whole number from %2 to %3")
+                                        .arg(field)
+                                        .arg((long long)low)
+                                        .arg((long long)high));
+            if (v.isBits())
+                v.bits().setFromInt(std::uint32_t(d));
+            else
+                v = std::int64_t(d);
+        }
+    }
+}
+
+// ---- writing ----------------------------------------------------------------------------------------
+
+// A loop's bytes handed to libzip chunk by chunk, hashed on the way.
+struct LoopSource {
+    const LoopContent* loop = nullptr;
+    std::optional<Generator<Bytes>> chunks;
+    Bytes current;
+    std::size_t offset = 0;
+    std::uint64_t total = 0;
+    QCryptographicHash hash{QCryptographicHash::Sha256};
+    QByteArray digest;
+    std::string error;
+    ProgressReporter* progress = nullptr;
+    std::uint64_t* done = nullptr;
+};
+
+// preset.json, made when libzip comes to it: after the loops, whose hashes it carries.
+struct DescriptionSource {
+    std::function<QByteArray()> make;
+    QByteArray data;
+    qsizetype offset = 0;
+};
+
+zip_int64_t supports() {
+    return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                          ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+}
+
+zip_int64_t statUnknown(void* data) {
+    zip_stat_t* st = static_cast<zip_stat_t*>(data);
+    zip_stat_init(st);
+    return sizeof(*st);
+}
+
+zip_int64_t loopCallback(void* user, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
+    auto* s = static_cast<LoopSource*>(user);
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN:
+        try {
+            s->chunks.emplace(s->loop->open());
+        } catch (const std::exception& e) {
+            s->error = e.what();
+            return -1;
+        }
+        s->current.clear();
+        s->offset = 0;
+        s->total = 0;
+        s->hash.reset();
+        return 0;
+    case ZIP_SOURCE_READ: {
+        try {
+            if (s->offset == s->current.size()) {
+                std::optional<Bytes> next = s->chunks->next();
+                if (!next) {
+                    if (s->total != s->loop->bytes) {
+                        s->error = "the loop gave " + std::to_string(s->total) + " bytes, not " +
+                                   std::to_string(s->loop->bytes);
+                        return -1;
+                    }
+                    s->digest = s->hash.result();
+                    return 0;
+                }
+                s->current = std::move(*next);
+                s->offset = 0;
+                addBytes(s->hash, reinterpret_cast<const char*>(s->current.data()), s->current.size());
+                s->total += s->current.size();
+                if (s->done) *s->done += s->current.size() / 512;
+                if (s->progress && s->done) s->progress->setValue((long long)*s->done);
+            }
+        } catch (const std::exception& e) {
+            s->error = e.what();
+            return -1;
+        }
+        const std::size_t n = std::min<std::size_t>(len, s->current.size() - s->offset);
+        std::memcpy(data, s->current.data() + s->offset, n);
+        s->offset += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        s->chunks.reset();
+        return 0;
+    case ZIP_SOURCE_STAT:
+        return statUnknown(data);
+    case ZIP_SOURCE_ERROR: {
+        zip_error_t error;
+        zip_error_init_with_code(&error, ZIP_ER_READ);
+        const zip_int64_t r = zip_error_to_data(&error, data, len);
+        zip_error_fini(&error);
+        return r;
+    }
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return supports();
+    default:
+        return -1;
+    }
+}
+
+zip_int64_t descriptionCallback(void* user, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
+    auto* s = static_cast<DescriptionSource*>(user);
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN:
+        s->data = s->make();
+        s->offset = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const qsizetype n = std::min<qsizetype>(qsizetype(len), s->data.size() - s->offset);
+        std::memcpy(data, s->data.constData() + s->offset, std::size_t(n));
+        s->offset += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT:
+        return statUnknown(data);
+    case ZIP_SOURCE_ERROR: {
+        zip_error_t error;
+        zip_error_init_with_code(&error, ZIP_ER_INTERNAL);
+        const zip_int64_t r = zip_error_to_data(&error, data, len);
+        zip_error_fini(&error);
+        return r;
+    }
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return supports();
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+// ---- reading ----------------------------------------------------------------------------------------
+
+struct PresetFile::Archive {
+    zip_t* zip = nullptr;
+    QString path;
+    ~Archive() {
+        if (zip) zip_discard(zip);
+    }
+
+    // Streams a member, checking its size and hash as it goes; a difference ends the stream with an error.
+    Generator<Bytes> read(zip_uint64_t index, std::uint64_t bytes, QByteArray sha256, QString what) {
+        zip_file_t* f = zip_fopen_index(zip, index, 0);
+        if (!f)
+            throw TransferError(
+                QString("%1: cannot read %2: %3").arg(path, what, QString(zip_strerror(zip))));
+        struct Closer {
+            zip_file_t* f;
+            ~Closer() { zip_fclose(f); }
+        } closer{f};
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        std::uint64_t total = 0;
+        for (;;) {
+            // One byte more than is left shows a member longer than preset.json says.
+            const std::uint64_t want =
+                std::min<std::uint64_t>(CHUNK_BYTES, bytes - std::min(total, bytes) + 1);
+            Bytes chunk(want);
+            std::uint64_t got = 0;
+            while (got < want) {
+                const zip_int64_t n = zip_fread(f, chunk.data() + got, want - got);
+                if (n < 0)
+                    throw TransferError(
+                        QString("%1: %2 cannot be read: %3").arg(path, what, QString(zip_file_strerror(f))));
+                if (n == 0) break;
+                got += zip_uint64_t(n);
+            }
+            chunk.resize(got);
+            total += got;
+            if (total > bytes)
+                throw TransferError(QString("%1: %2 holds more than the %3 bytes preset.json gives")
+                                        .arg(path, what)
+                                        .arg(bytes));
+            if (got == 0) break;
+            addBytes(hash, reinterpret_cast<const char*>(chunk.data()), chunk.size());
+            const bool last = total == bytes;
+            co_yield std::move(chunk);
+            if (last) break;
+        }
+        if (total != bytes)
+            throw TransferError(QString("%1: %2 holds %3 bytes, not the %4 that preset.json gives")
+                                    .arg(path, what)
+                                    .arg(total)
+                                    .arg(bytes));
+        // The last byte read (EOF) makes libzip check the member's CRC as well.
+        char extra;
+        if (zip_fread(f, &extra, 1) != 0)
+            throw TransferError(
+                QString("%1: %2 holds more than the %3 bytes preset.json gives").arg(path, what).arg(bytes));
+        if (hash.result() != sha256)
+            throw TransferError(
+                QString("%1: %2 does not match its SHA-256 in preset.json; the file is damaged")
+                    .arg(path, what));
+    }
+};
+
+PresetFile::PresetFile(const QString& path, ProgressReporter* progress, bool readLoops)
+    : archive_(std::make_shared<Archive>()), path_(path) {
+    archive_->path = path;
+    auto refuse = [&](const QString& why) -> TransferError {
+        return TransferError(QString("%1 is not a preset file Vorendal can read: %2").arg(path, why));
+    };
+    if (!QFileInfo(path).isFile()) throw TransferError(QString("%1: no such file").arg(path));
+    int code = 0;
+    archive_->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive_->zip) throw refuse(zipErrorText(code));
+    zip_t* z = archive_->zip;
+
+    // The members: preset.json and the loops it names, nothing else.
+    std::map<QString, zip_uint64_t> members;
+    const zip_int64_t count = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        const QString name = raw ? QString::fromUtf8(raw) : QString();
+        if (name != DESCRIPTION_MEMBER && name != memberName(0) && name != memberName(1))
+            throw refuse(QString("it holds a member \"%1\" that no preset file has").arg(name));
+        if (members.count(name)) throw refuse(QString("it holds \"%1\" twice").arg(name));
+        members[name] = zip_uint64_t(i);
+    }
+    if (!members.count(DESCRIPTION_MEMBER)) throw refuse("preset.json is missing");
+
+    // preset.json.
+    zip_stat_t st;
+    if (zip_stat_index(z, members[DESCRIPTION_MEMBER], 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        st.size > MAX_DESCRIPTION_BYTES)
+        throw refuse("preset.json is missing or too large");
+    QByteArray json(qsizetype(st.size) + 1, '\0');
+    {
+        zip_file_t* f = zip_fopen_index(z, members[DESCRIPTION_MEMBER], 0);
+        if (!f) throw refuse(QString("preset.json cannot be read: %1").arg(zip_strerror(z)));
+        qsizetype got = 0;
+        zip_int64_t n = 0;
+        while (got < json.size() &&
+               (n = zip_fread(f, json.data() + got, zip_uint64_t(json.size() - got))) > 0)
+            got += qsizetype(n);
+        zip_fclose(f);
+        if (n < 0 || got != qsizetype(st.size)) throw refuse("preset.json cannot be read whole");
+        json.resize(got);
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (!doc.isObject())
+        throw refuse(QString("preset.json is not a JSON object: %1").arg(error.errorString()));
+    const QJsonObject top = doc.object();
+    if (top.value("format").toString() != FORMAT_NAME)
+        throw refuse("preset.json does not name the Vorendal preset format");
+    if (!top.value("version").isDouble() || top.value("version").toDouble() != FORMAT_VERSION)
+        throw refuse(QString("its format version is %1; this Vorendal reads version %2")
+                         .arg(top.value("version").toVariant().toString())
+                         .arg(FORMAT_VERSION));
+    description_ = top.value("preset").toObject();
+
+    // The header's preset fields, each in range.
+    NamedItems header = DiskSectorLayout::makeZeroedSlotHeader();
+    header["HEAD"] = bytesOf("HEAD");
+    try {
+        fromJson(header, top.value("header").toObject(), QString());
+    } catch (const TransferError& e) {
+        throw refuse(e.text);
+    }
+    const std::uint32_t multiplier = header.u32("Multiplier");
+    if (Preset::multiplierIndexOf(multiplier) < 0)
+        throw refuse(QString("its multiplier %1 is not one of 1, 2, 3, 4 and 6").arg(multiplier));
+    try {
+        // Every flag field's width is kept by the flag word itself; the whole record must pack.
+        DiskSectorLayout::convertSlotHeaderToData(header);
+    } catch (const std::exception& e) {
+        throw refuse(QString("its header cannot be written: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    content_.header = header;
+
+    // The loops: what preset.json says of each against the header and the members.
+    const QJsonArray loops = description_.value("loops").toArray();
+    if (loops.size() != 2) throw refuse("preset.json must describe loop 1 and loop 2");
+    const Bytes& slotName = header.bytes("SlotName");
+    const QString title = QString::fromUtf8(
+        QByteArray(reinterpret_cast<const char*>(slotName.data()), int(slotName.size())).replace('\0', ""));
+    content_.name =
+        QString("the preset \"%1\" in %2").arg(title.isEmpty() ? QString("(untitled)") : title, path);
+    std::uint64_t totalSectors = 0;
+    std::array<QByteArray, 2> hashes;
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject l = loops[i].toObject();
+        const NamedItems& loop = header.rec("Loop").at(i).rec();
+        const QString member = memberName(i);
+        const QString where = QString("loop %1").arg(i + 1);
+        const std::uint32_t basePosition = loop.u32("BasePosition");
+        if (basePosition > 3)
+            throw refuse(QString("%1 names base position %2; there are 3").arg(where).arg(basePosition));
+        LoopContent& c = content_.loops[std::size_t(i)];
+        c.recorded = presettransfer::loopRecorded(header, i);
+        c.length = loop.u32("Length");
+        c.bytes = presettransfer::loopSectors(header, i) * 512;
+        if (l.value("recorded").toBool(!c.recorded) != c.recorded)
+            throw refuse(QString("%1 is %2 in the header but not in the description")
+                             .arg(where, c.recorded ? "recorded" : "empty"));
+        if (c.bytes == 0) {
+            if (members.count(member))
+                throw refuse(QString("it holds %1, but %2 holds no audio").arg(member, where));
+            continue;
+        }
+        if (!members.count(member)) throw refuse(QString("%1 is missing").arg(member));
+        if (!l.value("bytes").isDouble() || l.value("bytes").toDouble() != double(c.bytes))
+            throw refuse(
+                QString("%1 must hold %2 bytes for its Length %3").arg(where).arg(c.bytes).arg(c.length));
+        const QByteArray sha = QByteArray::fromHex(l.value("sha256").toString().toLatin1());
+        if (sha.size() != 32) throw refuse(QString("%1 has no SHA-256").arg(where));
+        hashes[std::size_t(i)] = sha;
+        totalSectors += c.bytes / 512;
+    }
+
+    // Every loop read once, its size and hash checked, before anything is written.
+    if (progress) {
+        progress->setLabel(QString("Checking %1...").arg(QFileInfo(path).fileName()));
+        progress->nextTask();
+        progress->setRange(0, (long long)totalSectors);
+    }
+    std::uint64_t done = 0;
+    for (int i = 0; i < 2; ++i) {
+        LoopContent& c = content_.loops[std::size_t(i)];
+        if (c.bytes == 0) continue;
+        const zip_uint64_t index = members[memberName(i)];
+        std::shared_ptr<Archive> archive = archive_;
+        const QByteArray sha = hashes[std::size_t(i)];
+        const std::uint64_t bytes = c.bytes;
+        const QString what = memberName(i);
+        c.open = [archive, index, bytes, sha, what] { return archive->read(index, bytes, sha, what); };
+        if (!readLoops) continue;
+        try {
+            for (auto chunks = c.open(); auto chunk = chunks.next();) {
+                done += chunk->size() / 512;
+                if (progress) progress->setValue((long long)done);
+            }
+        } catch (const TransferError& e) {
+            throw TransferError(e.text + "; nothing was written");
+        }
+    }
+}
+
+PresetFile::~PresetFile() = default;
+
+void PresetFile::write(const PresetContent& content, const QJsonObject& description, const QString& path,
+                       ProgressReporter* progress) {
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!z) throw TransferError(QString("cannot write %1: %2").arg(path, zipErrorText(code)));
+    std::array<LoopSource, 2> loops;
+    DescriptionSource json;
+    std::uint64_t done = 0, total = 0;
+    for (const LoopContent& l : content.loops)
+        total += l.bytes / 512;
+    if (progress) {
+        progress->setLabel(QString("Writing %1...").arg(QFileInfo(path).fileName()));
+        progress->nextTask();
+        progress->setRange(0, (long long)total);
+    }
+    auto fail = [&](const QString& why) {
+        zip_discard(z);
+        return TransferError(QString("cannot write %1: %2").arg(path, why));
+    };
+    auto add = [&](const QString& name, zip_source_callback callback, void* user) {
+        zip_source_t* src = zip_source_function(z, callback, user);
+        if (!src) throw fail(QString(zip_strerror(z)));
+        const zip_int64_t index = zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(src);
+            throw fail(QString(zip_strerror(z)));
+        }
+        zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_STORE, 0);
+    };
+    for (int i = 0; i < 2; ++i) {
+        const LoopContent& l = content.loops[std::size_t(i)];
+        if (!l.recorded || l.bytes == 0) continue;
+        LoopSource& s = loops[std::size_t(i)];
+        s.loop = &l;
+        s.progress = progress;
+        s.done = &done;
+        add(memberName(i), loopCallback, &s);
+    }
+    json.make = [&] {
+        QJsonObject preset = description;
+        QJsonArray list = preset.value("loops").toArray();
+        while (list.size() < 2)
+            list.append(QJsonObject());
+        for (int i = 0; i < 2; ++i) {
+            const LoopContent& l = content.loops[std::size_t(i)];
+            QJsonObject o = list[i].toObject();
+            o.insert("recorded", l.recorded);
+            o.insert("length", double(l.length));
+            if (l.recorded && l.bytes > 0) {
+                o.insert("file", memberName(i));
+                o.insert("bytes", double(l.bytes));
+                o.insert("sha256", QString::fromLatin1(loops[std::size_t(i)].digest.toHex()));
+            }
+            list[i] = o;
+        }
+        preset.insert("loops", list);
+        const QJsonObject top{{"format", FORMAT_NAME},
+                              {"version", FORMAT_VERSION},
+                              {"preset", preset},
+                              {"header", toJson(Value(content.header))}};
+        return QJsonDocument(top).toJson(QJsonDocument::Indented);
+    };
+    add(DESCRIPTION_MEMBER, descriptionCallback, &json);
+    // libzip writes everything into a temporary file beside `path` and renames it over `path` only when
+    // the whole archive is written; on failure it removes the temporary file.
+    if (zip_close(z) != 0) {
+        QString why = QString(zip_strerror(z));
+        for (const LoopSource& s : loops)
+            if (!s.error.empty()) why = QString::fromLocal8Bit(s.error.c_str());
+        throw fail(why + (QFileInfo::exists(path) ? "; the file that was there is unchanged" : ""));
+    }
+}
+
+void PresetFile::exportPreset(LooperHW& looper, int number, const QString& card, const QString& path,
+                              ProgressReporter* progress) {
+    CardAccess::Exclusive hold(looper.cardAccess);
+    const PresetContent content = presettransfer::readFromCard(looper, number, card);
+    write(content, cardbackup::describePreset(*looper.Presets[std::size_t(number)]), path, progress);
+}
+
+void PresetFile::importPreset(LooperHW& looper, int number, const QString& card, const QString& path,
+                              const presettransfer::Options& options) {
+    const PresetFile file(path, options.progress);
+    presettransfer::writePreset(looper, number, file.content(), options, card);
+}

@@ -1,0 +1,111 @@
+// Presets moved as a whole: copied onto another slot of the same card or of another card, moved (a copy,
+// then the source erased), swapped, and written from a preset file. What moves is what belongs to the
+// preset: the slot header's preset fields (title, flags, multiplier, settings, both loops' descriptions)
+// and the base audio of each recorded loop, byte for byte as the card holds it. What belongs to the slot
+// stays: HEAD, MBLength, ThisAddress and StartedAs keep the destination's own values, and the base goes
+// into the destination's own layer for the preset's multiplier. The slots-info block is never written, and
+// the Blank Canvas (preset 0) is neither a source nor a destination.
+//
+// A preset is written in the order a loop is loaded, so that no failure or power cut leaves a header that
+// claims audio the card does not hold: every check first (the preset fits each loop's layer in the
+// destination), then the destination header with the preset's fields but no loop recorded, then each
+// loop's audio (flushed and, when asked, read back and compared), then the final header. A failure after
+// the first write puts the slot's previous header back when its audio is untouched, and otherwise leaves
+// the slot holding the new settings with no audio.
+#pragma once
+
+#include "Bytes.h"
+#include "Generator.h"
+#include "NamedItems.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+class LooperHW;
+class Preset;
+class ProgressReporter;
+
+namespace presettransfer {
+
+// A copy, move, swap, export or import that was refused or failed; text is what the user reads.
+class TransferError : public std::runtime_error {
+  public:
+    explicit TransferError(const QString& text, QString stagedFile = QString());
+    QString text;
+    // A swap that failed part-way keeps the preset it had set aside here (empty when none was kept).
+    QString stagedFile;
+};
+
+// Sectors read or written at a time: 1 MiB.
+inline constexpr std::uint64_t CHUNK_SECTORS = 2048;
+
+// One loop as a preset carries it.
+struct LoopContent {
+    bool recorded = false;
+    std::uint32_t length = 0; // the header's Length: samples of both channels
+    std::uint64_t bytes = 0;  // the base's bytes: every sector the Length touches
+    // The bytes, chunk by chunk (whole sectors); may be called more than once.
+    std::function<Generator<Bytes>()> open;
+};
+
+struct PresetContent {
+    NamedItems header; // a slot header; only its preset fields are used
+    std::array<LoopContent, 2> loops;
+    QString name; // for messages: "preset 3 \"Intro\" of ./card.img"
+};
+
+// Whether a loop (index 0 or 1) holds audio by its header: AudioRec set and a base position named.
+bool loopRecorded(const NamedItems& header, int index);
+// The sectors of a recorded loop's base: its Length in samples, a partial last sector counted.
+std::uint64_t loopSectors(const NamedItems& header, int index);
+// The header `preset` placed on the slot whose header is `slot`: the preset's fields with the slot's own
+// HEAD, MBLength, ThisAddress and StartedAs.
+NamedItems placedHeader(const NamedItems& preset, const NamedItems& slot);
+
+// The preset `number` of a card, its loops read from the card when asked. Throws TransferError.
+PresetContent readFromCard(LooperHW& looper, int number, const QString& card);
+
+// Refuses (TransferError) a preset whose recorded loops do not all fit the layers that a slot of the
+// destination's MBLength gives them with the preset's multiplier; where names the destination.
+void checkFits(const PresetContent& content, const NamedItems& destination, const QString& where);
+
+// "preset 3 "Intro" (loop 1 0:04.0, loop 2 0:08.0)", or "... (no audio)".
+QString describe(const Preset& preset);
+// Whether the preset holds audio that a write over it would replace.
+bool holdsAudio(const Preset& preset);
+
+struct Options {
+    // Read every written loop back from the card and compare.
+    bool verify = true;
+    // Stages: "Writing loop L of preset N..." (sectors), "Verifying loop L of preset N...". May be null.
+    ProgressReporter* progress = nullptr;
+    // Swap only: where a preset set aside is kept when the swap fails part-way; empty: the user's
+    // documents folder (or home folder).
+    QString keepFolder;
+};
+
+// Writes content onto preset `number` (see the top of this file), holding the card's CardAccess::Exclusive,
+// between the preset's audioAboutToChange(-1) and a reload from the card (titleChanged, audioChanged(-1)).
+// where names the destination card in messages. Throws TransferError.
+void writePreset(LooperHW& looper, int number, const PresetContent& content, const Options& options,
+                 const QString& where);
+
+// Copies preset `source` of `from` onto preset `destination` of `to` (the same looper or another).
+void copyPreset(LooperHW& from, int source, const QString& fromCard, LooperHW& to, int destination,
+                const QString& toCard, const Options& options);
+// Copies, then erases the source's audio as the erase the user starts does.
+void movePreset(LooperHW& looper, int source, int destination, const QString& card, const Options& options);
+// Swaps two presets of one card: sets a's preset aside in a private temporary folder, copies b over a,
+// then writes the set-aside preset over b. Never more than a chunk of audio in memory. When a write fails
+// part-way, the preset set aside is kept in options.keepFolder and the error's stagedFile names it.
+void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Options& options);
+
+// The folder a swap keeps a set-aside preset in when it fails: options.keepFolder, or the user's documents
+// folder, or the home folder.
+QString keepFolderFor(const Options& options);
+
+} // namespace presettransfer
