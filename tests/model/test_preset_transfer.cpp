@@ -583,7 +583,10 @@ INSTANTIATE_TEST_SUITE_P(
                     });
                 }),
                 "loop-2.raw does not match its SHA-256"},
-        BadFile{"LoopBytesChanged", edited([](Members& m) { member(m, "loop-1.raw")[1000] ^= 0x40; }),
+        BadFile{"LoopBytesChanged", edited([](Members& m) {
+                    QByteArray& bytes = member(m, "loop-1.raw");
+                    bytes[1000] = char(bytes.at(1000) ^ 0x40);
+                }),
                 "loop-1.raw does not match its SHA-256"},
         BadFile{"LoopLongerThanItSays",
                 edited([](Members& m) { member(m, "loop-1.raw").append(QByteArray(512, 'x')); }),
