@@ -6,7 +6,9 @@
 #include "DiskSize.h"
 #include "LogCapture.h"
 #include "LooperDisk.h"
+#ifndef _WIN32
 #include "OpenModes.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -316,8 +318,9 @@ TEST(CardImageFile, BlankImageOfFullSizeRefusesWrites) {
 
 } // namespace
 
-// ==== Access modes
+// ==== Access modes (read from /proc: Linux only)
 
+#ifndef _WIN32
 TEST(PhysicalDiskAccess, ReadOnlyOpensForReadingOnlyAndRefusesWrites) {
     CardImage image = CardImage::blank(4 * MiB);
     const Bytes before = fileBytes(image.path(), 0, 4096);
@@ -357,6 +360,7 @@ TEST(PhysicalDiskAccess, DefaultIsReadWrite) {
     PhysicalDisk disk(image.path());
     EXPECT_EQ(openModesOf(image.path()), std::vector<int>{O_RDWR});
 }
+#endif
 
 TEST_F(PhysicalDiskOnImage, DroppingTheCacheKeepsWhatWasWritten) {
     disk->setSafeToWrite(true);
