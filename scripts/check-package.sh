@@ -77,9 +77,9 @@ echo "check-package: made $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Package)" = vorendal ] || fail "the package is not named vorendal"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "check-package: Depends: $depends"
-# The libraries of Qt 6, libsndfile, xmlrpc-c (the sector server) and libudev, and SoX by hand.
+# The libraries of Qt 6 (Multimedia too), libsndfile, xmlrpc-c (the sector server), libudev and libzip, and SoX by hand.
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for need in sox libsox-fmt-all libqt6core6 libqt6gui6 libqt6widgets6 libsndfile1 libxmlrpc-c++8v5 libudev1; do
+for need in sox libsox-fmt-all libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1 libxmlrpc-c++8v5 libudev1 libzip4; do
     grep -qxF "$need" <<<"$depends_names" || fail "Depends lacks $need"
 done
 
