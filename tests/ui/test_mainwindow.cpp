@@ -1130,7 +1130,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->boxOf(2)->measureMidi->measuresIn->value(), 3);
         QVERIFY(w->boxOf(1)->audioWidget->fromLoop1Save->isEnabled());
         QVERIFY(w->boxOf(1)->loopOverviews[0]->state() != LoopOverviewWidget::State::Empty);
-        // A fresh model of the card agrees.
+        // A fresh model of the card agrees. The window, its overview reader and its player go first: they use
+        // the model that the fresh one replaces.
+        window.reset();
         connection.closeLooper();
         LooperHW* again = useCard(card);
         QCOMPARE(cardbackup::describeCard(*again)["presets"], described["presets"]);
