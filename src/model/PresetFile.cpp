@@ -156,6 +156,15 @@ zip_int64_t supports() {
                                           ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
 }
 
+// What a source callback answers to ZIP_SOURCE_ERROR: the libzip error of the given code.
+zip_int64_t errorData(int code, void* data, zip_uint64_t len) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const zip_int64_t r = zip_error_to_data(&error, data, len);
+    zip_error_fini(&error);
+    return r;
+}
+
 zip_int64_t statUnknown(void* data) {
     zip_stat_t* st = static_cast<zip_stat_t*>(data);
     zip_stat_init(st);
@@ -211,13 +220,8 @@ zip_int64_t loopCallback(void* user, void* data, zip_uint64_t len, zip_source_cm
         return 0;
     case ZIP_SOURCE_STAT:
         return statUnknown(data);
-    case ZIP_SOURCE_ERROR: {
-        zip_error_t error;
-        zip_error_init_with_code(&error, ZIP_ER_READ);
-        const zip_int64_t r = zip_error_to_data(&error, data, len);
-        zip_error_fini(&error);
-        return r;
-    }
+    case ZIP_SOURCE_ERROR:
+        return errorData(ZIP_ER_READ, data, len);
     case ZIP_SOURCE_FREE:
         return 0;
     case ZIP_SOURCE_SUPPORTS:
@@ -244,13 +248,8 @@ zip_int64_t descriptionCallback(void* user, void* data, zip_uint64_t len, zip_so
         return 0;
     case ZIP_SOURCE_STAT:
         return statUnknown(data);
-    case ZIP_SOURCE_ERROR: {
-        zip_error_t error;
-        zip_error_init_with_code(&error, ZIP_ER_INTERNAL);
-        const zip_int64_t r = zip_error_to_data(&error, data, len);
-        zip_error_fini(&error);
-        return r;
-    }
+    case ZIP_SOURCE_ERROR:
+        return errorData(ZIP_ER_INTERNAL, data, len);
     case ZIP_SOURCE_FREE:
         return 0;
     case ZIP_SOURCE_SUPPORTS:
