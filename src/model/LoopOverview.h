@@ -8,6 +8,9 @@
 #include <vector>
 
 struct LoopOverview {
+    // More columns than any thumbnail has pixels; keeps column * frames inside 64 bits.
+    static constexpr int MAX_COLUMNS = 1 << 16;
+
     struct Column {
         std::int32_t min = 0;
         std::int32_t max = 0;

@@ -27,9 +27,6 @@
 
 namespace {
 
-// More columns than any thumbnail has pixels; keeps column * frames inside 64 bits.
-constexpr std::uint64_t MAX_COLUMNS = std::uint64_t(1) << 16;
-
 inline std::uint32_t fromBigEndian(std::uint32_t v) {
     if constexpr (std::endian::native == std::endian::big) {
         return v;
@@ -167,8 +164,8 @@ void OverviewBuilder::useScan(Scan scan) {
 }
 
 OverviewBuilder::OverviewBuilder(std::uint64_t frames, int columns)
-    : frames_(frames),
-      columns_(std::clamp<std::uint64_t>(std::uint64_t(std::max(columns, 1)), 1, MAX_COLUMNS)) {
+    : frames_(frames), columns_(std::clamp<std::uint64_t>(std::uint64_t(std::max(columns, 1)), 1,
+                                                          std::uint64_t(LoopOverview::MAX_COLUMNS))) {
     result_.frames = frames;
     result_.columns.resize(columns_);
 }

@@ -17,7 +17,6 @@ namespace {
 // the entry key (u32), the entry key, then per column the minimum and the maximum (i32 each).
 constexpr char MAGIC[8] = {'V', 'R', 'D', 'L', 'O', 'V', 'W', '1'};
 constexpr qint64 FIXED_BYTES = 8 + 4 + 4 + 8 + 4;
-constexpr int MAX_COLUMNS = 1 << 16;
 
 void putU32(QByteArray& out, std::uint32_t v) {
     char b[4];
@@ -62,7 +61,7 @@ QString OverviewCache::fileFor(int slot, int loop, int columns) const {
 
 std::optional<LoopOverview> OverviewCache::find(int slot, int loop, int columns, std::uint32_t headerChecksum,
                                                 std::uint64_t frames) const {
-    if (!enabled() || columns < 1 || columns > MAX_COLUMNS) return std::nullopt;
+    if (!enabled() || columns < 1 || columns > LoopOverview::MAX_COLUMNS) return std::nullopt;
     try {
         const QByteArray key = entryKey(slot, loop);
         const qint64 expectedSize = FIXED_BYTES + key.size() + qint64(columns) * 8;
@@ -95,7 +94,7 @@ std::optional<LoopOverview> OverviewCache::find(int slot, int loop, int columns,
 bool OverviewCache::store(int slot, int loop, std::uint32_t headerChecksum,
                           const LoopOverview& overview) const {
     const int columns = int(overview.columns.size());
-    if (!enabled() || columns < 1 || columns > MAX_COLUMNS) return false;
+    if (!enabled() || columns < 1 || columns > LoopOverview::MAX_COLUMNS) return false;
     try {
         const QByteArray key = entryKey(slot, loop);
         QByteArray out;

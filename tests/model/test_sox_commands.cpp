@@ -1,6 +1,7 @@
 // SoX command lines and the reading of SoX's answers; one run of the real SoX confirms what its
 // inspection prints and that anchored file arguments reach it as files.
 #include "SoxCommands.h"
+#include "TempDir.h"
 #include "WaveFile.h"
 
 #include <gtest/gtest.h>
@@ -22,25 +23,6 @@ using Args = std::vector<std::string>;
 extern char** environ;
 
 namespace {
-
-class TempDir {
-  public:
-    TempDir() {
-        const char* base = std::getenv("TMPDIR");
-        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/vorendal-sox-XXXXXX";
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = tmpl;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string str() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 struct RunResult {
     int status = -1;

@@ -2,6 +2,7 @@
 // Fixtures are written here with libsndfile's own integer interface, independent of the raw
 // byte path under test.
 #include "Log.h"
+#include "TempDir.h"
 #include "WaveFile.h"
 
 #include <gtest/gtest.h>
@@ -19,24 +20,6 @@
 using namespace sampleconv;
 
 namespace {
-
-class TempDir {
-  public:
-    TempDir() {
-        const char* base = std::getenv("TMPDIR");
-        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/vorendal-wav-XXXXXX";
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = tmpl;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // Writes `values` (in the range of `bits`) as integer PCM through sf_writef_int, which takes
 // left-justified 32-bit values.
