@@ -116,7 +116,11 @@ SectorHttpServer::SectorHttpServer(const xmlrpc_c::registry& registry, const std
         parms.allow_origin = nullptr;
         xmlrpc_env env;
         xmlrpc_env_init(&env);
-        xmlrpc_server_abyss_set_handler3(&env, &server_, &parms, XMLRPC_AHPSIZE(allow_origin));
+        // The size up to and including allow_origin, as XMLRPC_AHPSIZE(allow_origin) gives it, computed
+        // without that macro's member access through a null pointer.
+        const std::size_t parmsSize =
+            offsetof(xmlrpc_server_abyss_handler_parms, allow_origin) + sizeof(parms.allow_origin);
+        xmlrpc_server_abyss_set_handler3(&env, &server_, &parms, parmsSize);
         const std::string failure = env.fault_occurred ? env.fault_string : "";
         xmlrpc_env_clean(&env);
         if (!failure.empty()) {

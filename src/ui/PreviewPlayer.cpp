@@ -6,6 +6,7 @@
 #include "Log.h"
 #include "LooperHW.h"
 #include "Preset.h"
+#include "Sanitizers.h"
 
 #include <QAudioFormat>
 #include <QCoreApplication>
@@ -28,10 +29,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -335,7 +332,7 @@ void PreviewPlayer::stop() {
 
 void PreviewPlayer::endProcess(int status) {
     std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VORENDAL_ASAN)
     // The leak check normally runs among the exit handlers that _Exit skips.
     __lsan_do_leak_check();
 #endif

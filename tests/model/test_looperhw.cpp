@@ -438,7 +438,8 @@ const GlobalCase globalCases[] = {
 class GlobalSetter : public LooperTest, public ::testing::WithParamInterface<std::tuple<GlobalCase, bool>> {};
 
 TEST_P(GlobalSetter, WritesItsFieldOnly) {
-    const auto& [c, ones] = GetParam();
+    const GlobalCase& c = std::get<0>(GetParam());
+    const bool ones = std::get<1>(GetParam());
     auto card = namedCard(2);
     const std::uint32_t start = ones ? ~0x800u : 0u;
     card->editSuperBlock([&](NamedItems& sb) {

@@ -5,6 +5,7 @@
 #include "LApplication.h"
 #include "LController.h"
 #include "LProgressBar.h"
+#include "Sanitizers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,8 +21,7 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
+#if defined(VORENDAL_ASAN)
 #define VORENDAL_LSAN_SCOPE __lsan::ScopedDisabler ignoreQtUnwindLeaks
 #else
 #define VORENDAL_LSAN_SCOPE
