@@ -185,6 +185,17 @@ def _data_pieces(f, size, piece):
     return pieces
 
 
+def sparse_copy(source, target):
+    """Copies an image file, leaving holes where the source has them: only its data parts are read and
+    written, so copying a mostly empty card image takes moments."""
+    piece = 1 << 20
+    with open(source, "rb") as f, open(target, "wb") as out:
+        size = os.fstat(f.fileno()).st_size
+        for i in sorted(_data_pieces(f, size, piece)):
+            os.pwrite(out.fileno(), os.pread(f.fileno(), piece, i * piece), i * piece)
+        out.truncate(size)
+
+
 class Snapshot:
     """The bytes of an image and its modification time, pushed into the past first so that any write,
     even of the same bytes, shows. Card images are sparse: only the parts that hold data are kept and

@@ -11,7 +11,7 @@ import time
 import unittest
 
 from cardtest import (MB, PARTITION_START, SECTOR, SOX, TOOL, Result, CardTestCase, Snapshot, make_sound, minimum_size, read_wav, run, run_on_terminal,
-                      slot_header, slots, stereo, wav_frames)
+                      slot_header, slots, sparse_copy, stereo, wav_frames)
 
 
 class HelpTests(CardTestCase):
@@ -686,27 +686,27 @@ exec sleep 60
             "slots-info": (PARTITION_START + 128) * SECTOR + 300,
             "slot header": (PARTITION_START + first) * SECTOR + 40,
         }
-        with open(template, "rb") as f:
-            pristine = f.read()
+        damaged = self.path("damaged-template.img")
+        image = self.path("damaged.img")
         for block, offset in blocks.items():
-            image = self.path("damaged.img")
-            data = bytearray(pristine)
-            data[offset] ^= 0xFF
+            sparse_copy(template, damaged)
+            with open(damaged, "r+b") as f:
+                byte = os.pread(f.fileno(), 1, offset)
+                os.pwrite(f.fileno(), bytes([byte[0] ^ 0xFF]), offset)
             commands = [["info", image], ["info", image, "--json"], ["save", image, 1, 1, self.path("o.wav")],
                         ["backup", image, self.path("bk-out")], ["load", image, 1, 2, source],
                         ["erase", image, 1, "--yes"], ["set", image, 1, "--title", "X"],
                         ["restore", image, self.path("bk"), "--yes"]]
             for args in commands:
                 with self.subTest(block=block, command=args[0]):
-                    with open(image, "wb") as f:
-                        f.write(data)
+                    sparse_copy(damaged, image)
+                    before = Snapshot(image)
                     r = run(*args)
                     self.assertIn(r.status, (0, 1), r)
                     if r.status == 1:
                         self.assertEqual(r.err.count("\n"), 1, r)
                     if args[0] in ("load", "erase", "set", "restore") or r.status == 1:
-                        with open(image, "rb") as f:
-                            self.assertEqual(f.read(), bytes(data), f"{args[0]} changed the card")
+                        self.assertTrue(before.unchanged(), f"{args[0]} changed the card")
                     if os.path.isdir(self.path("bk-out")):
                         shutil.rmtree(self.path("bk-out"))
                     if os.path.exists(self.path("o.wav")):
