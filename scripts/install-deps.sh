@@ -19,7 +19,7 @@ test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
     pulseaudio pulseaudio-utils
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-14-dev lld clang-format
     g++-mingw-w64-x86-64-posix googletest wine64
     appstream groff-base
     xvfb xauth python3

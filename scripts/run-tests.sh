@@ -52,13 +52,14 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}
 
 stage "Building with sanitizers (Qt 6, Clang)"
-# Built with Clang, which compiles this code with the sanitizers in half the time GCC takes; the Qt 5 and
-# package builds below use GCC, the compiler of the package. -g1: line tables only, all the sanitizers'
-# stack traces need. Unity builds (several sources of a target compiled as one) read the Qt and GoogleTest
-# headers once per batch instead of once per file; the package build compiles every source on its own, so
-# a file that only builds beside its neighbours is still found.
+# Built with Clang, which compiles this code with the sanitizers in half the time GCC takes, and linked by
+# LLVM's lld; the Qt 5 and package builds below use GCC, the compiler of the package. -g1: line tables only,
+# all the sanitizers' stack traces need. Unity builds (several sources of a target compiled as one) read the
+# Qt and GoogleTest headers once per batch instead of once per file; the package build compiles every source
+# on its own, so a file that only builds beside its neighbours is still found.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DVORENDAL_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON -DVORENDAL_BUILD_TESTS=ON -DVORENDAL_BUILD_BENCH=OFF
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DVORENDAL_SANITIZE=ON \
+    -DCMAKE_UNITY_BUILD=ON -DVORENDAL_BUILD_TESTS=ON -DVORENDAL_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs"
 
 stage "Running the tests (Qt 6, sanitizers)"
@@ -69,6 +70,7 @@ if [ "${SKIP_EXTRA_BUILDS:-0}" != 1 ]; then
     stage "Building against Qt 5 (GCC)"
     qt5dir=$(dirname "$(find /usr/lib -path '*cmake/Qt5/Qt5Config.cmake' -print -quit)")
     cmake -S "$root" -B "$build-qt5" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+        -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
         -DCMAKE_UNITY_BUILD=ON -DQT_DIR="$qt5dir" -DVORENDAL_BUILD_TESTS=ON -DVORENDAL_BUILD_BENCH=OFF
     cmake --build "$build-qt5" -j "$jobs"
 
