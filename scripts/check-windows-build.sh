@@ -12,7 +12,8 @@
 #     xmlrpc-c or libsndfile, their headers are Debian's Linux ones (Qt 6, libxmlrpc-c++8-dev,
 #     libsndfile1-dev), reached without /usr/include itself so that mingw's own C library stays in use;
 #     Qt and xmlrpc-c detect Windows from the compiler's _WIN32, so their Windows halves are what the
-#     sources meet. Sources that reach Qt get UNICODE and _UNICODE, as a Qt program on Windows does.
+#     sources meet. The sources of the targets that link Qt (src/model, src/ui, src/cli) get UNICODE and
+#     _UNICODE, as Qt gives every target that links it on Windows.
 #     Each line of the output names a source and the foreign headers it reached. -Werror throughout.
 #  3. The disk library's headers as MSVC's preprocessor sees them (neither __GNUC__ nor __clang__, but
 #     _MSC_VER): no GCC-only attribute or builtin may remain.
@@ -122,15 +123,14 @@ mkdir -p "$objects"
 # Compiles one source to an object (nothing is linked: the Qt and xmlrpc-c libraries are Linux ones) and
 # says which foreign headers it reached.
 check_one() {
-    local src=$1 deps uses="" defs=()
-    deps=$("$cxx" "${flags[@]}" -M "$here/$src") || return 1
-    if grep -q -e "$qt_inc/" <<<"$deps"; then
-        uses+=" Qt"
-        defs=("${qt_defs[@]}")
-    fi
+    local src=$1 deps uses="" defs=() obj="$objects/${src//\//_}.obj"
+    # The targets that link Qt (the model, the window, the terminal tool): what Qt gives them on Windows.
+    case "$src" in src/model/* | src/ui/* | src/cli/*) defs=("${qt_defs[@]}") ;; esac
+    "$cxx" "${flags[@]}" "${defs[@]}" -MD -MF "$obj.d" -c "$here/$src" -o "$obj" || return 1
+    deps=$(<"$obj.d")
+    grep -q -e "$qt_inc/" <<<"$deps" && uses+=" Qt"
     grep -q -e "/xmlrpc-c/" <<<"$deps" && uses+=" xmlrpc-c"
     grep -q -e "/sndfile.h" <<<"$deps" && uses+=" libsndfile"
-    "$cxx" "${flags[@]}" "${defs[@]}" -c "$here/$src" -o "$objects/${src//\//_}.obj" || return 1
     if [ -n "$uses" ]; then
         echo "compiled: $src (with the Linux headers of$uses)"
     else
