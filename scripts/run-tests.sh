@@ -55,8 +55,8 @@ stage "Building with sanitizers (Qt 6, Clang)"
 # Built with Clang, which compiles this code with the sanitizers in half the time GCC takes, and linked by
 # LLVM's lld; the Qt 5 and package builds below use GCC, the compiler of the package. -g1: line tables only,
 # all the sanitizers' stack traces need. Unity builds (several sources of a target compiled as one) read the
-# Qt and GoogleTest headers once per batch instead of once per file; the package build compiles every source
-# on its own, so a file that only builds beside its neighbours is still found.
+# Qt and GoogleTest headers once per batch instead of once per file. (A developer's own build compiles each
+# source alone, so a source that only builds beside its neighbours still shows there.)
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
     -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DVORENDAL_SANITIZE=ON \
     -DCMAKE_UNITY_BUILD=ON -DVORENDAL_BUILD_TESTS=ON -DVORENDAL_BUILD_BENCH=OFF
