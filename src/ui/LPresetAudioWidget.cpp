@@ -5,6 +5,7 @@
 #include "LooperConnection.h"
 #include "LooperHW.h"
 #include "MouseButtons.h"
+#include "MousePosition.h"
 #include "Preset.h"
 #include "UiFonts.h"
 #include "VolumeDialog.h"
@@ -202,12 +203,7 @@ QDrag* SaveButton::prepareDrag(const QPoint& pressPos) {
 }
 
 void SaveButton::mousePressEvent(QMouseEvent* event) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QPoint pressPos = event->position().toPoint();
-#else
-    const QPoint pressPos = event->pos();
-#endif
-    QDrag* drag = prepareDrag(pressPos);
+    QDrag* drag = prepareDrag(mousePosition(*event));
     QPushButton::mousePressEvent(event);
     const Qt::DropAction result = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
     if (result == Qt::MoveAction || result == Qt::CopyAction) {

@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "LoopOverviewWidget.h"
 #include "MeasureMidi.h"
+#include "MousePosition.h"
 #include "Preset.h"
 #include "PresetFile.h"
 #include "UiFonts.h"
@@ -216,33 +217,24 @@ void PresetBox::startPresetDrag() {
 }
 
 bool PresetBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == group &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        const QPoint at = mouse->position().toPoint();
-#else
-        const QPoint at = mouse->pos();
-#endif
-        if (event->type() == QEvent::MouseButtonPress) {
-            // The title picks the preset up.
-            dragArmed_ = mouse->button() == Qt::LeftButton && preset->presetNum >= 1 &&
-                         titleRect().adjusted(-4, -4, 4, 4).contains(at);
+    const QEvent::Type type = event->type();
+    if (watched == group && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                             type == QEvent::MouseButtonDblClick)) {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        const QPoint at = mousePosition(mouse);
+        // The title, with a little room around it: a press there picks the preset up, a double click renames
+        // it.
+        const auto onTitle = [&] { return titleRect().adjusted(-4, -4, 4, 4).contains(at); };
+        if (type == QEvent::MouseButtonPress) {
+            dragArmed_ = mouse.button() == Qt::LeftButton && preset->presetNum >= 1 && onTitle();
             dragStart_ = at;
-        } else if (dragArmed_ && (mouse->buttons() & Qt::LeftButton) &&
-                   (at - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
-            startPresetDrag();
-            return true;
-        }
-    }
-    if (watched == group && event->type() == QEvent::MouseButtonDblClick) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        const QPoint at = mouse->position().toPoint();
-#else
-        const QPoint at = mouse->pos();
-#endif
-        if (mouse->button() == Qt::LeftButton && titleRect().adjusted(-4, -4, 4, 4).contains(at)) {
+        } else if (type == QEvent::MouseMove) {
+            if (dragArmed_ && (mouse.buttons() & Qt::LeftButton) &&
+                (at - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+                startPresetDrag();
+                return true;
+            }
+        } else if (mouse.button() == Qt::LeftButton && onTitle()) {
             beginRename();
             return true;
         }
