@@ -135,7 +135,7 @@ void checkLength(ByteView block, const std::string& where) {
 }
 
 void putChecksum(Bytes& block) {
-    writeBE32(block.data() + 508, calcChecksum(ByteView(block.data(), 508)));
+    writeBE32(block.data() + CHECKSUM_OFFSET, calcChecksum(ByteView(block.data(), CHECKSUM_OFFSET)));
 }
 
 } // namespace
@@ -183,7 +183,7 @@ void checkChecksum(ByteView data, std::uint32_t stored, const std::string& where
 
 void checkBlockChecksum(ByteView block, std::uint32_t stored, const std::string& where) {
     checkLength(block, where);
-    checkChecksum(block.first(508), stored, where);
+    checkChecksum(block.first(CHECKSUM_OFFSET), stored, where);
 }
 
 NamedItems parseSuperBlock(ByteView block) {
@@ -196,7 +196,7 @@ NamedItems parseSuperBlock(ByteView block) {
 
 NamedItems parseSlotsInfoBlock(ByteView block) {
     checkLength(block, "SlotsInfoBlock");
-    checkBlockChecksum(block, readBE32(block.data() + 508), "SlotsInfoBlock");
+    checkBlockChecksum(block, readBE32(block.data() + CHECKSUM_OFFSET), "SlotsInfoBlock");
     std::vector<NamedItems> slots;
     for (std::size_t k = 0; k < 63; ++k) {
         const std::uint32_t size = readBE32(block.data() + 4 + 8 * k);

@@ -19,6 +19,12 @@ Bytes LooperDisk::readRawSectors(std::uint64_t startSector, std::uint64_t sector
     return OurDisk->readData(startSector + PARTITION_START, sectorsToRead);
 }
 
+void LooperDisk::readRawSectorsInto(std::uint64_t startSector, std::uint64_t sectorsToRead, Bytes& buffer) {
+    buffer.resize(sectorsToRead * SECTOR_SIZE);
+    std::lock_guard lock(deviceMutex_);
+    OurDisk->readInto(startSector + PARTITION_START, sectorsToRead, buffer.data());
+}
+
 void LooperDisk::writeRawSectors(std::uint64_t startSector, ByteView data) {
     if (!OurDisk->SafeToWrite() && !isFormatted())
         throw diskio::ContractError("Refusing to write to a disk that does not carry the looper format");
@@ -76,9 +82,12 @@ std::uint64_t LooperDisk::layerSizeMB(std::uint64_t mbLength, std::uint64_t mult
     return loopNumber == 2 ? loop1 * multiplier : loop1;
 }
 
-std::vector<Layer> LooperDisk::getLayerStartAddresses(std::size_t slot,
-                                                      std::optional<std::uint32_t> multiplier) {
-    NamedItems h = getSlotHeader(slot);
+LooperDisk::HeaderBlock LooperDisk::readSlotHeaderBlock(std::size_t slotNumber) {
+    const std::uint64_t first = getSlotHeaderSizeAndAddress(slotNumber).u32("FirstSector");
+    return {first, readRawSectors(first, 1)};
+}
+
+std::vector<Layer> LooperDisk::layersOf(const NamedItems& h, std::optional<std::uint32_t> multiplier) {
     const std::uint64_t m = multiplier ? *multiplier : h.u32("Multiplier");
     const std::uint64_t mbLength = h.u32("MBLength");
     if (mbLength < PADDING_START_OF_SLOT_IN_MB) return {};
@@ -93,17 +102,28 @@ std::vector<Layer> LooperDisk::getLayerStartAddresses(std::size_t slot,
     return layers;
 }
 
+std::vector<Layer> LooperDisk::getLayerStartAddresses(std::size_t slot,
+                                                      std::optional<std::uint32_t> multiplier) {
+    return layersOf(getSlotHeader(slot), multiplier);
+}
+
+std::optional<BaseExtent> LooperDisk::baseLayerOf(const NamedItems& h, int loopNumber) {
+    if (loopNumber != 1 && loopNumber != 2)
+        throw diskio::ContractError("Loop number must be 1 or 2, not " + std::to_string(loopNumber));
+    const std::vector<Layer> layers = layersOf(h);
+    const NamedItems& loop = h.rec("Loop").at(loopNumber - 1).rec();
+    const std::uint32_t basePosition = loop.u32("BasePosition");
+    if (basePosition == 0 || basePosition > 3 || layers.empty()) return std::nullopt;
+    const Layer& layer = layers[std::size_t(3 * (loopNumber - 1)) + basePosition - 1];
+    return BaseExtent{layer.start, loop.u32("Length") / SAMPLES_PER_SECTOR, layer.sizeMB * SECTORS_PER_MB};
+}
+
 std::optional<BaseExtent> LooperDisk::getBaseAddress(std::size_t slot, int loopNumber) {
     if (loopNumber != 1 && loopNumber != 2)
         throw diskio::ContractError("Loop number must be 1 or 2, not " + std::to_string(loopNumber));
-    std::vector<Layer> layers = getLayerStartAddresses(slot);
-    NamedItems h = getSlotHeader(slot);
-    const NamedItems& loop = h.rec("Loop").at(loopNumber - 1).rec();
-    const std::uint32_t length = loop.u32("Length");
-    const std::uint32_t basePosition = loop.u32("BasePosition");
-    if (length == 0 || basePosition == 0 || basePosition > 3 || layers.empty()) return std::nullopt;
-    const Layer& layer = layers[std::size_t(3 * (loopNumber - 1)) + basePosition - 1];
-    return BaseExtent{layer.start, length / 128u, layer.sizeMB * SECTORS_PER_MB};
+    const NamedItems h = getSlotHeader(slot);
+    if (h.rec("Loop").at(loopNumber - 1).rec().u32("Length") == 0) return std::nullopt;
+    return baseLayerOf(h, loopNumber);
 }
 
 Generator<Bytes> LooperDisk::getBaseReadIterator(std::size_t slot, int loopNumber,
@@ -130,15 +150,7 @@ Generator<std::uint64_t> LooperDisk::doBaseWriteWithIterator(std::size_t slot, i
 }
 
 std::optional<BaseExtent> LooperDisk::getBaseLayer(std::size_t slot, int loopNumber) {
-    if (loopNumber != 1 && loopNumber != 2)
-        throw diskio::ContractError("Loop number must be 1 or 2, not " + std::to_string(loopNumber));
-    std::vector<Layer> layers = getLayerStartAddresses(slot);
-    NamedItems h = getSlotHeader(slot);
-    const NamedItems& loop = h.rec("Loop").at(loopNumber - 1).rec();
-    const std::uint32_t basePosition = loop.u32("BasePosition");
-    if (basePosition == 0 || basePosition > 3 || layers.empty()) return std::nullopt;
-    const Layer& layer = layers[std::size_t(3 * (loopNumber - 1)) + basePosition - 1];
-    return BaseExtent{layer.start, loop.u32("Length") / 128u, layer.sizeMB * SECTORS_PER_MB};
+    return baseLayerOf(getSlotHeader(slot), loopNumber);
 }
 
 Generator<std::uint64_t> LooperDisk::doBaseLayerWriteWithIterator(std::size_t slot, int loopNumber,
@@ -150,6 +162,10 @@ Generator<std::uint64_t> LooperDisk::doBaseLayerWriteWithIterator(std::size_t sl
     auto steps = writeChunks(*this, *extent, std::move(source));
     while (auto v = steps.next())
         co_yield *v;
+}
+
+Generator<std::uint64_t> LooperDisk::writeIntoLayer(BaseExtent layer, Generator<Bytes> source) {
+    return writeChunks(*this, layer, std::move(source));
 }
 
 Generator<std::uint64_t> LooperDisk::writeChunks(LooperDisk& disk, BaseExtent extent,
@@ -223,6 +239,14 @@ std::uint64_t LooperDisk::roundUpToMBBoundary(std::uint64_t s) {
     return (s % SECTORS_PER_MB == 0) ? s : (s / SECTORS_PER_MB + 1) * SECTORS_PER_MB;
 }
 
+std::uint64_t LooperDisk::minimumSlotMB(std::uint64_t multiplier) {
+    return PADDING_START_OF_SLOT_IN_MB + 3 * (multiplier + 1);
+}
+
+std::uint64_t LooperDisk::firstSlotSector() {
+    return roundUpToMBBoundary(PARTITION_START + SECTORS_PER_MB);
+}
+
 std::uint64_t LooperDisk::getSlotSizeInMB(std::uint64_t numberOfSlots) {
     if (numberOfSlots == 0) throw diskio::ContractError("A card needs at least one slot");
     std::int64_t size = 0;
@@ -231,7 +255,7 @@ std::uint64_t LooperDisk::getSlotSizeInMB(std::uint64_t numberOfSlots) {
         size = OurDisk->getSize();
     }
     const std::uint64_t totalSectors = size > 0 ? std::uint64_t(size) / SECTOR_SIZE : 0;
-    const std::uint64_t firstSlot = roundUpToMBBoundary(PARTITION_START + SECTORS_PER_MB);
+    const std::uint64_t firstSlot = firstSlotSector();
     if (totalSectors <= firstSlot) return 0;
     return ((totalSectors - firstSlot) / numberOfSlots) / SECTORS_PER_MB;
 }

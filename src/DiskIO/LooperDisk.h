@@ -44,9 +44,23 @@ class LooperDisk {
     NamedItems getSlotHeaderSizeAndAddress(std::size_t slotNumber);
     NamedItems getSlotHeader(std::size_t slotNumber);
 
+    // The slot header sector as the card holds it (its checksum unchecked) and where it lies.
+    struct HeaderBlock {
+        std::uint64_t sector; // partition sector
+        Bytes bytes;
+    };
+    HeaderBlock readSlotHeaderBlock(std::size_t slotNumber);
+
     // Six layers: entries 0..2 are loop 1's, 3..5 loop 2's. Empty when the header describes no
     // valid layer (MBLength below 3).
     std::vector<Layer> getLayerStartAddresses(std::size_t slot, std::optional<std::uint32_t> multiplier = {});
+    // The same worked out from a header in hand (ThisAddress, MBLength and Multiplier, or the multiplier
+    // given): the layer formula of the card.
+    static std::vector<Layer> layersOf(const NamedItems& header,
+                                       std::optional<std::uint32_t> multiplier = {});
+    // The layer that a header's BasePosition and Multiplier name for a loop (1 or 2), whatever its
+    // Length says; absent when it names none. BaseExtent::length is the Length's whole sectors.
+    static std::optional<BaseExtent> baseLayerOf(const NamedItems& header, int loopNumber);
     std::optional<BaseExtent> getBaseAddress(std::size_t slot, int loopNumber);
     // The layer that the header's BasePosition and Multiplier name for a loop, whatever its Length
     // says: a loop being written has Length 0 on the card until its audio is complete. Absent when
@@ -63,7 +77,15 @@ class LooperDisk {
     Generator<std::uint64_t> doBaseLayerWriteWithIterator(std::size_t slot, int loopNumber,
                                                           Generator<Bytes> source);
 
+    // Writes the chunks one after another from the start of `layer` (worked out by the caller, for instance
+    // with baseLayerOf from a header it is about to write); produces each chunk's sector offset and, last,
+    // the total bytes written. Does not flush. Fails with DataTooLarge before writing a chunk that does
+    // not fit the rest of the layer.
+    Generator<std::uint64_t> writeIntoLayer(BaseExtent layer, Generator<Bytes> source);
+
     Bytes readRawSectors(std::uint64_t startSector, std::uint64_t sectorsToRead);
+    // The same into `buffer`, which is resized to the sectors read and keeps its memory from call to call.
+    void readRawSectorsInto(std::uint64_t startSector, std::uint64_t sectorsToRead, Bytes& buffer);
     void writeRawSectors(std::uint64_t startSector, ByteView data);
     void writeSuperBlock(const NamedItems& superBlock);
     void writeSlotHeader(std::size_t slot, const NamedItems& slotHeader);
@@ -82,6 +104,12 @@ class LooperDisk {
     // MB, each division rounded down, and loop 2's multiplier times that. 0 when the slot is too
     // small for any layer.
     static std::uint64_t layerSizeMB(std::uint64_t mbLength, std::uint64_t multiplier, int loopNumber);
+    // The smallest slot, in MB, in which each of loop 1's layers gets at least 1 MB with the multiplier (the
+    // inverse of layerSizeMB): 3 + 3 x (multiplier + 1).
+    static std::uint64_t minimumSlotMB(std::uint64_t multiplier);
+    // The absolute sector at which the first slot of a card begins: the MB boundary after the partition's
+    // first MB (the superblock and the slots-info block).
+    static std::uint64_t firstSlotSector();
     std::uint64_t getSlotSizeInMB(std::uint64_t numberOfSlots);
 
     std::string toString() const;

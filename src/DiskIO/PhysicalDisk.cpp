@@ -44,12 +44,12 @@ void PhysicalDisk::writeData(const std::string& startDecimal, ByteView data) {
 
 std::uint64_t PhysicalDisk::byteRange(std::uint64_t start, std::uint64_t count, std::uint64_t& bytes) const {
     constexpr std::uint64_t maxSectors =
-        std::uint64_t(std::numeric_limits<std::int64_t>::max()) / SECTOR_SIZE_BYTES;
+        std::uint64_t(std::numeric_limits<std::int64_t>::max()) / LooperFormatConstants::SECTOR_SIZE;
     if (start > maxSectors || count > maxSectors - start)
         throw diskio::IOError(EINVAL, DrivePath + ": sector range " + std::to_string(start) + "+" +
                                           std::to_string(count) + " lies beyond any device");
-    bytes = count * SECTOR_SIZE_BYTES;
-    return start * SECTOR_SIZE_BYTES;
+    bytes = count * LooperFormatConstants::SECTOR_SIZE;
+    return start * LooperFormatConstants::SECTOR_SIZE;
 }
 
 std::int64_t PhysicalDisk::getSize() {

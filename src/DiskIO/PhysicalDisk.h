@@ -3,13 +3,12 @@
 // that file as it is.
 #pragma once
 
+#include "LooperFormatConstants.h"
 #include "SectorDevice.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-inline constexpr std::size_t SECTOR_SIZE_BYTES = 512;
 
 class PhysicalDisk : public SectorDevice {
   public:

@@ -73,8 +73,9 @@ void PhysicalDisk::writeData(std::uint64_t start, ByteView data) {
     if (access_ == Access::ReadOnly)
         throw diskio::IOError(EBADF, "write " + DrivePath + ": the device is open for reading only");
     std::uint64_t total = 0;
-    const off_t offset =
-        off_t(byteRange(start, (data.size() + SECTOR_SIZE_BYTES - 1) / SECTOR_SIZE_BYTES, total));
+    const off_t offset = off_t(byteRange(
+        start, (data.size() + LooperFormatConstants::SECTOR_SIZE - 1) / LooperFormatConstants::SECTOR_SIZE,
+        total));
     std::uint64_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::pwrite(drive->fd, data.data() + done, data.size() - done, offset + off_t(done));

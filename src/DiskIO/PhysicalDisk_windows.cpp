@@ -111,11 +111,12 @@ void PhysicalDisk::writeData(std::uint64_t start, ByteView data) {
     if (access_ == Access::ReadOnly)
         throw diskio::IOError(int(ERROR_ACCESS_DENIED),
                               "write " + DrivePath + ": the device is open for reading only");
-    if (drive->unbuffered && data.size() % SECTOR_SIZE_BYTES != 0)
+    if (drive->unbuffered && data.size() % LooperFormatConstants::SECTOR_SIZE != 0)
         throw diskio::ContractError("Write refused: " + toString() + " takes whole sectors only");
     std::uint64_t total = 0;
-    const std::uint64_t offset =
-        byteRange(start, (data.size() + SECTOR_SIZE_BYTES - 1) / SECTOR_SIZE_BYTES, total);
+    const std::uint64_t offset = byteRange(
+        start, (data.size() + LooperFormatConstants::SECTOR_SIZE - 1) / LooperFormatConstants::SECTOR_SIZE,
+        total);
     if (data.empty()) return;
     seekTo(drive->file, offset, DrivePath);
     std::uint64_t done = 0;

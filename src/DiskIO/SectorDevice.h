@@ -4,6 +4,7 @@
 
 #include "Bytes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,12 @@ class SectorDevice {
     // Exactly count * 512 bytes from the absolute sector start; throws diskio::IOError when the
     // device ends first.
     virtual Bytes readData(std::uint64_t start, std::uint64_t count) = 0;
+    // The same into `out`, which holds count * 512 bytes: a device that can read in place overrides it
+    // so that a caller reading a loop chunk by chunk reuses one buffer.
+    virtual void readInto(std::uint64_t start, std::uint64_t count, std::uint8_t* out) {
+        const Bytes data = readData(start, count);
+        std::copy(data.begin(), data.end(), out);
+    }
     // Writes the bytes at the absolute sector start; throws diskio::ContractError while the
     // write gate is closed, without writing anything.
     virtual void writeData(std::uint64_t start, ByteView data) = 0;

@@ -62,9 +62,10 @@ struct TransferSetup {
     PrivateTempDir tmp{QStringLiteral("vorendal-card")};
 };
 
-void checkPopups(Context& ctx, const QString& context) {
-    if (ctx.popups.failed())
-        throw Refusal(context.isEmpty() ? ctx.popups.message() : context + ": " + ctx.popups.message());
+// The first write of a header or the superblock that failed during the command's setters, as its refusal.
+void checkWrites(LooperHW& looper, const QString& context) {
+    if (const std::optional<OperationError> failed = looper.cardWrite.takeFailure())
+        throw OperationError(failed->kind, context + ": " + failed->text);
 }
 
 QString titleOf(const Preset& p) {
@@ -117,7 +118,7 @@ QString loopCell(const Preset& p, int i) {
 }
 
 int cmdInfo(Context& ctx, const Args& a) {
-    CardSession session(a.positionals[0], Access::Read, ctx.popups);
+    CardSession session(a.positionals[0], Access::Read);
     LooperHW& hw = session.looper();
     if (a.flag("--json")) {
         ctx.out << QString::fromUtf8(
@@ -169,17 +170,14 @@ int cmdLoad(Context& ctx, const Args& a) {
     requireReadableFile(file);
     {
         // A preset that does not exist is refused before the card is opened for writing.
-        CardSession check(card, Access::Read, ctx.popups);
+        CardSession check(card, Access::Read);
         check.preset(number);
     }
-    CardSession session(card, Access::Write, ctx.popups);
+    CardSession session(card, Access::Write);
     TransferSetup transfer;
     connection.verifyWrites = !a.flag("--no-verify");
     Preset& p = session.preset(number);
-    const int result =
-        connection.loadAudioToSlot(number, loop, absolute(file), p.split, std::nullopt, volume);
-    checkPopups(ctx, "");
-    if (result != 0) throw Refusal(QString("%1 could not be loaded").arg(file));
+    connection.loadAudio(number, loop, absolute(file), p.split, std::nullopt, volume);
     ctx.out << "Loaded " << file << " into preset " << QString::number(number) << " " << titleOf(p)
             << " loop " << QString::number(loop) << ": "
             << cardbackup::secondsText(cardrules::loopLength(p, loop - 1) / 2) << "\n";
@@ -190,16 +188,14 @@ int cmdSave(Context& ctx, const Args& a) {
     const int number = a.presetNumber(1);
     const int loop = a.loopNumber(2);
     const QString out = a.positionals[3];
-    CardSession session(a.positionals[0], Access::Read, ctx.popups);
+    CardSession session(a.positionals[0], Access::Read);
     Preset& p = session.preset(number);
     if (!p.loopRec[std::size_t(loop - 1)])
         throw Refusal(QString("preset %1 %2 holds no audio in loop %3; nothing was saved")
                           .arg(number)
                           .arg(titleOf(p))
                           .arg(loop));
-    const bool saved = connection.saveAudioFromSlot(number, loop, absolute(out));
-    checkPopups(ctx, "");
-    if (!saved) throw Refusal(QString("%1 could not be saved").arg(out));
+    connection.saveAudio(number, loop, absolute(out));
     ctx.out << "Saved preset " << QString::number(number) << " " << titleOf(p) << " loop "
             << QString::number(loop) << " to " << out << ": "
             << cardbackup::secondsText(cardrules::loopLength(p, loop - 1) / 2) << "\n";
@@ -212,16 +208,16 @@ int cmdErase(Context& ctx, const Args& a) {
     CardSession::requireWritable(card);
     QString title;
     {
-        CardSession check(card, Access::Read, ctx.popups);
+        CardSession check(card, Access::Read);
         title = titleOf(check.preset(number));
     }
     if (!confirm(ctx,
                  QString("Erase the audio of preset %1 %2? This cannot be undone.").arg(number).arg(title),
                  a.flag("--yes"), "erase"))
         throw Refusal("erase cancelled; nothing was written");
-    CardSession session(card, Access::Write, ctx.popups);
+    CardSession session(card, Access::Write);
     cardrules::erasePresetAudio(session.preset(number));
-    checkPopups(ctx, QString("erasing preset %1").arg(number));
+    checkWrites(session.looper(), QString("erasing preset %1").arg(number));
     ctx.out << "Erased the audio of preset " << QString::number(number) << " " << title << "\n";
     return EXIT_DONE;
 }
@@ -251,16 +247,16 @@ int cmdSet(Context& ctx, const Args& a) {
     }
     CardSession::requireWritable(card);
     {
-        CardSession check(card, Access::Read, ctx.popups);
+        CardSession check(card, Access::Read);
         check.preset(number);
     }
-    CardSession session(card, Access::Write, ctx.popups);
+    CardSession session(card, Access::Write);
     Preset& p = session.preset(number);
     if (a.has("--title")) p.setPresetTitle(title);
     if (beats > 0) p.setBeatsIn(beats);
     if (denominator > 0) p.setPrimaryBeat(denominator);
     if (measures >= 0) p.setMeasuresIn(measures);
-    checkPopups(ctx, QString("setting preset %1").arg(number));
+    checkWrites(session.looper(), QString("setting preset %1").arg(number));
     ctx.out << "Preset " << QString::number(number) << " " << titleOf(p) << ": "
             << QString::number(p.MeasuresIn) << (p.MeasuresIn == 1 ? " measure of " : " measures of ")
             << QString("%1/%2").arg(p.BeatsIn).arg(1 << (p.PrimaryBeat + 1)) << "\n";
@@ -271,7 +267,7 @@ int cmdBackup(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const QString dir = a.positionals[1];
     cardbackup::checkNewBackupFolder(dir);
-    CardSession session(card, Access::Read, ctx.popups);
+    CardSession session(card, Access::Read);
     // Ctrl+C stops the backup between two reads, and the unfinished folder goes.
     const int loops =
         cardbackup::makeBackup(connection, dir, nullptr, [] { return interrupts::requested(); });
@@ -289,7 +285,7 @@ int cmdRestore(Context& ctx, const Args& a) {
 
     cardbackup::RestorePlan plan;
     {
-        CardSession check(card, Access::Read, ctx.popups);
+        CardSession check(card, Access::Read);
         plan = cardbackup::planRestore(check.looper(), saved, dir, card);
     }
     if (plan.steps.empty()) {
@@ -303,7 +299,7 @@ int cmdRestore(Context& ctx, const Args& a) {
     if (!confirm(ctx, QString("Restore %1 onto %2?").arg(dir, card), a.flag("--yes"), "restore"))
         throw Refusal("restore cancelled; nothing was written");
 
-    CardSession session(card, Access::Write, ctx.popups);
+    CardSession session(card, Access::Write);
     TransferSetup transfer;
     connection.verifyWrites = !a.flag("--no-verify");
     cardbackup::applyRestore(connection, plan);
@@ -340,11 +336,11 @@ void printReplaced(Context& ctx, const QString& before, bool hadAudio) {
 // and the preset fits the destination. Returns the destination as it is, for the message afterwards.
 QString checkCopy(Context& ctx, const QString& fromCard, int from, const QString& toCard, int to,
                   bool& hadAudio) {
-    CardSession source(fromCard, Access::Read, ctx.popups, false);
+    CardSession source(fromCard, Access::Read, false);
     source.preset(from);
     const presettransfer::PresetContent content =
         presettransfer::readFromCard(source.looper(), from, fromCard);
-    CardSession destination(toCard, Access::Read, ctx.popups, false);
+    CardSession destination(toCard, Access::Read, false);
     const Preset& d = destination.preset(to);
     presettransfer::checkFits(content, destination.looper().looperData->getSlotHeader(std::size_t(to)),
                               QString("preset %1 of %2").arg(to).arg(toCard));
@@ -367,14 +363,13 @@ int cmdCopy(Context& ctx, const Args& a) {
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     std::unique_ptr<CardSession> source;
-    CardSession destination(toCard, Access::Write, ctx.popups);
-    if (!same) source = std::make_unique<CardSession>(card, Access::Read, ctx.popups, false);
+    CardSession destination(toCard, Access::Write);
+    if (!same) source = std::make_unique<CardSession>(card, Access::Read, false);
     LooperHW& fromHw = same ? destination.looper() : source->looper();
     const QString title = titleOf(*fromHw.Presets[std::size_t(from)]);
     PresetProgress progress(QString("Copying preset %1...").arg(from), 4);
     options.progress = progress.get();
     presettransfer::copyPreset(fromHw, from, card, destination.looper(), to, toCard, options);
-    checkPopups(ctx, "");
     ctx.out << "Copied preset " << QString::number(from) << " " << title << (same ? QString() : " of " + card)
             << " onto preset " << QString::number(to) << " of " << toCard << "\n";
     printReplaced(ctx, before, hadAudio);
@@ -391,12 +386,11 @@ int cmdMove(Context& ctx, const Args& a) {
     const QString before = checkCopy(ctx, card, from, card, to, hadAudio);
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
-    CardSession session(card, Access::Write, ctx.popups);
+    CardSession session(card, Access::Write);
     const QString title = titleOf(session.preset(from));
     PresetProgress progress(QString("Moving preset %1...").arg(from), 4);
     options.progress = progress.get();
     presettransfer::movePreset(session.looper(), from, to, card, options);
-    checkPopups(ctx, "");
     ctx.out << "Moved preset " << QString::number(from) << " " << title << " onto preset "
             << QString::number(to) << " of " << card << "; the audio of preset " << QString::number(from)
             << " is erased\n";
@@ -418,12 +412,11 @@ int cmdSwap(Context& ctx, const Args& a) {
     }
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
-    CardSession session(card, Access::Write, ctx.popups);
+    CardSession session(card, Access::Write);
     const QString one = titleOf(session.preset(first)), two = titleOf(session.preset(second));
     PresetProgress progress(QString("Swapping presets %1 and %2...").arg(first).arg(second), 6);
     options.progress = progress.get();
     presettransfer::swapPresets(session.looper(), first, second, card, options);
-    checkPopups(ctx, "");
     ctx.out << "Swapped preset " << QString::number(first) << " " << one << " and preset "
             << QString::number(second) << " " << two << " of " << card << "\n";
     return EXIT_DONE;
@@ -437,7 +430,7 @@ int cmdExport(Context& ctx, const Args& a) {
         throw Refusal(QString("%1 is a folder; name the preset file to write").arg(file));
     if (!QFileInfo(absolute(file)).dir().exists())
         throw Refusal(QString("%1: its folder does not exist").arg(file));
-    CardSession session(card, Access::Read, ctx.popups);
+    CardSession session(card, Access::Read);
     Preset& p = session.preset(number);
     PresetProgress progress(QString("Exporting preset %1...").arg(number), 1);
     PresetFile::exportPreset(session.looper(), number, card, file, progress.get());
@@ -458,7 +451,7 @@ int cmdImport(Context& ctx, const Args& a) {
     QString before;
     bool hadAudio = false;
     {
-        CardSession check(card, Access::Read, ctx.popups);
+        CardSession check(card, Access::Read);
         const Preset& d = check.preset(number);
         presettransfer::checkFits(preset.content(),
                                   check.looper().looperData->getSlotHeader(std::size_t(number)),
@@ -469,9 +462,8 @@ int cmdImport(Context& ctx, const Args& a) {
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     options.progress = progress.get();
-    CardSession session(card, Access::Write, ctx.popups);
+    CardSession session(card, Access::Write);
     presettransfer::writePreset(session.looper(), number, preset.content(), options, card);
-    checkPopups(ctx, "");
     ctx.out << "Imported " << file << " onto preset " << QString::number(number) << " "
             << titleOf(session.preset(number)) << " of " << card << "\n";
     printReplaced(ctx, before, hadAudio);
@@ -774,9 +766,7 @@ int run(Context& ctx, const QStringList& arguments) {
     }
     try {
         const Args a = parse(*command, rest);
-        const int status = command->handler(ctx, a);
-        if (status == EXIT_DONE && ctx.popups.failed()) throw Refusal(ctx.popups.message());
-        return status;
+        return command->handler(ctx, a);
     } catch (const UsageError& e) {
         ctx.err << "vorendal-card " << e.command << ": " << QString::fromStdString(e.what()) << "\n"
                 << "Usage: " << command->synopsis() << "\n";
@@ -784,17 +774,11 @@ int run(Context& ctx, const QStringList& arguments) {
     } catch (const Refusal& e) {
         ctx.err << "vorendal-card: " << QString::fromStdString(e.what()) << "\n";
         return EXIT_FAILED;
-    } catch (const presettransfer::TransferError& e) {
-        ctx.err << "vorendal-card: " << oneLine(e.text) << "\n";
-        return EXIT_FAILED;
-    } catch (const cardbackup::BackupError& e) {
-        // After a popup the popup tells why, behind what the backup was doing.
-        QString line = e.text;
-        if (e.afterPopup && ctx.popups.failed())
-            line = e.popupContext.isEmpty() ? ctx.popups.message()
-                                            : e.popupContext + ": " + ctx.popups.message();
-        ctx.err << "vorendal-card: " << line << "\n";
-        return EXIT_FAILED;
+    } catch (const OperationError& e) {
+        // The title, when the error has one, is the popup's title in the window.
+        const QString line = e.title.isEmpty() ? e.text : e.title + ": " + e.text;
+        ctx.err << "vorendal-card: " << oneLine(line) << "\n";
+        return exitStatusFor(e.kind);
     } catch (const std::exception& e) {
         ctx.err << "vorendal-card: " << command->name
                 << " failed: " << oneLine(QString::fromLocal8Bit(e.what())) << "\n";

@@ -1,9 +1,11 @@
 // Opening a card for one command.
 #include "CardTool.h"
 
+#include "CardRules.h"
 #include "DiskErrors.h"
 #include "DiskSectorLayout.h"
 #include "LooperConnection.h"
+#include "LooperFormatConstants.h"
 #include "PhysicalDisk.h"
 #include "ReadOnlyDevice.h"
 
@@ -30,9 +32,21 @@ QString permissionAdvice(const QString& card) {
 
 } // namespace
 
-CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& popups, bool shared)
-    : card(cardArg) {
+CardSession::CardSession(const QString& cardArg, Access access, bool shared) : card(cardArg) {
     const std::string where = cardLocation(card);
+    if (access == Access::Write) {
+        const QString location = QString::fromStdString(where);
+        const QString key = CardLock::keyFor(location.contains(QLatin1Char('/'))
+                                                 ? location
+                                                 : QString::fromStdString(PhysicalDisk::pathForName(where)));
+        QString holder;
+        lock_ = CardLock::take(key, &holder);
+        if (!lock_)
+            throw Refusal(
+                QString("%1 is open in another program (%2); nothing was written. Close it there and "
+                        "try again")
+                    .arg(card, holder));
+    }
     std::unique_ptr<LooperHW> hw;
     try {
         std::unique_ptr<LooperDisk> disk;
@@ -53,7 +67,9 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
                 if (pointers[i].u32("SizeInMB") == 0) continue;
                 const Bytes block = disk->readRawSectors(pointers[i].u32("FirstSector"), 1);
                 try {
-                    DiskSectorLayout::checkBlockChecksum(block, readBE32(block.data() + 508), "slot header");
+                    DiskSectorLayout::checkBlockChecksum(
+                        block, readBE32(block.data() + LooperFormatConstants::CHECKSUM_OFFSET),
+                        "slot header");
                 } catch (const ChecksumException&) {
                     throw Refusal(
                         QString("%1: the header of preset %2 is damaged (its checksum does not match); "
@@ -64,14 +80,13 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
             }
         }
         // Reading the model makes it rewrite the header of every unnamed preset; through a read-only
-        // device those writes are refused, and the popups telling of them are expected.
-        popups.setQuiet(access == Access::Read);
+        // device those writes are refused, as expected.
         hw = std::make_unique<LooperHW>("Vorendal Looper", std::move(disk));
-        popups.setQuiet(false);
+        const std::optional<OperationError> failed = hw->cardWrite.takeFailure();
+        if (failed && access == Access::Write) throw Refusal(QString("%1: %2").arg(card, failed->text));
     } catch (const Refusal&) {
         throw;
     } catch (const diskio::IOError& e) {
-        popups.setQuiet(false);
         if (e.code() == EACCES || e.code() == EPERM) throw Refusal(permissionAdvice(card));
         if (e.code() == ENOENT) {
             // A bare name is a device; an image in the current folder needs a "/" to be taken as a path.
@@ -82,11 +97,9 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
         }
         throw Refusal(QString("cannot read %1: %2").arg(card, QString::fromLocal8Bit(e.what())));
     } catch (const std::exception& e) {
-        popups.setQuiet(false);
         throw Refusal(
             QString("%1 is not a Vorendal looper card: %2").arg(card, QString::fromLocal8Bit(e.what())));
     }
-    if (popups.failed()) throw Refusal(QString("%1: %2").arg(card, popups.message()));
     if (hw->Presets.size() < 2) throw Refusal(QString("%1 lists no presets").arg(card));
     if (!shared) {
         own_ = std::move(hw);
@@ -97,6 +110,10 @@ CardSession::CardSession(const QString& cardArg, Access access, TerminalPopups& 
     connection.looper = connection.looperOwner.get();
     connection.preset = connection.looper->Presets[0].get();
     hw_ = connection.looper;
+}
+
+int exitStatusFor(OperationError::Kind kind) {
+    return kind == OperationError::Kind::Cancelled ? EXIT_CANCELLED : EXIT_FAILED;
 }
 
 bool CardSession::sameCard(const QString& a, const QString& b) {
@@ -154,10 +171,7 @@ Preset& CardSession::preset(int number, bool blankCanvas) {
                                             "%1 has presets 1 to %2")
                                         .arg(card)
                                         .arg(lastPreset())
-                                  : QString("there is no preset %1: %2 has presets 1 to %3")
-                                        .arg(number)
-                                        .arg(card)
-                                        .arg(lastPreset()));
+                                  : cardrules::noSuchPresetText(number, card, lastPreset()));
     return *hw_->Presets[std::size_t(number)];
 }
 

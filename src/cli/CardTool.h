@@ -2,8 +2,10 @@
 // window (the `connection`, LooperHW, Preset, LooperManager, formatDisk, the card rules and backups).
 #pragma once
 
+#include "CardLock.h"
 #include "LooperHW.h"
 #include "LooperManager.h"
+#include "OperationError.h"
 #include "TerminalFeedback.h"
 
 #include <QString>
@@ -18,8 +20,12 @@
 namespace cardtool {
 
 inline constexpr int EXIT_DONE = 0;
-inline constexpr int EXIT_FAILED = 1; // refused or failed: one line on standard error
-inline constexpr int EXIT_USAGE = 2;  // wrong usage
+inline constexpr int EXIT_FAILED = 1;      // refused or failed: one line on standard error
+inline constexpr int EXIT_USAGE = 2;       // wrong usage
+inline constexpr int EXIT_CANCELLED = 130; // stopped by the user (as a shell reports Ctrl+C)
+
+// The exit status of a command that ended with an OperationError of this kind.
+int exitStatusFor(OperationError::Kind kind);
 
 // A command that cannot be done; its text is the one line the user reads.
 class Refusal : public std::runtime_error {
@@ -39,7 +45,6 @@ class UsageError : public std::runtime_error {
 struct Context {
     std::ostream& out;
     std::ostream& err;
-    TerminalPopups& popups;
     // Whether questions can be asked on standard input.
     bool interactive = false;
     // Where discovery looks; empty members mean the system's own (tests give fakes).
@@ -64,8 +69,9 @@ class CardSession {
   public:
     // card: an image path (anything with a "/") or a device name. Throws Refusal. With shared false the
     // session keeps the looper to itself instead of handing it to `connection`: a second card open at the
-    // same time (copying a preset between cards).
-    CardSession(const QString& card, Access access, TerminalPopups& popups, bool shared = true);
+    // same time (copying a preset between cards). A session that writes holds the card's lock (CardLock)
+    // for its life, and refuses a card whose lock another process holds.
+    CardSession(const QString& card, Access access, bool shared = true);
     ~CardSession();
     // Refuses a card that this user may read but not write ("... is read-only for this user; nothing was
     // written"), or not even read. Opens nothing for longer than the check. Throws Refusal.
@@ -85,6 +91,7 @@ class CardSession {
     QString card;
 
   private:
+    std::unique_ptr<CardLock> lock_;
     std::unique_ptr<LooperHW> own_;
     LooperHW* hw_ = nullptr;
 };

@@ -20,17 +20,13 @@ QString oneLine(const QString& text) {
 void TerminalPopups::createPopup(const QString& title, const QString& text) {
     const QString line = title.isEmpty() ? oneLine(text) : oneLine(title) + ": " + oneLine(text);
     diskio::logLine("Popup: " + line.toStdString());
-    if (quiet_) {
-        ++suppressed_;
-        return;
-    }
-    if (first_.isEmpty()) first_ = line;
+    last_ = line;
 }
 
 void TerminalPopups::exitApplication() {
     std::fflush(stdout);
     std::fprintf(stderr, "vorendal-card: %s\n",
-                 (first_.isEmpty() ? QString("the card cannot be used") : first_).toLocal8Bit().constData());
+                 (last_.isEmpty() ? QString("the card cannot be used") : last_).toLocal8Bit().constData());
     std::exit(1);
 }
 

@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     feedback::setPopupSink(&popups);
     feedback::setProgressFactory(&progress);
 
-    cardtool::Context ctx{std::cout, std::cerr, popups, false, {}};
+    cardtool::Context ctx{std::cout, std::cerr, false, {}};
     ctx.interactive = isatty(0) != 0;
     int status = cardtool::run(ctx, args);
     std::cout.flush();

@@ -1,7 +1,7 @@
 #include "CardBackup.h"
 
+#include "CardFacts.h"
 #include "CardRules.h"
-#include "Feedback.h"
 #include "LooperConnection.h"
 #include "LooperHW.h"
 #include "Preset.h"
@@ -16,12 +16,10 @@
 
 namespace cardbackup {
 
-BackupError::BackupError(const QString& t) : std::runtime_error(t.toStdString()), text(t) {}
+BackupError::BackupError(const QString& t, Kind kind) : OperationError(kind, t) {}
 
-BackupError::BackupError(const QString& t, const QString& context)
-    : std::runtime_error(t.toStdString()), text(t), afterPopup(true), popupContext(context) {}
-
-BackupCancelled::BackupCancelled() : BackupError("the backup was cancelled; its folder was removed") {}
+BackupCancelled::BackupCancelled()
+    : BackupError("the backup was cancelled; its folder was removed", Kind::Cancelled) {}
 
 namespace {
 
@@ -45,13 +43,6 @@ long long wholeNumber(const QJsonValue& v, long long low, long long high, const 
     return (long long)d;
 }
 
-// Runs one step of a longer operation; a popup raised during it makes it a failure.
-template <typename Step> void popupFree(const QString& text, const QString& popupContext, Step step) {
-    const std::uint64_t before = feedback::popupCount();
-    step();
-    if (feedback::popupCount() != before) throw BackupError(text, popupContext);
-}
-
 // Checks one saved loop against the preset it goes to, as loading would; returns its length in frames.
 long long checkSavedLoop(const QString& path, const Preset& p, int loop, const QString& where) {
     WaveReader wav;
@@ -63,12 +54,13 @@ long long checkSavedLoop(const QString& path, const Preset& p, int loop, const Q
         throw BackupError(
             QString("%1: %2 cannot be read: %3; nothing was written").arg(where, path, e.what()));
     }
-    if (wav.frameRate() != 44100 || wav.channels() != 2)
+    if (wav.frameRate() != int(LooperFormatConstants::SAMPLE_RATE) ||
+        wav.channels() != LooperFormatConstants::CHANNELS)
         throw BackupError(
             QString("%1: %2 is not a 2-channel 44.1 kHz WAV file as backup writes them; nothing was written")
                 .arg(where, path));
     // Loading counts whole sectors of frames.
-    const long long length = wav.frameCount() / 128 * 128;
+    const long long length = (long long)cardfacts::loadableFrames(std::uint64_t(wav.frameCount()));
     const cardrules::LoopLimits limits = cardrules::loopLimits(p);
     if (cardrules::checkLoopLength(limits, loop, length) != cardrules::LoopFit::Fits)
         throw BackupError(
@@ -127,7 +119,7 @@ QJsonObject describeCard(const LooperHW& looper) {
 }
 
 QString secondsText(long long frames) {
-    return QString::number(double(frames) / 44100.0, 'f', 2) + " s";
+    return QString::number(cardfacts::secondsOfFrames(double(frames)), 'f', 2) + " s";
 }
 
 // ---- a backup's card.json ---------------------------------------------------------------------------
@@ -222,15 +214,15 @@ int makeBackup(LooperConnection& connection, const QString& dir, ProgressReporte
                 if (!p->loopRec[std::size_t(i)]) continue;
                 stopIfCancelled();
                 const QString name = backupFileName(p->presetNum, i + 1);
-                const QString failed =
-                    QString("preset %1 loop %2 could not be saved").arg(p->presetNum).arg(i + 1);
-                bool saved = false;
-                // A failed save tells why in its popup.
-                popupFree(failed, QString(), [&] {
-                    saved =
-                        connection.saveAudioFromSlot(p->presetNum, i + 1, absolute(QDir(dir).filePath(name)));
-                });
-                if (!saved) throw BackupError(failed);
+                try {
+                    connection.saveAudio(p->presetNum, i + 1, absolute(QDir(dir).filePath(name)));
+                } catch (const OperationError& e) {
+                    throw BackupError(QString("preset %1 loop %2 could not be saved: %3")
+                                          .arg(p->presetNum)
+                                          .arg(i + 1)
+                                          .arg(e.text),
+                                      e.kind);
+                }
                 QJsonObject entry = loopList[i].toObject();
                 entry.insert("file", name);
                 loopList[i] = entry;
@@ -327,30 +319,28 @@ void applyRestore(LooperConnection& connection, const RestorePlan& plan) {
     const int lastPreset = int(looper.Presets.size()) - 1;
     for (const RestoreStep& step : plan.steps) {
         if (step.number < 1 || step.number > lastPreset)
-            throw BackupError(QString("there is no preset %1: %2 has presets 1 to %3")
-                                  .arg(step.number)
-                                  .arg(plan.card)
-                                  .arg(lastPreset));
+            throw BackupError(cardrules::noSuchPresetText(step.number, plan.card, lastPreset));
         Preset& p = *looper.Presets[std::size_t(step.number)];
         const QString stopped =
             QString("the restore stopped at preset %1, and the card holds only part of the backup")
                 .arg(step.number);
-        popupFree(stopped, stopped, [&] {
-            if (step.erase) cardrules::erasePresetAudio(p);
-            if (step.title) p.setPresetTitle(*step.title);
-            if (step.beats) p.setBeatsIn(*step.beats);
-            if (step.denominator) p.setPrimaryBeat(*step.denominator);
-            if (step.measures) p.setMeasuresIn(*step.measures);
-        });
+        looper.cardWrite.takeFailure();
+        if (step.erase) cardrules::erasePresetAudio(p);
+        if (step.title) p.setPresetTitle(*step.title);
+        if (step.beats) p.setBeatsIn(*step.beats);
+        if (step.denominator) p.setPrimaryBeat(*step.denominator);
+        if (step.measures) p.setMeasuresIn(*step.measures);
+        if (const std::optional<OperationError> failed = looper.cardWrite.takeFailure())
+            throw BackupError(QString("%1: %2").arg(stopped, failed->text), failed->kind);
         for (const auto& load : step.loads) {
             // The saved loop holds both channels as the card had them: loaded without split mode, they go
             // back unmixed.
-            int result = -1;
-            popupFree(stopped, stopped, [&] {
-                result =
-                    connection.loadAudioToSlot(step.number, load.loop, load.path, false, load.absMaxVal, 1.0);
-            });
-            if (result != 0) throw BackupError(stopped);
+            try {
+                connection.loadAudio(step.number, load.loop, load.path, false, load.absMaxVal, 1.0);
+            } catch (const OperationError& e) {
+                const QString why = e.title.isEmpty() ? e.text : e.title + ": " + e.text;
+                throw BackupError(QString("%1: %2").arg(stopped, why), e.kind);
+            }
         }
     }
 }

@@ -3,6 +3,8 @@
 // backup checked against a card, planned and put back onto it.
 #pragma once
 
+#include "OperationError.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -22,18 +24,10 @@ class ProgressReporter;
 
 namespace cardbackup {
 
-// A backup that cannot be made, read or put back.
-class BackupError : public std::runtime_error {
+// A backup that cannot be made, read or put back; its text says all of it.
+class BackupError : public OperationError {
   public:
-    // Refused or failed, and text says all of it.
-    explicit BackupError(const QString& text);
-    // A step failed and raised a popup, which tells why: popupContext is what goes before the
-    // popup's message ("" when the popup says it all); text tells the failure without the popup.
-    BackupError(const QString& text, const QString& popupContext);
-
-    QString text;
-    bool afterPopup = false;
-    QString popupContext;
+    explicit BackupError(const QString& text, Kind kind = Kind::Refused);
 };
 
 // A backup stopped by its cancel check; its folder has been removed.
@@ -135,8 +129,9 @@ RestorePlan planRestore(const LooperHW& looper, const SavedCard& saved, const QS
                         const QString& card);
 
 // Carries out a plan on the connection's looper, preset by preset (loops loaded without split
-// mode, at full volume). Throws BackupError when a step fails or raises a popup; the card then
-// holds the presets before that one as the backup has them.
+// mode, at full volume). Throws BackupError when a step fails, saying why; the card then holds the
+// presets before that one as the backup has them. (A setting that cannot be written also shows the
+// preset's own popup.)
 void applyRestore(LooperConnection& connection, const RestorePlan& plan);
 
 } // namespace cardbackup

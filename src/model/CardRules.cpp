@@ -1,5 +1,6 @@
 #include "CardRules.h"
 
+#include "CardFacts.h"
 #include "LooperDisk.h"
 #include "Preset.h"
 
@@ -21,7 +22,8 @@ LoopLimits loopLimits(const Preset& p) {
 
 LoopLimits loopLimits(std::uint64_t mbLength, std::uint32_t multiplier) {
     auto frames = [&](std::uint32_t m, int loop) {
-        return (long long)LooperDisk::layerSizeMB(mbLength, m, loop) * FRAMES_PER_MB;
+        return (long long)LooperDisk::layerSizeMB(mbLength, m, loop) *
+               (long long)LooperFormatConstants::FRAMES_PER_MB;
     };
     return {frames(1, 1), frames(multiplier, 1), frames(multiplier, 2)};
 }
@@ -44,7 +46,7 @@ std::uint32_t loopLength(const Preset& p, int index) {
 
 double loopSeconds(const Preset& p, int index) {
     if (index < 0 || index > 1 || !p.loopRec[std::size_t(index)]) return 0.0;
-    return double(loopLength(p, index) / 2) / 44100.0;
+    return cardfacts::secondsOfFrames(double(loopLength(p, index) / 2));
 }
 
 QString durationText(double seconds) {
@@ -53,6 +55,23 @@ QString durationText(double seconds) {
         .arg(tenths / 600)
         .arg(tenths / 10 % 60, 2, 10, QLatin1Char('0'))
         .arg(tenths % 10);
+}
+
+QString noSuchPresetText(int number, const QString& card, int lastPreset) {
+    return QString("there is no preset %1: %2 has presets 1 to %3").arg(number).arg(card).arg(lastPreset);
+}
+
+NamedItems erasedHeader(const NamedItems& header) {
+    NamedItems h = header;
+    BitVector& flags = h.bits("Flags");
+    flags.set("ActiveLoop", 0);
+    h["PrevLoop1FileSize"] = 0;
+    h["PrevLoop2FileSize"] = 0;
+    flags.set("AudioRec", 0);
+    h["VarispeedNote1"] = 24;
+    h["VarispeedNote2"] = 24;
+    h["VarispeedSettingsValid"] = 0;
+    return h;
 }
 
 void erasePresetAudio(Preset& p) {

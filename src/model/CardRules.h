@@ -3,6 +3,8 @@
 // long a recorded loop is.
 #pragma once
 
+#include "NamedItems.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,9 +20,6 @@ inline constexpr int MAX_BEATS = 12;
 inline constexpr int MAX_TITLE_BYTES = 16;
 // The time-signature denominators: 2, 4, 8 and 16.
 bool isDenominator(long long d);
-
-// One MB of card holds 131072 frames (a frame is a left and a right 32-bit sample).
-inline constexpr long long FRAMES_PER_MB = 1048576 / 8;
 
 // How long a loop may be, in frames, in one slot with one multiplier.
 struct LoopLimits {
@@ -56,6 +55,14 @@ std::uint32_t loopLength(const Preset& preset, int index);
 double loopSeconds(const Preset& preset, int index);
 // A duration as minutes, seconds and tenths, rounded to the tenth: 0:04.0, 1:23.5, 12:00.0.
 QString durationText(double seconds);
+
+// The refusal of a preset number that the card does not have ("there is no preset 7: ./card.img has presets
+// 1 to 5"), one wording for every operation.
+QString noSuchPresetText(int number, const QString& card, int lastPreset);
+
+// The header a slot holds after the erase below: no audio recorded, both varispeed notes 24 and the
+// varispeed settings marked invalid, every other field as it was (a move erases its source so, in one write).
+NamedItems erasedHeader(const NamedItems& header);
 
 // The erase that the user starts: marks the preset as holding no audio, sets both loops'
 // varispeed notes to 24 and clears its varispeed-settings-valid flag, each step writing the

@@ -1,13 +1,11 @@
 #include "Feedback.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 PopupSink* popupSink = nullptr;
 ProgressFactory* progressFactory = nullptr;
-std::atomic<std::uint64_t> popupsRaised{0};
 } // namespace
 
 namespace feedback {
@@ -25,7 +23,6 @@ ProgressFactory* setProgressFactory(ProgressFactory* factory) {
 }
 
 void popup(const QString& title, const QString& text) {
-    ++popupsRaised;
     if (popupSink) {
         popupSink->createPopup(title, text);
         return;
@@ -33,8 +30,9 @@ void popup(const QString& title, const QString& text) {
     std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
 }
 
-std::uint64_t popupCount() {
-    return popupsRaised.load();
+void report(const OperationError& error, const QString& title) {
+    if (error.kind == OperationError::Kind::Cancelled) return;
+    popup(error.title.isEmpty() ? title : error.title, error.text);
 }
 
 void exitApplication() {

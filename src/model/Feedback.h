@@ -4,6 +4,8 @@
 // standard error and progress is silent.
 #pragma once
 
+#include "OperationError.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -62,9 +64,9 @@ PopupSink* setPopupSink(PopupSink* sink);
 ProgressFactory* setProgressFactory(ProgressFactory* factory);
 
 void popup(const QString& title, const QString& text);
-// How many popups have been raised since the program started, whatever showed them: a caller
-// compares the count before and after a step to learn that the step raised one.
-std::uint64_t popupCount();
+// Tells the user that a long operation failed: the popup of its error, titled by the error or else by
+// `title`. A cancelled operation shows nothing (the user asked for it).
+void report(const OperationError& error, const QString& title = QString());
 [[noreturn]] void exitApplication();
 std::unique_ptr<ProgressReporter> progress(const QString& text, long long minimum, long long maximum,
                                            int steps, bool overMainWindow);

@@ -1,9 +1,11 @@
 #include "LooperConnection.h"
 
+#include "CardFacts.h"
 #include "CardRules.h"
+#include "CardWrite.h"
 #include "DiskErrors.h"
 #include "Log.h"
-#include "LoopWriter.h"
+#include "LooperFormatConstants.h"
 #include "LooperManager.h"
 #include "OverviewBuilder.h"
 #include "ProcessRunner.h"
@@ -17,12 +19,19 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <exception>
 
 LooperConnection connection;
 
 namespace {
+
+// The titles of the popups a load and a save show.
+const QString LOAD_AUDIO_ERROR = QStringLiteral("Load Audio Error");
+const QString AUDIO_LOAD_ERROR = QStringLiteral("Audio Load Error");
+const QString FILE_TOO_LONG = QStringLiteral("File Too Long");
+const QString SAVE_AUDIO_ERROR = QStringLiteral("Save Audio Error");
 
 QString soxMessage(const QString& text) {
     QString t = text.trimmed();
@@ -50,16 +59,39 @@ QString tooLongText(cardrules::LoopFit fit) {
     return "This file is too long to load onto the looper.";
 }
 
+// The refusal of a file too long for its loop: the looper's own sentence, then what was measured against
+// what, in frames at the card's rate (which the check compares) and as durations.
+OperationError tooLong(cardrules::LoopFit fit, long long frames, const Preset& p, int loop) {
+    const cardrules::LoopLimits limits = cardrules::loopLimits(p);
+    const bool anyLoop = fit == cardrules::LoopFit::TooLongForLooper;
+    const long long limit = anyLoop ? limits.longest : cardrules::loopCapacity(limits, loop);
+    auto amount = [](long long n) {
+        return QString("%1 frames (%2)")
+            .arg(n)
+            .arg(cardrules::durationText(cardfacts::secondsOfFrames(double(n))));
+    };
+    const QString detail =
+        anyLoop ? QString("The file has %1 at 44.1 kHz; no loop of preset %2 holds more than %3.")
+                      .arg(amount(frames))
+                      .arg(p.presetNum)
+                      .arg(amount(limit))
+                : QString("The file has %1 at 44.1 kHz; loop %2 of preset %3 holds %4 with multiplier %5.")
+                      .arg(amount(frames))
+                      .arg(loop)
+                      .arg(p.presetNum)
+                      .arg(amount(limit), p.multiplierLabel());
+    return OperationError(OperationError::Kind::Refused, tooLongText(fit) + "\n" + detail, FILE_TOO_LONG);
+}
+
 // What the user reads when a loop write failed after the card was touched.
-QString writeFailureText(const LoopWriteError& e, const Preset& p, int loop) {
-    const QString what = QString::fromStdString(e.what());
+QString writeFailureText(const cardwrite::WriteError& e, const Preset& p, int loop) {
     QString text =
-        e.kind == LoopWriteError::Kind::VerifyFailed
+        e.kind == OperationError::Kind::VerifyMismatch
             ? QString("The audio read back from the looper differs from what was written to loop %1.")
                   .arg(loop)
-            : QString("Writing the audio to the looper failed:\n\n%1").arg(what);
+            : QString("Writing the audio to the looper failed:\n\n%1").arg(e.text);
     if (!e.headerTouched) return text;
-    if (e.headerRestored && e.loopEmptied)
+    if (e.headerRestored && e.loopsEmptied)
         return text + QString("\n\nLoop %1 of preset %2 \"%3\" is empty now: part of its earlier audio had "
                               "already been overwritten. Load the loop again.")
                           .arg(loop)
@@ -72,8 +104,85 @@ QString writeFailureText(const LoopWriteError& e, const Preset& p, int loop) {
                           "Loop %4 of that preset may not hold what its settings say. Check the connection "
                           "to the looper and load the loop again.")
                       .arg(p.presetNum)
-                      .arg(p.presetTitle, QString::fromStdString(e.restoreError))
+                      .arg(p.presetTitle, e.restoreError)
                       .arg(loop);
+}
+
+// The preset's state that a loop write changes, to be put back after a failure.
+struct PresetState {
+    std::optional<NamedItems> slotData;
+    bool audioRec;
+    std::array<bool, 2> loopRec;
+    std::array<std::uint32_t, 2> absMaxVal;
+
+    explicit PresetState(const Preset& p)
+        : slotData(p.slotData), audioRec(p.audioRec), loopRec(p.loopRec), absMaxVal(p.absMaxVal) {}
+    void restore(Preset& p) const {
+        p.slotData = slotData;
+        p.audioRec = audioRec;
+        p.loopRec = loopRec;
+        p.absMaxVal = absMaxVal;
+    }
+};
+
+// One loop's audio onto the card through the write engine, between the preset's audioAboutToChange and
+// audioChanged signals (emitted after a failure too). The new header is the preset's own with the loop
+// recorded: Length `length`, base position 1, peak `absMaxVal`. The preset follows the card: the new
+// header after success; after a failure the previous one, or the loop empty when its earlier audio was
+// partly overwritten.
+void writeLoop(LooperHW& looper, Preset& p, int index, cardwrite::Audio audio, std::uint32_t length,
+               std::uint32_t absMaxVal, const cardwrite::Options& options) {
+    CardAccess::Exclusive hold(looper.cardAccess);
+    emit p.audioAboutToChange(index);
+    struct Changed {
+        Preset& p;
+        int index;
+        ~Changed() { emit p.audioChanged(index); }
+    } changed{p, index};
+    if (!p.slotData)
+        throw OperationError(OperationError::Kind::Refused, "the preset has no slot header",
+                             AUDIO_LOAD_ERROR);
+
+    const PresetState before(p);
+    auto loopRecord = [&p, index]() -> NamedItems& { return p.slotData->rec("Loop").at(index).rec(); };
+    // The loop not recorded: what the card holds should its old audio be lost part-way.
+    p.loopRec[std::size_t(index)] = false;
+    p.audioRec = p.loopRec[std::size_t(1 - index)];
+    p.updateSlotData();
+    loopRecord()["Length"] = 0u;
+    loopRecord()["BasePosition"] = 1u;
+    const PresetState emptied(p);
+    // The loop recorded.
+    before.restore(p);
+    p.absMaxVal[std::size_t(index)] = absMaxVal;
+    p.loopRec[std::size_t(index)] = true;
+    p.audioRec = true;
+    p.updateSlotData();
+    loopRecord()["Length"] = length;
+    loopRecord()["BasePosition"] = 1u;
+    const PresetState recorded(p);
+    before.restore(p);
+
+    try {
+        looper.cardWrite.write(
+            {cardwrite::Slot{p.presetNum, *recorded.slotData, {{index, std::move(audio)}}}}, options);
+    } catch (const cardwrite::WriteError& e) {
+        if (e.headerTouched && !e.headerRestored) {
+            // The card holds what no one knows: the model keeps what it had.
+        } else if (e.loopsEmptied) {
+            emptied.restore(p);
+        }
+        throw;
+    } catch (const cardwrite::ChangedElsewhere&) {
+        try {
+            p.reloadFromCard();
+        } catch (const std::exception& e) {
+            diskio::logLine(std::string("Reading preset ") + std::to_string(p.presetNum) +
+                            " again failed: " + e.what());
+        }
+        throw;
+    }
+    recorded.restore(p);
 }
 
 } // namespace
@@ -121,6 +230,18 @@ std::vector<std::pair<QString, std::unique_ptr<LooperHW>>>& LooperConnection::ge
 }
 
 void LooperConnection::takeSelected(std::unique_ptr<LooperHW> hw) {
+    cardLock.reset();
+    QString holder;
+    const QString key = CardLock::keyFor(hw->looperData->device());
+    cardLock = CardLock::take(key, &holder);
+    if (!cardLock) {
+        feedback::popup(
+            "Looper Card In Use",
+            QString("The looper card %1 is open in another program (%2). Close it there and start "
+                    "again.  Looper App Will Now Close.")
+                .arg(key, holder));
+        feedback::exitApplication();
+    }
     looperOwner = std::move(hw);
     looper = looperOwner.get();
     preset = looper->Presets.empty() ? nullptr : looper->Presets[0].get();
@@ -182,6 +303,7 @@ void LooperConnection::selectPreset(int index) {
 
 void LooperConnection::closeLooper() {
     if (looper && looper->looperData) looper->looperData->closeDisk();
+    cardLock.reset();
 }
 
 void LooperConnection::endProgress() {
@@ -191,17 +313,62 @@ void LooperConnection::endProgress() {
 
 int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, bool split,
                                       std::optional<std::uint32_t> absMaxVal, double volume) {
+    try {
+        loadAudio(slot, loop, path, split, absMaxVal, volume);
+        return 0;
+    } catch (const OperationError& e) {
+        if (e.kind == OperationError::Kind::Cancelled)
+            diskio::logLine("Loading " + utf8(path) + " cancelled; nothing was written");
+        feedback::report(e, AUDIO_LOAD_ERROR);
+    } catch (const std::exception& e) {
+        feedback::report(OperationError(OperationError::kindOf(e), QString::fromLocal8Bit(e.what())),
+                         AUDIO_LOAD_ERROR);
+    }
+    return -1;
+}
+
+int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
+                                    std::optional<std::uint32_t> absMaxVal) {
+    try {
+        writeWave(loop, slot, path, absMaxVal);
+        return 0;
+    } catch (const OperationError& e) {
+        feedback::report(e, AUDIO_LOAD_ERROR);
+    } catch (const std::exception& e) {
+        feedback::report(OperationError(OperationError::kindOf(e), QString::fromLocal8Bit(e.what())),
+                         AUDIO_LOAD_ERROR);
+    }
+    return -1;
+}
+
+bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path) {
+    try {
+        saveAudio(slot, loop, path);
+        return true;
+    } catch (const OperationError& e) {
+        feedback::report(e, SAVE_AUDIO_ERROR);
+    } catch (const std::exception& e) {
+        feedback::report(OperationError(OperationError::kindOf(e), QString::fromLocal8Bit(e.what())),
+                         SAVE_AUDIO_ERROR);
+    }
+    return false;
+}
+
+void LooperConnection::loadAudio(int slot, int loop, const QString& path, bool split,
+                                 std::optional<std::uint32_t> absMaxVal, double volume) {
+    using Kind = OperationError::Kind;
     if (!looper || slot < 0 || std::size_t(slot) >= looper->Presets.size() || (loop != 1 && loop != 2))
-        return -1;
+        throw OperationError(Kind::Refused,
+                             QString("There is no loop %1 of preset %2 to load into.").arg(loop).arg(slot),
+                             LOAD_AUDIO_ERROR);
     Preset& p = *looper->Presets[std::size_t(slot)];
     const int index = loop - 1;
-    if (soxPath.isEmpty()) {
-        feedback::popup(
-            "Load Audio Error",
+    if (soxPath.isEmpty())
+        throw OperationError(
+            Kind::Refused,
             "SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and "
-            "Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.");
-        return -1;
-    }
+            "Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.",
+            LOAD_AUDIO_ERROR);
 
     // Inspect the source: samples (frames), channels, bits per sample.
     soxcmd::SourceInfo info;
@@ -224,19 +391,17 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
             soxcmd::inspectionFromOutputs(out[0].toStdString(), out[1].toStdString(), out[2].toStdString());
     } catch (const std::exception& e) {
         diskio::logLine(std::string("Could not inspect ") + utf8(path) + ": " + e.what());
-        feedback::popup("Load Audio Error", QString("The file could not be read as audio:\n%1\n\n%2")
-                                                .arg(path, soxMessage(QString::fromStdString(e.what()))));
-        return -1;
+        throw OperationError(Kind::Conversion,
+                             QString("The file could not be read as audio:\n%1\n\n%2")
+                                 .arg(path, soxMessage(QString::fromStdString(e.what()))),
+                             LOAD_AUDIO_ERROR);
     }
     diskio::logf("Number of Channels:%d", info.channels);
     diskio::logf("Loop Load Length :%lld", (long long)info.length);
     const cardrules::LoopLimits limits = cardrules::loopLimits(p);
     diskio::logf("Loop 1 Max Length: %lld", limits.longest);
     const cardrules::LoopFit fit = cardrules::checkLoopLength(limits, loop, info.length);
-    if (fit != cardrules::LoopFit::Fits) {
-        feedback::popup("File Too Long", tooLongText(fit));
-        return -1;
-    }
+    if (fit != cardrules::LoopFit::Fits) throw tooLong(fit, info.length, p, loop);
 
     const std::string temp =
         soxcmd::temporaryFilePath(utf8(tmpdir.isEmpty() ? QDir::tempPath() : tmpdir), utf8(path));
@@ -245,17 +410,20 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
         command = soxcmd::conversionCommand(utf8(soxPath), utf8(path), temp, info.channels,
                                             info.bitsPerSample, split, loop, volume);
     } catch (const std::exception& e) {
-        feedback::popup("Load Audio Error", QString("The loading volume cannot be used: %1").arg(e.what()));
-        return -1;
+        throw OperationError(Kind::Refused, QString("The loading volume cannot be used: %1").arg(e.what()),
+                             LOAD_AUDIO_ERROR);
     }
-    if (!command) {
-        feedback::popup("Load Audio Error",
-                        "This audio has more than two channels and cannot be loaded onto the Vorendal.");
-        return -1;
-    }
+    if (!command)
+        throw OperationError(Kind::Refused,
+                             "This audio has more than two channels and cannot be loaded onto the Vorendal.",
+                             LOAD_AUDIO_ERROR);
 
     const int stages = (absMaxVal ? 2 : 3) + (verifyWrites ? 1 : 0);
     progress = feedback::progress("Creating Temporary File...", 0, info.length * info.channels, stages, true);
+    struct EndProgress {
+        LooperConnection& c;
+        ~EndProgress() { c.endProgress(); }
+    } endProgressLater{*this};
     progress->setWindowTitle(QString("%1: Loop %2").arg(p.presetTitle).arg(loop));
     progress->show();
     progress->setRange(0, QFileInfo(path).size());
@@ -265,6 +433,11 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
     for (const auto& a : *command)
         args << QString::fromStdString(a);
     const QString tempPath = QString::fromStdString(temp);
+    // The converted file goes whatever happens.
+    struct RemoveTemp {
+        QString path;
+        ~RemoveTemp() { QFile::remove(path); }
+    } removeTemp{tempPath};
     {
         LMyClass worker(args);
         worker.start();
@@ -283,68 +456,63 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
             }
         }
         worker.wait();
-        if (canceled || !worker.done) {
-            endProgress();
-            QFile::remove(tempPath);
-            if (canceled) {
-                diskio::logLine("Loading " + utf8(path) + " cancelled; nothing was written");
-                return -1;
-            }
-            feedback::popup(
-                "Load Audio Error",
-                QString("SoX could not convert %1:\n\n%2").arg(path, soxMessage(worker.errorText)));
-            return -1;
-        }
+        if (canceled)
+            throw OperationError(Kind::Cancelled,
+                                 QString("loading %1 was cancelled; nothing was written").arg(path),
+                                 LOAD_AUDIO_ERROR);
+        if (!worker.done)
+            throw OperationError(
+                Kind::Conversion,
+                QString("SoX could not convert %1:\n\n%2").arg(path, soxMessage(worker.errorText)),
+                LOAD_AUDIO_ERROR);
     }
-    const int result = writeWaveFile(index, slot, tempPath, absMaxVal);
-    QFile::remove(tempPath);
-    return result;
+    writeWave(index, slot, tempPath, absMaxVal);
 }
 
-int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
-                                    std::optional<std::uint32_t> absMaxVal) {
+void LooperConnection::writeWave(int loop, int slot, const QString& path,
+                                 std::optional<std::uint32_t> absMaxVal) {
+    using Kind = OperationError::Kind;
     const int index = loop;
     Preset& p = *looper->Presets.at(std::size_t(slot));
+    struct EndProgress {
+        LooperConnection& c;
+        ~EndProgress() { c.endProgress(); }
+    } endProgressLater{*this};
     WaveReader wav;
     try {
         wav.open(utf8(path));
     } catch (const std::exception& e) {
-        endProgress();
-        feedback::popup("Load Audio Error",
-                        QString("The converted audio could not be read:\n\n%1").arg(e.what()));
-        return -1;
+        throw OperationError(Kind::Conversion,
+                             QString("The converted audio could not be read:\n\n%1").arg(e.what()),
+                             LOAD_AUDIO_ERROR);
     }
-    const std::int64_t frames = wav.frameCount() / 128 * 128;
-    if (wav.frameRate() != 44100 || wav.channels() != 2) {
-        wav.close();
-        endProgress();
-        feedback::popup("Load Audio Error",
-                        QString("The converted audio is not 44.1 kHz stereo (%1 Hz, %2 channels); "
-                                "nothing was written to the looper.")
-                            .arg(wav.frameRate())
-                            .arg(wav.channels()));
-        return -1;
-    }
-    // The converted file decides: its frames at 44.1 kHz, and the whole sectors the write will cover (the
-    // last chunk filled up), must fit the loop before anything is written.
-    const std::uint64_t sectors = LoopWriter::sectorsForFrames(wav.frameCount());
-    LoopWriter writer(*looper, slot, index);
-    if (wav.frameCount() > writer.capacityFrames() || !writer.fits(sectors)) {
-        wav.close();
-        endProgress();
-        const long long needed = std::max<long long>(wav.frameCount(), (long long)sectors * 64);
+    struct Close {
+        WaveReader& w;
+        ~Close() { w.close(); }
+    } close{wav};
+    const std::int64_t frames = std::int64_t(cardfacts::loadableFrames(std::uint64_t(wav.frameCount())));
+    if (wav.frameRate() != int(LooperFormatConstants::SAMPLE_RATE) ||
+        wav.channels() != LooperFormatConstants::CHANNELS)
+        throw OperationError(Kind::Conversion,
+                             QString("The converted audio is not 44.1 kHz stereo (%1 Hz, %2 channels); "
+                                     "nothing was written to the looper.")
+                                 .arg(wav.frameRate())
+                                 .arg(wav.channels()),
+                             LOAD_AUDIO_ERROR);
+    // The converted file decides: its frames at the card's rate, and the whole sectors the write will cover
+    // (the last chunk filled up), must fit the loop before anything is written.
+    const std::uint64_t sectors = cardfacts::sectorsForFrames(std::uint64_t(wav.frameCount()), 4096);
+    const cardrules::LoopLimits limits = cardrules::loopLimits(p);
+    const long long capacity = cardrules::loopCapacity(limits, loop + 1);
+    const long long needed = std::max<long long>(
+        wav.frameCount(), (long long)(sectors * LooperFormatConstants::FRAMES_PER_SECTOR));
+    if (needed > capacity) {
         diskio::logf("Converted Length: %lld frames, %llu sectors", (long long)wav.frameCount(),
                      (unsigned long long)sectors);
-        const cardrules::LoopLimits limits = cardrules::loopLimits(p);
         cardrules::LoopFit fit = cardrules::checkLoopLength(limits, loop + 1, needed);
-        if (fit == cardrules::LoopFit::Fits)
-            fit = cardrules::checkLoopLength(limits, loop + 1, writer.capacityFrames() + 1);
-        feedback::popup("File Too Long", tooLongText(fit));
-        return -1;
+        if (fit == cardrules::LoopFit::Fits) fit = cardrules::checkLoopLength(limits, loop + 1, capacity + 1);
+        throw tooLong(fit, wav.frameCount(), p, loop + 1);
     }
-    auto report = [this](long long v) {
-        if (progress) progress->setValue(v);
-    };
     std::uint32_t peak = 0;
     try {
         if (!absMaxVal) {
@@ -355,14 +523,11 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
             }
             std::int64_t last = 0;
             for (std::int64_t v : sampleconv::getAbsMaxVal(wav, 4096)) {
-                report(v);
+                if (progress) progress->setValue(v);
                 last = v;
-                if (progress && progress->wasCanceled()) {
-                    wav.close();
-                    endProgress();
-                    diskio::logLine("Loading cancelled; nothing was written");
-                    return -1;
-                }
+                if (progress && progress->wasCanceled())
+                    throw OperationError(Kind::Cancelled, "loading was cancelled; nothing was written",
+                                         LOAD_AUDIO_ERROR);
             }
             peak = std::uint32_t(last);
             diskio::logf("Calculated: AbsMaxVal: %lld", (long long)last);
@@ -370,48 +535,56 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
         } else {
             peak = *absMaxVal;
         }
+    } catch (const OperationError&) {
+        throw;
     } catch (const std::exception& e) {
-        wav.close();
-        endProgress();
-        feedback::popup("Load Audio Error",
-                        QString("The converted audio could not be read:\n\n%1").arg(e.what()));
-        return -1;
+        throw OperationError(Kind::Conversion,
+                             QString("The converted audio could not be read:\n\n%1").arg(e.what()),
+                             LOAD_AUDIO_ERROR);
     }
     if (progress) progress->setCancellable(false);
 
-    LoopWriteOptions options;
-    options.verify = verifyWrites;
-    options.progress = progress.get();
     std::optional<OverviewBuilder> overview;
+    cardwrite::Audio audio;
+    // A loop of less than one block of 128 frames has Length 0: nothing would be read back, so nothing is
+    // written.
+    audio.sectors = frames > 0 ? sectors : 0;
+    audio.open = [&wav] { return sampleconv::loadAudioIterator(wav, 4096); };
+    audio.writeLabel = "Loading Audio Onto Looper...";
+    audio.flushLabel = "Writing to the card...";
+    audio.verifyLabel = "Verifying Audio On Looper...";
     if (loopOverviewBuilt && overviewColumns > 0) {
         overview.emplace(std::uint64_t(frames), overviewColumns);
-        options.onChunk = [&overview](ByteView chunk) { overview->add(chunk); };
+        audio.onChunk = [&overview](ByteView chunk) { overview->add(chunk); };
     }
+    cardwrite::Options options;
+    options.verify = verifyWrites;
+    options.progress = progress.get();
     try {
-        writer.write(
-            LoopAudio{sampleconv::loadAudioIterator(wav, 4096), std::uint32_t(frames * 2), sectors, peak},
-            options);
-    } catch (const LoopWriteError& e) {
+        writeLoop(*looper, p, index, std::move(audio), std::uint32_t(frames * 2), peak, options);
+    } catch (const cardwrite::ChangedElsewhere& e) {
+        diskio::logLine(std::string("Audio load refused: ") + e.what());
+        throw OperationError(
+            e.kind,
+            QString("Preset %1 \"%2\" was changed on the card by another program or by the looper "
+                    "since it was read here; loop %3 was not loaded. The preset now shows what the "
+                    "card holds.")
+                .arg(p.presetNum)
+                .arg(p.presetTitle)
+                .arg(loop + 1),
+            e.title);
+    } catch (const cardwrite::WriteError& e) {
         diskio::logLine(std::string("Audio load failed: ") + e.what());
-        wav.close();
-        endProgress();
-        if (e.kind == LoopWriteError::Kind::TooLong && !e.headerTouched)
-            feedback::popup("File Too Long",
-                            tooLongText(cardrules::checkLoopLength(cardrules::loopLimits(p), loop + 1,
-                                                                   writer.capacityFrames() + 1)));
-        else if (e.kind == LoopWriteError::Kind::TooLong)
-            feedback::popup("Audio Load Error", "Attempted to write too large of a file.");
-        else
-            feedback::popup("Audio Load Error", writeFailureText(e, p, loop + 1));
-        return -1;
+        throw OperationError(e.kind, writeFailureText(e, p, loop + 1), AUDIO_LOAD_ERROR);
+    } catch (const OperationError& e) {
+        diskio::logLine(std::string("Audio load failed: ") + e.what());
+        throw OperationError(e.kind, e.text, AUDIO_LOAD_ERROR);
     }
     endProgress();
-    wav.close();
     if (overview) loopOverviewBuilt(slot, loop + 1, overview->finish());
-    return 0;
 }
 
-bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path) {
+void LooperConnection::saveAudio(int slot, int loop, const QString& path) {
     const int index = loop - 1;
     Preset& p = *looper->Presets.at(std::size_t(slot));
     // The file is written beside the one it replaces and takes its place only when complete: a failed
@@ -420,17 +593,21 @@ bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path
     WaveWriter writer;
     try {
         if (!file.open(QIODevice::WriteOnly)) throw WaveFileError(utf8(file.errorString()));
-        writer.create(file, 2, 44100, 3);
+        writer.create(file, LooperFormatConstants::CHANNELS, int(LooperFormatConstants::SAMPLE_RATE), 3);
     } catch (const std::exception& e) {
         file.cancelWriting();
         diskio::logLine(std::string("Could not create ") + utf8(path) + ": " + e.what());
-        feedback::popup("Save Audio Error",
-                        QString("The file %1 could not be created:\n\n%2").arg(path, e.what()));
-        return false;
+        throw OperationError(OperationError::Kind::Refused,
+                             QString("The file %1 could not be created:\n\n%2").arg(path, e.what()),
+                             SAVE_AUDIO_ERROR);
     }
-    const long long length = p.slotData ? p.slotData->rec("Loop").at(index).rec().u32("Length") : 0;
+    const long long length = cardrules::loopLength(p, index);
     CardAccess::Exclusive hold(looper->cardAccess);
     progress = feedback::progress("Saving Audio From Looper...", 0, length / 127, 1, true);
+    struct EndProgress {
+        LooperConnection& c;
+        ~EndProgress() { c.endProgress(); }
+    } endProgressLater{*this};
     progress->setWindowTitle(QString("%1: Loop %2").arg(p.presetTitle).arg(loop));
     progress->show();
 
@@ -452,13 +629,10 @@ bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path
         } catch (const std::exception&) {
         }
         file.cancelWriting();
-        endProgress();
-        feedback::popup("Save Audio Error",
-                        QString("Saving loop %1 of %2 failed; no file was left behind.\n\n%3")
-                            .arg(loop)
-                            .arg(p.presetTitle, e.what()));
-        return false;
+        throw OperationError(OperationError::kindOf(e, OperationError::Kind::DeviceIO),
+                             QString("Saving loop %1 of %2 failed; no file was left behind.\n\n%3")
+                                 .arg(loop)
+                                 .arg(p.presetTitle, e.what()),
+                             SAVE_AUDIO_ERROR);
     }
-    endProgress();
-    return true;
 }

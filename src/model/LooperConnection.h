@@ -2,6 +2,7 @@
 // selection of the looper, and the audio operations that move loops between files and the card.
 #pragma once
 
+#include "CardLock.h"
 #include "Feedback.h"
 #include "LoopOverview.h"
 #include "LooperHW.h"
@@ -51,17 +52,27 @@ class LooperConnection {
     QString supportedAudio() const { return QString(); }
 
     // Loads a file into loop 1 or 2 of a preset. Returns -1 when the file is refused or the load
-    // fails, 0 when the loop is on the card.
+    // fails (its popup shown), 0 when the loop is on the card.
     int loadAudioToSlot(int slot, int loop, const QString& path, bool split,
                         std::optional<std::uint32_t> absMaxVal = std::nullopt, double volume = 1.0);
-    // Writes a converted 44.1 kHz WAV file into a loop; loop is the index 0 or 1.
+    // Writes a converted 44.1 kHz WAV file into a loop; loop is the index 0 or 1. Returns 0, or -1 after
+    // a failure (its popup shown).
     int writeWaveFile(int loop, int slot, const QString& path,
                       std::optional<std::uint32_t> absMaxVal = std::nullopt);
     // Saves loop 1 or 2 of a preset as a 2-channel 24-bit 44.1 kHz WAV file. Returns whether the
     // file is complete; a failure is shown to the user and leaves no partial file.
     bool saveAudioFromSlot(int slot, int loop, const QString& path);
 
-    // Releases the selected looper's disk (closes it first).
+    // The same three operations for callers that tell the user themselves: a failure is thrown as an
+    // OperationError (titled with the popup the window shows for it), and a load stopped by the user as
+    // one of kind Cancelled.
+    void loadAudio(int slot, int loop, const QString& path, bool split,
+                   std::optional<std::uint32_t> absMaxVal = std::nullopt, double volume = 1.0);
+    void writeWave(int loop, int slot, const QString& path,
+                   std::optional<std::uint32_t> absMaxVal = std::nullopt);
+    void saveAudio(int slot, int loop, const QString& path);
+
+    // Releases the selected looper's disk (closes it first) and its lock.
     void closeLooper();
 
     std::unique_ptr<LooperHW> looperOwner;
@@ -81,6 +92,8 @@ class LooperConnection {
     std::vector<std::string> deniedDevices;
     // Where getLoopers finds its devices; empty members mean the system's own.
     DiscoverySources discovery;
+    // The lock of the selected card, held while it is selected: one writer per card across processes.
+    std::unique_ptr<CardLock> cardLock;
 
   private:
     void takeSelected(std::unique_ptr<LooperHW> hw);

@@ -1,13 +1,19 @@
 #include "LooperHW.h"
 
+#include "DiskSectorLayout.h"
 #include "Feedback.h"
 #include "Log.h"
+#include "LooperFormatConstants.h"
 
 const QStringList LooperHW::RemoteMappings{"Reverse", "Stutter", "Erase", "Erase+Rec", "Erase Unarmed Loop"};
 
 LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
     : looperName(name), looperData(std::move(disk)) {
-    superBlock = looperData->getSuperBlock();
+    {
+        Bytes block = looperData->readRawSectors(LooperFormatConstants::SECTOR_SUPERBLOCK_OFFSET, 1);
+        superBlock = DiskSectorLayout::parseSuperBlock(block);
+        cardWrite.remember(LooperFormatConstants::SECTOR_SUPERBLOCK_OFFSET, std::move(block));
+    }
     ErrorCode = superBlock.u32("ErrorCode");
     diskio::logf("ErrorCode:%u", ErrorCode);
     MirrorShuffle = superBlock.u32("MirrorShuffle");
@@ -26,8 +32,12 @@ LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
     // header, and a card with an unreadable slot must reach the caller without any write.
     std::vector<NamedItems> headers;
     headers.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        headers.push_back(looperData->getSlotHeader(i));
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t first = slotList[i].u32("FirstSector");
+        Bytes block = looperData->readRawSectors(first, 1);
+        headers.push_back(DiskSectorLayout::parseSlotHeaderBlock(block));
+        cardWrite.remember(first, std::move(block));
+    }
     for (std::size_t i = 0; i < count; ++i) {
         progress->setValue((long long)i);
         Presets.push_back(std::make_unique<Preset>(this, int(i), QString(), std::move(headers[i])));
@@ -126,8 +136,25 @@ void LooperHW::writeField(const char* word, const char* field, std::int64_t valu
 
 bool LooperHW::commit() {
     try {
-        looperData->writeSuperBlock(superBlock);
-    } catch (const std::exception&) {
+        cardWrite.writeSuperBlock(superBlock);
+    } catch (const cardwrite::ChangedElsewhere& e) {
+        cardWrite.noteFailure(e);
+        try {
+            Bytes block = looperData->readRawSectors(LooperFormatConstants::SECTOR_SUPERBLOCK_OFFSET, 1);
+            superBlock = DiskSectorLayout::parseSuperBlock(block);
+            cardWrite.remember(LooperFormatConstants::SECTOR_SUPERBLOCK_OFFSET, std::move(block));
+        } catch (const std::exception& read) {
+            diskio::logLine(std::string("Reading the superblock again failed: ") + read.what());
+        }
+        feedback::popup(e.title,
+                        QStringLiteral("The looper's settings were changed on the card by another program or "
+                                       "by the looper since they were read here. Your change was not "
+                                       "written."));
+        return false;
+    } catch (const std::exception& e) {
+        cardWrite.noteFailure(OperationError(OperationError::kindOf(e),
+                                             QStringLiteral("writing the looper's settings failed: %1")
+                                                 .arg(QString::fromLocal8Bit(e.what()))));
         feedback::popup("Problem Saving Settings", "Close the Application and then Reconnect Looper via USB");
         return false;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CardAccess.h"
+#include "CardWrite.h"
 #include "LooperDisk.h"
 #include "NamedItems.h"
 #include "Preset.h"
@@ -61,7 +62,9 @@ class LooperHW {
 
     void setRemoteMapping(int mapping);
     void makeSlotValid();
-    // Writes the in-memory superblock; a failure is shown to the user. Returns whether it landed.
+    // Writes the in-memory superblock through cardWrite; a failure is shown to the user. When the card's
+    // superblock was changed elsewhere, nothing is written: the superblock is taken from the card again
+    // and a popup says so. Returns whether it landed.
     bool commit();
     void commitAll();
 
@@ -69,6 +72,8 @@ class LooperHW {
     std::unique_ptr<LooperDisk> looperData;
     // Background readers of this card and the foreground operations that pause them.
     CardAccess cardAccess;
+    // Every write to this card goes through here; it knows what this model last read of the card.
+    CardWrite cardWrite{*this};
     NamedItems superBlock;
     std::vector<std::unique_ptr<Preset>> Presets;
 

@@ -1,5 +1,6 @@
 #include "OverviewReading.h"
 
+#include "CardFacts.h"
 #include "DiskErrors.h"
 #include "DiskSectorLayout.h"
 #include "OverviewBuilder.h"
@@ -12,14 +13,10 @@ LoopOnCard loopOf(const Bytes& sector, int loop) {
     if (loop != 1 && loop != 2)
         throw diskio::ContractError("Loop number must be 1 or 2, not " + std::to_string(loop));
     LoopOnCard state;
-    state.headerChecksum = readBE32(sector.data() + 508);
+    state.headerChecksum = readBE32(sector.data() + LooperFormatConstants::CHECKSUM_OFFSET);
     const NamedItems header = DiskSectorLayout::parseSlotHeaderBlock(sector);
-    const NamedItems& record = header.rec("Loop").at(loop - 1).rec();
-    const std::uint32_t length = record.u32("Length");
-    const std::uint32_t basePosition = record.u32("BasePosition");
-    state.frames = length / 2;
-    state.holdsAudio =
-        header.bits("Flags").get("AudioRec") != 0 && length > 0 && basePosition >= 1 && basePosition <= 3;
+    state.frames = cardfacts::loopLength(header, loop - 1) / 2;
+    state.holdsAudio = cardfacts::loopHoldsAudio(header, loop - 1);
     return state;
 }
 

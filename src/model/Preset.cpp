@@ -1,6 +1,9 @@
 #include "Preset.h"
 
+#include "CardFacts.h"
+#include "CardWrite.h"
 #include "DiskErrors.h"
+#include "DiskSectorLayout.h"
 #include "Feedback.h"
 #include "Log.h"
 #include "LooperDisk.h"
@@ -25,7 +28,6 @@ const char* trueFalse(bool b) {
 QString entry(const QStringList& table, int index) {
     return (index >= 0 && index < table.size()) ? table[index] : QString();
 }
-constexpr std::int64_t FRAMES_PER_MB = 1048576 / 8;
 } // namespace
 
 std::uint32_t Preset::multiplierStoredForm(int index) {
@@ -109,7 +111,7 @@ void Preset::updateFromSlotData(std::optional<NamedItems> data) {
     const BitVector& f = flags();
     audioRec = f.get("AudioRec") != 0;
     for (int i = 0; i < 2; ++i)
-        loopRec[std::size_t(i)] = audioRec && loopRecord(i).u32("BasePosition") > 0;
+        loopRec[std::size_t(i)] = cardfacts::loopRecorded(*slotData, i);
     setArmMode(int(f.get("ArmMode")));
     setStopMode(int(f.get("StopMode")));
     setSyncEnable(f.get("SyncEnabled") != 0);
@@ -206,17 +208,26 @@ void Preset::updateSlotData() {
 
 void Preset::reloadFromCard() {
     if (!parentLooper || !parentLooper->looperData || presetNum == 0) return;
-    NamedItems header = parentLooper->looperData->getSlotHeader(std::size_t(presetNum));
+    const LooperDisk::HeaderBlock block =
+        parentLooper->looperData->readSlotHeaderBlock(std::size_t(presetNum));
+    NamedItems header = DiskSectorLayout::parseSlotHeaderBlock(block.bytes);
+    parentLooper->cardWrite.remember(block.sector, block.bytes);
+    takeHeader(header);
+}
+
+void Preset::takeHeader(const NamedItems& header) {
+    if (presetNum == 0) return;
     const bool gate = presetInitialization;
     presetInitialization = true;
     initializeMembers();
-    slotData = std::move(header);
+    slotData = header;
     slotNameFromCard.reset();
     presetTitle = titleFromSlotName().value_or(QString("Preset %1").arg(presetNum));
     updateFromSlotData();
     presetInitialization = gate;
     emit titleChanged(presetTitle);
     emit audioChanged(-1);
+    emit reloaded();
 }
 
 std::optional<QString> Preset::titleFromSlotName() {
@@ -252,6 +263,7 @@ void Preset::initPresetTitle() {
 }
 
 QString Preset::setPresetTitle(const QString& title) {
+    const SetterCall call(*this);
     QString t = title;
     if (presetNum == 0)
         t = "Blank Canvas";
@@ -289,22 +301,63 @@ QString Preset::getLoopFileName(int loop) const {
 void Preset::calcLoop1Lengths() {
     if (!parentLooper || !parentLooper->looperData) return;
     auto layers = parentLooper->looperData->getLayerStartAddresses(std::size_t(presetNum));
-    loop1SamplesLength = layers.empty() ? 0 : std::int64_t(layers[0].sizeMB) * FRAMES_PER_MB;
+    loop1SamplesLength =
+        layers.empty() ? 0 : std::int64_t(layers[0].sizeMB * LooperFormatConstants::FRAMES_PER_MB);
     layers = parentLooper->looperData->getLayerStartAddresses(std::size_t(presetNum), 1u);
-    loop1MaxSamplesLength = layers.empty() ? 0 : std::int64_t(layers[0].sizeMB) * FRAMES_PER_MB;
+    loop1MaxSamplesLength =
+        layers.empty() ? 0 : std::int64_t(layers[0].sizeMB * LooperFormatConstants::FRAMES_PER_MB);
 }
 
 bool Preset::commit() {
     if (!slotData || !parentLooper || !parentLooper->looperData) return false;
+    // A change made elsewhere was found during this setter: nothing more is written until the card's
+    // preset has been taken.
+    if (changedElsewhere_) return false;
     try {
-        parentLooper->looperData->writeSlotHeader(std::size_t(presetNum), *slotData);
+        parentLooper->cardWrite.writeHeader(presetNum, *slotData);
         return true;
+    } catch (const cardwrite::ChangedElsewhere& e) {
+        diskio::logLine("Preset " + std::to_string(presetNum) +
+                        " was changed on the card elsewhere; nothing written");
+        parentLooper->cardWrite.noteFailure(e);
+        changedElsewhere_ = true;
+        if (setterDepth_ == 0) takeCardAfterChangeElsewhere();
+        return false;
     } catch (const std::exception& e) {
         diskio::logLine(std::string("Traceback: committing preset ") + std::to_string(presetNum) + ": " +
                         e.what());
+        parentLooper->cardWrite.noteFailure(
+            OperationError(OperationError::kindOf(e), QString("writing the header of preset %1 failed: %2")
+                                                          .arg(presetNum)
+                                                          .arg(QString::fromLocal8Bit(e.what()))));
         feedback::popup("No Looper", "Close the Application and then Reconnect Looper via USB");
         return false;
     }
+}
+
+void Preset::takeCardAfterChangeElsewhere() {
+    changedElsewhere_ = false;
+    try {
+        reloadFromCard();
+    } catch (const std::exception& e) {
+        diskio::logLine(std::string("Reading preset ") + std::to_string(presetNum) +
+                        " again failed: " + e.what());
+    }
+    feedback::popup(
+        QStringLiteral("Preset Changed Elsewhere"),
+        QStringLiteral("Preset %1 \"%2\" was changed on the card by another program or by the looper "
+                       "since it was read here. Your change was not written; the preset now shows what "
+                       "the card holds.")
+            .arg(presetNum)
+            .arg(presetTitle));
+}
+
+Preset::SetterCall::SetterCall(Preset& p) : p_(p) {
+    ++p_.setterDepth_;
+}
+
+Preset::SetterCall::~SetterCall() {
+    if (--p_.setterDepth_ == 0 && p_.changedElsewhere_) p_.takeCardAfterChangeElsewhere();
 }
 
 // The common shape of a setter once its member has the new value: for preset 0 the looper's
@@ -320,6 +373,7 @@ bool Preset::commit() {
     } while (0)
 
 void Preset::setStopMode(int mode) {
+    const SetterCall call(*this);
     if (mode == stopMode) return;
     stopMode = mode;
     WRITE_THROUGH(setStopMode(mode), flags().set("StopMode", mode), emit stopChanged(mode));
@@ -327,6 +381,7 @@ void Preset::setStopMode(int mode) {
 }
 
 void Preset::setArmMode(int mode) {
+    const SetterCall call(*this);
     if (mode == armMode) return;
     armMode = mode;
     WRITE_THROUGH(setArmMode(mode), flags().set("ArmMode", mode), emit armChanged(mode));
@@ -334,6 +389,7 @@ void Preset::setArmMode(int mode) {
 }
 
 void Preset::setMultiplier(int index) {
+    const SetterCall call(*this);
     // Only a table entry is ever written: any other stored value would move every layer of the slot.
     if (index == multiplier || loopRec[1] || index < 0 || index >= Multipliers.size()) return;
     multiplier = index;
@@ -350,6 +406,7 @@ void Preset::setMultiplier(int index) {
 }
 
 void Preset::setSyncEnable(bool enable) {
+    const SetterCall call(*this);
     if (enable == syncEnabled) return;
     syncEnabled = enable;
     WRITE_THROUGH(setSyncEnabled(enable), flags().set("SyncEnabled", enable),
@@ -358,6 +415,7 @@ void Preset::setSyncEnable(bool enable) {
 }
 
 void Preset::setSeries(bool state) {
+    const SetterCall call(*this);
     if (state == series) return;
     series = state;
     WRITE_THROUGH(setSeriesMode(state), flags().set("SeriesMode", state), emit seriesChanged(state));
@@ -365,6 +423,7 @@ void Preset::setSeries(bool state) {
 }
 
 void Preset::setSplit(bool state) {
+    const SetterCall call(*this);
     if (state == split) return;
     split = state;
     WRITE_THROUGH(setSplitMode(state), flags().set("SplitMode", state), emit splitChanged(state));
@@ -372,6 +431,7 @@ void Preset::setSplit(bool state) {
 }
 
 void Preset::setClick(bool click) {
+    const SetterCall call(*this);
     if (click == ClickKill) return;
     ClickKill = click;
     WRITE_THROUGH(setClickKill(click), flags().set("ClickKill", click), emit clickChanged(click));
@@ -379,6 +439,7 @@ void Preset::setClick(bool click) {
 }
 
 void Preset::setExpMap(int mapping) {
+    const SetterCall call(*this);
     if (mapping == ExpMap) return;
     ExpMap = mapping;
     WRITE_THROUGH(setExpMap(mapping), flags().set("ExpMap", mapping), emit expMapChanged(mapping));
@@ -386,6 +447,7 @@ void Preset::setExpMap(int mapping) {
 }
 
 void Preset::setVarExpMap(int mapping) {
+    const SetterCall call(*this);
     if (mapping == VarExpMap) return;
     VarExpMap = mapping;
     WRITE_THROUGH(setVarExpMap(mapping), flags().set("VarExpMap", mapping), emit varExpMapChanged(mapping));
@@ -393,6 +455,7 @@ void Preset::setVarExpMap(int mapping) {
 }
 
 void Preset::setRateMap(int mapping) {
+    const SetterCall call(*this);
     if (mapping == RateMap || mapping < 0 || mapping > 2) return;
     RateMap = mapping;
     WRITE_THROUGH(setBaseSampleRate(mapping), flags().set("BaseSampleRate", mapping),
@@ -401,6 +464,7 @@ void Preset::setRateMap(int mapping) {
 }
 
 void Preset::setInterval(int interval, bool force) {
+    const SetterCall call(*this);
     if (interval == Interval && !force) return;
     Interval = interval;
     WRITE_THROUGH(setRateInterval(interval + 1), flags().set("RateInterval", interval + 1),
@@ -409,6 +473,7 @@ void Preset::setInterval(int interval, bool force) {
 }
 
 void Preset::setMeasuresIn(long long setting, bool force) {
+    const SetterCall call(*this);
     if (setting == MeasuresIn && !force) return;
     MeasuresIn = setting;
     if (gateOpen()) {
@@ -421,6 +486,7 @@ void Preset::setMeasuresIn(long long setting, bool force) {
 }
 
 void Preset::setBeatsIn(int setting) {
+    const SetterCall call(*this);
     if (setting == BeatsIn) return;
     BeatsIn = setting;
     WRITE_THROUGH(setMidiBeatsPerMeasure(setting), (*slotData)["MidiBeatsPerMeasure"] = setting,
@@ -430,6 +496,7 @@ void Preset::setBeatsIn(int setting) {
 }
 
 void Preset::setPrimaryBeat(int denominator, bool force) {
+    const SetterCall call(*this);
     const int code = denominator != 0 ? int(std::floor(std::log2(double(std::abs(denominator))))) - 1 : 1;
     if (code == PrimaryBeat && !force) return;
     PrimaryBeat = code;
@@ -440,6 +507,7 @@ void Preset::setPrimaryBeat(int denominator, bool force) {
 }
 
 void Preset::setFadeLength(long long fadeLength, bool force) {
+    const SetterCall call(*this);
     if (fadeLength - 1 == FadeLength && !force) return;
     FadeLength = fadeLength - 1;
     WRITE_THROUGH(setFadeLength(fadeLength), (*slotData)["FadeLength"] = FadeLength, (void)0);
@@ -447,12 +515,14 @@ void Preset::setFadeLength(long long fadeLength, bool force) {
 }
 
 void Preset::setAgingActive(bool active) {
+    const SetterCall call(*this);
     agingActive = active;
     WRITE_THROUGH(setAgingActive(active), flags().set("AgingActive", active), (void)0);
     log(QString("AgingActive: %1").arg(trueFalse(active)));
 }
 
 void Preset::setAgingUIValue(int value) {
+    const SetterCall call(*this);
     setAgingActive(value != 10);
     agingUIValue = value;
     WRITE_THROUGH(setAgingUIValue(value), (*slotData)["AgingUIValue"] = value, (void)0);
@@ -463,6 +533,7 @@ void Preset::setAgingUIValue(int value) {
 }
 
 void Preset::setVarispeedNote(int setting, int loopNum) {
+    const SetterCall call(*this);
     if (loopNum < 0 || loopNum > 1) throw diskio::ContractError("Varispeed loop index must be 0 or 1");
     if (setting == VarispeedNote[std::size_t(loopNum)]) return;
     VarispeedNote[std::size_t(loopNum)] = setting;
@@ -474,6 +545,7 @@ void Preset::setVarispeedNote(int setting, int loopNum) {
 }
 
 void Preset::setVarispeedExp(int setting, int loopNum) {
+    const SetterCall call(*this);
     if (loopNum < 0 || loopNum > 1) throw diskio::ContractError("Varispeed loop index must be 0 or 1");
     if (setting == VarispeedExp[std::size_t(loopNum)]) return;
     VarispeedExp[std::size_t(loopNum)] = setting;
@@ -485,6 +557,7 @@ void Preset::setVarispeedExp(int setting, int loopNum) {
 }
 
 void Preset::setVarispeedSettingsValid() {
+    const SetterCall call(*this);
     if (!slotData) throw diskio::ContractError("Preset has no slot header");
     VarispeedSettingsValid = 1;
     (*slotData)["VarispeedSettingsValid"] = 1;
@@ -493,6 +566,7 @@ void Preset::setVarispeedSettingsValid() {
 }
 
 void Preset::clearVarispeedSettingsValid() {
+    const SetterCall call(*this);
     if (!slotData) throw diskio::ContractError("Preset has no slot header");
     VarispeedSettingsValid = 0;
     (*slotData)["VarispeedSettingsValid"] = 0;
@@ -501,6 +575,7 @@ void Preset::clearVarispeedSettingsValid() {
 }
 
 void Preset::eraseAudio() {
+    const SetterCall call(*this);
     // Background readers of the loops wait until the erase is on the card.
     std::optional<CardAccess::Exclusive> hold;
     if (parentLooper) hold.emplace(parentLooper->cardAccess);

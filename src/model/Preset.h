@@ -65,14 +65,18 @@ class Preset : public QObject {
     void clearVarispeedSettingsValid();
     void setVarispeedSettingsValid();
 
-    // Writes the in-memory header to the slot; a failure is shown to the user and kept in memory.
-    // Returns whether the header reached the card.
+    // Writes the in-memory header to the slot through the card's write engine; a failure is shown to the
+    // user and kept in memory. When the card holds another header than this model last read or wrote (a
+    // change made elsewhere), nothing is written: once the setter that asked has finished, the preset is
+    // read again from the card (reloaded) and a popup says so. Returns whether the header reached the card.
     bool commit();
     void eraseAudio();
     // Reads the slot header again from the card and takes everything from it, writing nothing: after an
     // operation that rewrote the slot as a whole (a restore, a preset copied or imported). Emits
-    // titleChanged and audioChanged(-1). Failures of reading the card reach the caller.
+    // titleChanged, audioChanged(-1) and reloaded. Failures of reading the card reach the caller.
     void reloadFromCard();
+    // The same from a header in hand (one this model has just written), without reading the card.
+    void takeHeader(const NamedItems& header);
 
     // The loop-2 length factor: the multiplier shown to the user (1, 2, 3, 4, 6), or the stored
     // value as it is when the card holds one outside the table.
@@ -139,8 +143,27 @@ class Preset : public QObject {
     // or -1 for both loops.
     void audioAboutToChange(int loopIndex);
     void audioChanged(int loopIndex);
+    // The preset was read again from the card as a whole: everything shown of it may have changed.
+    void reloaded();
 
   private:
+    // Marks a setter's run: header writes after a change made elsewhere was found are held back until the
+    // outermost setter returns, which then takes the preset from the card.
+    class SetterCall {
+      public:
+        explicit SetterCall(Preset& p);
+        ~SetterCall();
+        SetterCall(const SetterCall&) = delete;
+        SetterCall& operator=(const SetterCall&) = delete;
+
+      private:
+        Preset& p_;
+    };
+    friend class SetterCall;
+    int setterDepth_ = 0;
+    bool changedElsewhere_ = false;
+    void takeCardAfterChangeElsewhere();
+
     bool gateOpen() const { return slotData.has_value() && !presetInitialization; }
     BitVector& flags() { return slotData->bits("Flags"); }
     NamedItems& loopRecord(int index) { return slotData->rec("Loop").at(index).rec(); }

@@ -2,12 +2,13 @@
 
 #include "CardAccess.h"
 #include "CardBackup.h"
+#include "CardFacts.h"
 #include "DiskSectorLayout.h"
 #include "Feedback.h"
 #include "LooperHW.h"
 #include "Preset.h"
+#include "StreamDigest.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,7 +37,7 @@ constexpr const char* FORMAT_NAME = "Vorendal preset";
 constexpr const char* DESCRIPTION_MEMBER = "preset.json";
 // preset.json is small; anything larger is not ours.
 constexpr zip_uint64_t MAX_DESCRIPTION_BYTES = 1 << 20;
-constexpr std::size_t CHUNK_BYTES = presettransfer::CHUNK_SECTORS * 512;
+constexpr std::size_t CHUNK_BYTES = presettransfer::CHUNK_SECTORS * LooperFormatConstants::SECTOR_SIZE;
 
 // The header fields that belong to the slot, not to the preset: never in the file.
 const std::set<std::string> SLOT_FIELDS = {"HEAD", "MBLength", "ThisAddress", "StartedAs", "Checksum"};
@@ -46,14 +47,6 @@ const std::set<std::string> SIGNED_FIELDS = {"VarispeedExp1", "VarispeedExp2", "
 
 QString memberName(int index) {
     return QString("loop-%1.raw").arg(index + 1);
-}
-
-void addBytes(QCryptographicHash& hash, const char* data, std::uint64_t size) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    hash.addData(QByteArrayView(data, qsizetype(size)));
-#else
-    hash.addData(data, int(size));
-#endif
 }
 
 QString zipErrorText(int code) {
@@ -137,8 +130,10 @@ struct LoopSource {
     Bytes current;
     std::size_t offset = 0;
     std::uint64_t total = 0;
-    QCryptographicHash hash{QCryptographicHash::Sha256};
+    Sha256 hash;
     QByteArray digest;
+    // The one fast digest of the same bytes, for a caller that reads the file back (a swap).
+    StreamDigest check;
     std::string error;
     ProgressReporter* progress = nullptr;
     std::uint64_t* done = nullptr;
@@ -185,6 +180,7 @@ zip_int64_t loopCallback(void* user, void* data, zip_uint64_t len, zip_source_cm
         s->offset = 0;
         s->total = 0;
         s->hash.reset();
+        s->check.reset();
         return 0;
     case ZIP_SOURCE_READ: {
         try {
@@ -201,9 +197,10 @@ zip_int64_t loopCallback(void* user, void* data, zip_uint64_t len, zip_source_cm
                 }
                 s->current = std::move(*next);
                 s->offset = 0;
-                addBytes(s->hash, reinterpret_cast<const char*>(s->current.data()), s->current.size());
+                s->hash.add(s->current);
+                s->check.add(s->current);
                 s->total += s->current.size();
-                if (s->done) *s->done += s->current.size() / 512;
+                if (s->done) *s->done += s->current.size() / LooperFormatConstants::SECTOR_SIZE;
                 if (s->progress && s->done) s->progress->setValue((long long)*s->done);
             }
         } catch (const std::exception& e) {
@@ -271,6 +268,7 @@ struct PresetFile::Archive {
     }
 
     // Streams a member, checking its size and hash as it goes; a difference ends the stream with an error.
+    // With an empty sha256 the caller checks the bytes itself.
     Generator<Bytes> read(zip_uint64_t index, std::uint64_t bytes, QByteArray sha256, QString what) {
         zip_file_t* f = zip_fopen_index(zip, index, 0);
         if (!f)
@@ -280,7 +278,8 @@ struct PresetFile::Archive {
             zip_file_t* f;
             ~Closer() { zip_fclose(f); }
         } closer{f};
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        Sha256 hash;
+        const bool hashing = !sha256.isEmpty();
         std::uint64_t total = 0;
         for (;;) {
             // One byte more than is left shows a member longer than preset.json says.
@@ -303,7 +302,7 @@ struct PresetFile::Archive {
                                         .arg(path, what)
                                         .arg(bytes));
             if (got == 0) break;
-            addBytes(hash, reinterpret_cast<const char*>(chunk.data()), chunk.size());
+            if (hashing) hash.add(chunk);
             const bool last = total == bytes;
             co_yield std::move(chunk);
             if (last) break;
@@ -318,14 +317,15 @@ struct PresetFile::Archive {
         if (zip_fread(f, &extra, 1) != 0)
             throw TransferError(
                 QString("%1: %2 holds more than the %3 bytes preset.json gives").arg(path, what).arg(bytes));
-        if (hash.result() != sha256)
+        if (hashing && hash.result() != sha256)
             throw TransferError(
                 QString("%1: %2 does not match its SHA-256 in preset.json; the file is damaged")
                     .arg(path, what));
     }
 };
 
-PresetFile::PresetFile(const QString& path, ProgressReporter* progress, bool readLoops)
+PresetFile::PresetFile(const QString& path, ProgressReporter* progress,
+                       const std::array<std::uint64_t, 2>* digests)
     : archive_(std::make_shared<Archive>()), path_(path) {
     archive_->path = path;
     auto refuse = [&](const QString& why) -> TransferError {
@@ -380,6 +380,8 @@ PresetFile::PresetFile(const QString& path, ProgressReporter* progress, bool rea
                          .arg(top.value("version").toVariant().toString())
                          .arg(FORMAT_VERSION));
     description_ = top.value("preset").toObject();
+    // The preset it was on its card, for its default title; anything else counts as not known.
+    content_.number = std::max(0, description_.value("number").toInt(0));
 
     // The header's preset fields, each in range.
     NamedItems header = DiskSectorLayout::makeZeroedSlotHeader();
@@ -419,9 +421,9 @@ PresetFile::PresetFile(const QString& path, ProgressReporter* progress, bool rea
         if (basePosition > 3)
             throw refuse(QString("%1 names base position %2; there are 3").arg(where).arg(basePosition));
         LoopContent& c = content_.loops[std::size_t(i)];
-        c.recorded = presettransfer::loopRecorded(header, i);
+        c.recorded = cardfacts::loopRecorded(header, i);
         c.length = loop.u32("Length");
-        c.bytes = presettransfer::loopSectors(header, i) * 512;
+        c.bytes = presettransfer::loopSectors(header, i) * LooperFormatConstants::SECTOR_SIZE;
         if (l.value("recorded").toBool(!c.recorded) != c.recorded)
             throw refuse(QString("%1 is %2 in the header but not in the description")
                              .arg(where, c.recorded ? "recorded" : "empty"));
@@ -437,7 +439,7 @@ PresetFile::PresetFile(const QString& path, ProgressReporter* progress, bool rea
         const QByteArray sha = QByteArray::fromHex(l.value("sha256").toString().toLatin1());
         if (sha.size() != 32) throw refuse(QString("%1 has no SHA-256").arg(where));
         hashes[std::size_t(i)] = sha;
-        totalSectors += c.bytes / 512;
+        totalSectors += c.bytes / LooperFormatConstants::SECTOR_SIZE;
     }
 
     // Every loop read once, its size and hash checked, before anything is written.
@@ -455,23 +457,31 @@ PresetFile::PresetFile(const QString& path, ProgressReporter* progress, bool rea
         const QByteArray sha = hashes[std::size_t(i)];
         const std::uint64_t bytes = c.bytes;
         const QString what = memberName(i);
-        c.open = [archive, index, bytes, sha, what] { return archive->read(index, bytes, sha, what); };
-        if (!readLoops) continue;
+        // Once the file is checked, its loops are read again only to be written: their fast digest,
+        // taken now, stands for the SHA-256, and the writer checks it.
+        c.open = [archive, index, bytes, what] { return archive->read(index, bytes, QByteArray(), what); };
+        if (digests) {
+            c.digest = (*digests)[std::size_t(i)];
+            continue;
+        }
         try {
-            for (auto chunks = c.open(); auto chunk = chunks.next();) {
-                done += chunk->size() / 512;
+            StreamDigest digest;
+            for (auto chunks = archive->read(index, bytes, sha, what); auto chunk = chunks.next();) {
+                digest.add(*chunk);
+                done += chunk->size() / LooperFormatConstants::SECTOR_SIZE;
                 if (progress) progress->setValue((long long)done);
             }
+            c.digest = digest.value();
         } catch (const TransferError& e) {
-            throw TransferError(e.text + "; nothing was written");
+            throw TransferError(e.kind, e.text + "; nothing was written");
         }
     }
 }
 
 PresetFile::~PresetFile() = default;
 
-void PresetFile::write(const PresetContent& content, const QJsonObject& description, const QString& path,
-                       ProgressReporter* progress) {
+std::array<std::uint64_t, 2> PresetFile::write(const PresetContent& content, const QJsonObject& description,
+                                               const QString& path, ProgressReporter* progress) {
     int code = 0;
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!z) throw TransferError(QString("cannot write %1: %2").arg(path, zipErrorText(code)));
@@ -479,7 +489,7 @@ void PresetFile::write(const PresetContent& content, const QJsonObject& descript
     DescriptionSource json;
     std::uint64_t done = 0, total = 0;
     for (const LoopContent& l : content.loops)
-        total += l.bytes / 512;
+        total += l.bytes / LooperFormatConstants::SECTOR_SIZE;
     if (progress) {
         progress->setLabel(QString("Writing %1...").arg(QFileInfo(path).fileName()));
         progress->nextTask();
@@ -541,6 +551,10 @@ void PresetFile::write(const PresetContent& content, const QJsonObject& descript
             if (!s.error.empty()) why = QString::fromLocal8Bit(s.error.c_str());
         throw fail(why + (QFileInfo::exists(path) ? "; the file that was there is unchanged" : ""));
     }
+    std::array<std::uint64_t, 2> digests{};
+    for (int i = 0; i < 2; ++i)
+        if (loops[std::size_t(i)].loop) digests[std::size_t(i)] = loops[std::size_t(i)].check.value();
+    return digests;
 }
 
 void PresetFile::exportPreset(LooperHW& looper, int number, const QString& card, const QString& path,

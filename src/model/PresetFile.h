@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 class LooperHW;
@@ -29,10 +31,11 @@ class PresetFile {
     static const char* const DIALOG_FILTER;
     static constexpr int FORMAT_VERSION = 1;
 
-    // Opens and checks a preset file whole (reading every loop once). Throws presettransfer::TransferError.
-    // With readLoops false the loops' sizes and hashes are checked only as they are read (a file this
-    // program has just written).
-    explicit PresetFile(const QString& path, ProgressReporter* progress = nullptr, bool readLoops = true);
+    // Opens and checks a preset file whole (reading every loop once, its size and SHA-256 checked).
+    // Throws presettransfer::TransferError. Given the loops' StreamDigests (a file this program has just
+    // written, see write), the loops are not read now: whoever writes them checks them against those.
+    explicit PresetFile(const QString& path, ProgressReporter* progress = nullptr,
+                        const std::array<std::uint64_t, 2>* digests = nullptr);
     ~PresetFile();
     PresetFile(const PresetFile&) = delete;
     PresetFile& operator=(const PresetFile&) = delete;
@@ -43,8 +46,10 @@ class PresetFile {
     const QJsonObject& description() const { return description_; }
 
     // Writes content (with the description of its preset) to path. Throws presettransfer::TransferError.
-    static void write(const presettransfer::PresetContent& content, const QJsonObject& description,
-                      const QString& path, ProgressReporter* progress = nullptr);
+    // Returns the StreamDigest of each loop's bytes as written (0 for a loop without audio).
+    static std::array<std::uint64_t, 2> write(const presettransfer::PresetContent& content,
+                                              const QJsonObject& description, const QString& path,
+                                              ProgressReporter* progress = nullptr);
     // Writes preset `number` of a card to path; holds the card's CardAccess::Exclusive while reading.
     static void exportPreset(LooperHW& looper, int number, const QString& card, const QString& path,
                              ProgressReporter* progress = nullptr);

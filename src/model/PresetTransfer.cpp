@@ -2,8 +2,11 @@
 
 #include "CardAccess.h"
 #include "CardBackup.h"
+#include "CardFacts.h"
 #include "CardRules.h"
+#include "CardWrite.h"
 #include "DiskErrors.h"
+#include "DiskSectorLayout.h"
 #include "Feedback.h"
 #include "Log.h"
 #include "LooperDisk.h"
@@ -25,12 +28,10 @@
 
 namespace presettransfer {
 
-TransferError::TransferError(const QString& t, QString staged)
-    : std::runtime_error(t.toStdString()), text(t), stagedFile(std::move(staged)) {}
+TransferError::TransferError(const QString& t, QString staged, Kind kind)
+    : OperationError(kind, t), stagedFile(std::move(staged)) {}
 
 namespace {
-
-constexpr std::uint64_t SECTOR = LooperFormatConstants::SECTOR_SIZE;
 
 QString what(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
@@ -50,36 +51,8 @@ void requirePreset(const LooperHW& looper, int number, const QString& card) {
                                     "%1 has presets 1 to %2")
                                 .arg(card)
                                 .arg(last));
-    if (number < 0 || number > last)
-        throw TransferError(
-            QString("there is no preset %1: %2 has presets 1 to %3").arg(number).arg(card).arg(last));
+    if (number < 0 || number > last) throw TransferError(cardrules::noSuchPresetText(number, card, last));
 }
-
-// What a written loop is compared with when it is read back: a 64-bit digest of two multiply-xor lanes over
-// 8-byte words, fast enough not to slow a write down (the card is checked against what was handed to it, not
-// against an adversary).
-class WriteDigest {
-  public:
-    void add(const std::uint8_t* p, std::uint64_t n) {
-        std::uint64_t i = 0;
-        for (; i + 16 <= n; i += 16) {
-            std::uint64_t w0, w1;
-            std::memcpy(&w0, p + i, 8);
-            std::memcpy(&w1, p + i + 8, 8);
-            a_ = (a_ ^ w0) * 0x9E3779B97F4A7C15ull;
-            b_ = (b_ ^ w1) * 0xC2B2AE3D27D4EB4Full;
-            a_ ^= a_ >> 29;
-            b_ ^= b_ >> 31;
-        }
-        for (; i < n; ++i)
-            a_ = (a_ ^ p[i]) * 0x100000001B3ull;
-        bytes_ += n;
-    }
-    bool operator==(const WriteDigest& o) const = default;
-
-  private:
-    std::uint64_t a_ = 0x243F6A8885A308D3ull, b_ = 0x13198A2E03707344ull, bytes_ = 0;
-};
 
 // Reads sectors [start, start + sectors) of a card chunk by chunk.
 Generator<Bytes> readSectors(LooperDisk& disk, std::uint64_t start, std::uint64_t sectors) {
@@ -90,35 +63,27 @@ Generator<Bytes> readSectors(LooperDisk& disk, std::uint64_t start, std::uint64_
     }
 }
 
-// Passes chunks on, hashing them and counting their bytes.
-Generator<Bytes> observed(Generator<Bytes> source, WriteDigest& hash, std::uint64_t& bytes) {
-    while (auto chunk = source.next()) {
-        hash.add(chunk->data(), chunk->size());
-        bytes += chunk->size();
-        co_yield std::move(*chunk);
-    }
-}
-
 QString loopText(int index, std::uint64_t frames) {
     return QString("loop %1 (%2)").arg(index + 1).arg(cardbackup::secondsText((long long)frames));
 }
 
 } // namespace
 
-bool loopRecorded(const NamedItems& h, int index) {
-    const std::uint32_t position = loopOf(h, index).u32("BasePosition");
-    return h.bits("Flags").get("AudioRec") != 0 && position > 0;
-}
-
 std::uint64_t loopSectors(const NamedItems& h, int index) {
-    if (!loopRecorded(h, index)) return 0;
-    return (std::uint64_t(loopOf(h, index).u32("Length")) + 127) / 128;
+    if (!cardfacts::loopRecorded(h, index)) return 0;
+    return cardfacts::sectorsCoveringSamples(cardfacts::loopLength(h, index));
 }
 
-NamedItems placedHeader(const NamedItems& preset, const NamedItems& slot) {
+NamedItems placedHeader(const NamedItems& preset, const NamedItems& slot, int from, int to) {
     NamedItems h = preset;
     for (const char* field : {"HEAD", "MBLength", "ThisAddress", "StartedAs"})
         h[field] = slot[field];
+    if (from > 0 && from != to) {
+        // The default title of the preset's own slot names that slot, not the preset.
+        Bytes own = bytesOf(QString("Preset %1").arg(from).toStdString());
+        own.resize(h.bytes("SlotName").size(), 0);
+        if (h.bytes("SlotName") == own) h["SlotName"] = Bytes(own.size(), 0);
+    }
     return h;
 }
 
@@ -128,15 +93,16 @@ PresetContent readFromCard(LooperHW& looper, int number, const QString& card) {
     PresetContent c;
     const Preset& p = *looper.Presets[std::size_t(number)];
     c.name = QString("preset %1 \"%2\" of %3").arg(number).arg(p.presetTitle, card);
+    c.number = number;
     try {
         c.header = disk.getSlotHeader(std::size_t(number));
         for (int i = 0; i < 2; ++i) {
             LoopContent& l = c.loops[std::size_t(i)];
-            l.recorded = loopRecorded(c.header, i);
+            l.recorded = cardfacts::loopRecorded(c.header, i);
             l.length = loopOf(c.header, i).u32("Length");
             if (!l.recorded) continue;
             const std::uint64_t sectors = loopSectors(c.header, i);
-            l.bytes = sectors * SECTOR;
+            l.bytes = sectors * LooperFormatConstants::SECTOR_SIZE;
             if (sectors == 0) continue;
             const std::optional<BaseExtent> layer = disk.getBaseLayer(std::size_t(number), i + 1);
             if (!layer || sectors > layer->capacity)
@@ -151,7 +117,7 @@ PresetContent readFromCard(LooperHW& looper, int number, const QString& card) {
     } catch (const TransferError&) {
         throw;
     } catch (const std::exception& e) {
-        throw TransferError(QString("cannot read %1: %2").arg(c.name, what(e)));
+        throw TransferError(OperationError::kindOf(e), QString("cannot read %1: %2").arg(c.name, what(e)));
     }
     return c;
 }
@@ -163,7 +129,7 @@ void checkFits(const PresetContent& c, const NamedItems& destination, const QStr
         const LoopContent& l = c.loops[std::size_t(i)];
         if (!l.recorded || l.bytes == 0) continue;
         // Frames of the whole sectors the loop takes: the layer must hold every one.
-        const long long frames = (long long)(l.bytes / 8);
+        const long long frames = (long long)(l.bytes / LooperFormatConstants::FRAME_BYTES);
         if (cardrules::checkLoopLength(limits, i + 1, frames) == cardrules::LoopFit::Fits) continue;
         throw TransferError(
             QString(
@@ -192,153 +158,118 @@ QString describe(const Preset& p) {
         .arg(p.presetTitle, loops.isEmpty() ? QString("no audio") : loops.join(", "));
 }
 
-void writePreset(LooperHW& looper, int number, const PresetContent& content, const Options& options,
-                 const QString& where) {
-    requirePreset(looper, number, where);
-    Preset& p = *looper.Presets[std::size_t(number)];
-    LooperDisk& disk = *looper.looperData;
-    ProgressReporter* progress = options.progress;
-    const QString target = QString("preset %1 of %2").arg(number).arg(where);
+namespace {
 
-    CardAccess::Exclusive hold(looper.cardAccess);
-    emit p.audioAboutToChange(-1);
-    // Whatever happens, the model takes the slot from the card again afterwards.
-    struct Reload {
-        Preset& p;
-        ~Reload() {
-            try {
-                p.reloadFromCard();
-            } catch (const std::exception& e) {
-                diskio::logLine(std::string("Reading preset ") + std::to_string(p.presetNum) +
-                                " back failed: " + e.what());
-                emit p.audioChanged(-1);
-            }
-        }
-    } reload{p};
-
-    // 1. Every check before the first write.
-    std::uint32_t first = 0;
-    Bytes previous;
-    NamedItems current;
-    std::array<std::optional<BaseExtent>, 2> oldBase;
-    try {
-        if (!disk.device().SafeToWrite() && !disk.isFormatted())
-            throw TransferError(QString("%1 is not open for writing; nothing was written").arg(where));
-        first = disk.getSlotHeaderSizeAndAddress(std::size_t(number)).u32("FirstSector");
-        previous = disk.readRawSectors(first, 1);
-        current = disk.getSlotHeader(std::size_t(number));
-        if (current.bits("Flags").get("AudioRec") != 0)
-            for (int i = 0; i < 2; ++i)
-                oldBase[std::size_t(i)] = disk.getBaseAddress(std::size_t(number), i + 1);
-    } catch (const TransferError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw TransferError(QString("cannot read %1: %2; nothing was written").arg(target, what(e)));
-    }
-    checkFits(content, current, target);
-    const NamedItems final = placedHeader(content.header, current);
-    NamedItems interim = final;
-    interim.bits("Flags").set("AudioRec", 0);
-    for (int i = 0; i < 2; ++i)
-        loopOf(interim, i)["Length"] = 0u;
-
-    // What has reached the card, to judge whether the previous header may come back.
-    bool touched = false;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> written; // (start, sectors)
-    auto fail = [&](const QString& why) {
-        if (!touched) throw TransferError(QString("%1; nothing was written").arg(why));
-        bool oldAudioIntact = true;
-        for (const auto& [start, sectors] : written)
-            for (const auto& old : oldBase)
-                if (old && sectors > 0 && start < old->start + old->length && old->start < start + sectors)
-                    oldAudioIntact = false;
-        try {
-            if (oldAudioIntact) {
-                disk.writeRawSectors(first, previous);
-            } else {
-                disk.writeSlotHeader(std::size_t(number), interim);
-            }
-            disk.flush();
-        } catch (const std::exception& e) {
-            throw TransferError(QString("%1; putting the header of %2 back failed too (%3): check the preset "
-                                        "before using it")
-                                    .arg(why, target, what(e)));
-        }
-        throw TransferError(oldAudioIntact
-                                ? QString("%1; %2 is as it was").arg(why, target)
-                                : QString("%1; %2 now holds the new settings but no audio").arg(why, target));
-    };
-
-    // 2. The preset's fields, no loop recorded.
-    try {
-        touched = true;
-        disk.writeSlotHeader(std::size_t(number), interim);
-    } catch (const std::exception& e) {
-        fail(QString("writing the header of %1 failed: %2").arg(target, what(e)));
-    }
-
-    // 3. Each loop's audio, flushed and verified.
+// A preset as the engine writes it onto slot `number`: its header placed on the slot, and each recorded
+// loop's audio from the content.
+cardwrite::Slot slotWrite(int number, const PresetContent& content, const NamedItems& current) {
+    cardwrite::Slot w;
+    w.slot = number;
+    w.header = placedHeader(content.header, current, content.number, number);
     for (int i = 0; i < 2; ++i) {
         const LoopContent& l = content.loops[std::size_t(i)];
         if (!l.recorded || l.bytes == 0) continue;
-        const std::uint64_t sectors = l.bytes / SECTOR;
-        const QString loopName = QString("loop %1 of %2").arg(i + 1).arg(target);
-        // Bytes handed to the card for this loop (a failed chunk included: it may be partly written).
-        std::uint64_t bytes = 0;
-        const std::size_t entry = written.size();
-        try {
-            const std::optional<BaseExtent> layer = disk.getBaseLayer(std::size_t(number), i + 1);
-            if (!layer) throw diskio::ContractError("the header names no layer for the loop");
-            written.push_back({layer->start, 0});
-            if (progress) {
-                progress->setLabel(QString("Writing loop %1 of preset %2...").arg(i + 1).arg(number));
-                progress->nextTask();
-                progress->setRange(0, (long long)sectors);
-            }
-            WriteDigest hash;
-            for (std::uint64_t v : disk.doBaseLayerWriteWithIterator(std::size_t(number), i + 1,
-                                                                     observed(l.open(), hash, bytes)))
-                if (progress) progress->setValue((long long)std::min(v, sectors));
-            written.back().second = (bytes + SECTOR - 1) / SECTOR;
-            if (bytes != l.bytes)
-                throw std::runtime_error(
-                    QString("%1 bytes came for it, not %2").arg(bytes).arg(l.bytes).toStdString());
-            if (!options.verify) {
-                disk.flush();
-                continue;
-            }
-            disk.dropCachedSectors(layer->start, sectors);
-            if (progress) {
-                progress->setLabel(QString("Verifying loop %1 of preset %2...").arg(i + 1).arg(number));
-                progress->nextTask();
-                progress->setRange(0, (long long)sectors);
-            }
-            WriteDigest back;
-            std::uint64_t pos = 0;
-            for (auto chunks = readSectors(disk, layer->start, sectors); auto chunk = chunks.next();) {
-                back.add(chunk->data(), chunk->size());
-                pos += chunk->size() / SECTOR;
-                if (progress) progress->setValue((long long)pos);
-            }
-            if (!(back == hash)) {
-                diskio::logLine("Verifying " + loopName.toStdString() +
-                                ": the card holds other bytes than were written");
-                fail(QString("%1 reads back from the card other than it was written").arg(loopName));
-            }
-        } catch (const TransferError&) {
-            throw;
-        } catch (const std::exception& e) {
-            if (written.size() > entry) written[entry].second = (bytes + SECTOR - 1) / SECTOR;
-            fail(QString("writing %1 failed: %2").arg(loopName, what(e)));
-        }
+        cardwrite::Audio a;
+        a.open = l.open;
+        a.sectors = l.bytes / LooperFormatConstants::SECTOR_SIZE;
+        a.digest = l.digest;
+        a.writeLabel = QString("Writing loop %1 of preset %2...").arg(i + 1).arg(number);
+        a.verifyLabel = QString("Verifying loop %1 of preset %2...").arg(i + 1).arg(number);
+        w.loops.push_back({i, std::move(a)});
     }
+    return w;
+}
 
-    // 4. Only now does the header claim the audio.
+// The slot header of preset `number` as the card holds it, for a write onto it. Throws TransferError.
+NamedItems currentHeader(LooperHW& looper, int number, const QString& target) {
     try {
-        disk.writeSlotHeader(std::size_t(number), final);
+        return looper.looperData->getSlotHeader(std::size_t(number));
     } catch (const std::exception& e) {
-        fail(QString("writing the header of %1 failed: %2").arg(target, what(e)));
+        throw TransferError(OperationError::kindOf(e, OperationError::Kind::Refused),
+                            QString("cannot read %1: %2; nothing was written").arg(target, what(e)));
     }
+}
+
+// What the user reads when the engine did not complete a write onto `target`.
+QString failureText(const cardwrite::WriteError& e, const QString& target) {
+    const QString why = e.kind == OperationError::Kind::VerifyMismatch
+                            ? QString("%1 reads back from the card other than it was written").arg(target)
+                            : QString("writing %1 failed: %2").arg(target, e.text);
+    if (!e.headerTouched) return QString("%1; nothing was written").arg(why);
+    if (!e.headerRestored)
+        return QString("%1; putting the header of %2 back failed too (%3): check the preset before using it")
+            .arg(why, target, e.restoreError);
+    return e.loopsEmptied ? QString("%1; %2 now holds the new settings but no audio").arg(why, target)
+                          : QString("%1; %2 is as it was").arg(why, target);
+}
+
+// Runs the engine over slots of one looper and takes every written preset from the card again afterwards,
+// whatever happened. targets names each slot for messages.
+void run(LooperHW& looper, const std::vector<cardwrite::Slot>& changes, const std::vector<QString>& targets,
+         const Options& options) {
+    std::vector<Preset*> presets;
+    for (const cardwrite::Slot& w : changes) {
+        presets.push_back(looper.Presets[std::size_t(w.slot)].get());
+        emit presets.back()->audioAboutToChange(-1);
+    }
+    struct Reload {
+        std::vector<Preset*>& presets;
+        ~Reload() {
+            for (Preset* p : presets) {
+                try {
+                    p->reloadFromCard();
+                } catch (const std::exception& e) {
+                    diskio::logLine(std::string("Reading preset ") + std::to_string(p->presetNum) +
+                                    " back failed: " + e.what());
+                    emit p->audioChanged(-1);
+                }
+            }
+        }
+    } reload{presets};
+    cardwrite::Options o;
+    o.verify = options.verify;
+    o.progress = options.progress;
+    try {
+        looper.cardWrite.write(changes, o);
+    } catch (const cardwrite::WriteError& e) {
+        QString target;
+        for (std::size_t k = 0; k < changes.size(); ++k)
+            if (changes[k].slot == e.slot) target = targets[k];
+        TransferError error(e.kind, failureText(e, target));
+        error.completed = e.completed;
+        throw error;
+    } catch (const cardwrite::ChangedElsewhere& e) {
+        QString target;
+        for (std::size_t k = 0; k < changes.size(); ++k)
+            if (changes[k].slot == e.slot) target = targets[k];
+        throw TransferError(e.kind,
+                            QString("%1 was changed on the card by another program or by the looper since "
+                                    "it was read here; nothing was written")
+                                .arg(target));
+    } catch (const TransferError&) {
+        throw;
+    } catch (const OperationError& e) {
+        throw TransferError(e.kind, e.text);
+    } catch (const std::exception& e) {
+        throw TransferError(OperationError::kindOf(e, OperationError::Kind::Refused),
+                            QString("%1; nothing was written").arg(what(e)));
+    }
+}
+
+QString targetName(int number, const QString& where) {
+    return QString("preset %1 of %2").arg(number).arg(where);
+}
+
+} // namespace
+
+void writePreset(LooperHW& looper, int number, const PresetContent& content, const Options& options,
+                 const QString& where) {
+    requirePreset(looper, number, where);
+    const QString target = targetName(number, where);
+    CardAccess::Exclusive hold(looper.cardAccess);
+    const NamedItems current = currentHeader(looper, number, target);
+    checkFits(content, current, target);
+    run(looper, {slotWrite(number, content, current)}, {target}, options);
 }
 
 void copyPreset(LooperHW& from, int source, const QString& fromCard, LooperHW& to, int destination,
@@ -352,18 +283,35 @@ void copyPreset(LooperHW& from, int source, const QString& fromCard, LooperHW& t
 }
 
 void movePreset(LooperHW& looper, int source, int destination, const QString& card, const Options& options) {
+    if (source == destination)
+        throw TransferError(QString("preset %1 cannot be moved onto itself").arg(source));
+    requirePreset(looper, destination, card);
     CardAccess::Exclusive hold(looper.cardAccess);
-    copyPreset(looper, source, card, looper, destination, card, options);
-    Preset& p = *looper.Presets[std::size_t(source)];
-    emit p.audioAboutToChange(-1);
-    const std::uint64_t before = feedback::popupCount();
-    cardrules::erasePresetAudio(p);
-    emit p.audioChanged(-1);
-    if (feedback::popupCount() != before)
-        throw TransferError(QString("preset %1 was copied onto preset %2 of %3, but erasing preset %1 failed")
-                                .arg(source)
-                                .arg(destination)
-                                .arg(card));
+    const PresetContent content = readFromCard(looper, source, card);
+    const QString target = targetName(destination, card);
+    const NamedItems current = currentHeader(looper, destination, target);
+    checkFits(content, current, target);
+    // The copy, then the source erased as the erase the user starts leaves it: one change.
+    cardwrite::Slot erase;
+    erase.slot = source;
+    erase.header = cardrules::erasedHeader(content.header);
+    try {
+        run(looper, {slotWrite(destination, content, current), erase}, {target, targetName(source, card)},
+            options);
+    } catch (const TransferError& e) {
+        if (std::find(e.completed.begin(), e.completed.end(), destination) != e.completed.end()) {
+            TransferError error(e.kind,
+                                QString("preset %1 was copied onto preset %2 of %3, but erasing preset %1 "
+                                        "failed: %4")
+                                    .arg(source)
+                                    .arg(destination)
+                                    .arg(card)
+                                    .arg(e.text));
+            error.completed = e.completed;
+            throw error;
+        }
+        throw;
+    }
 }
 
 QString keepFolderFor(const Options& options) {
@@ -401,19 +349,15 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
     requirePreset(looper, a, card);
     requirePreset(looper, b, card);
     CardAccess::Exclusive hold(looper.cardAccess);
-    LooperDisk& disk = *looper.looperData;
 
     // Both directions are checked before anything is written.
     const PresetContent first = readFromCard(looper, a, card);
     const PresetContent second = readFromCard(looper, b, card);
-    try {
-        checkFits(first, disk.getSlotHeader(std::size_t(b)), QString("preset %1 of %2").arg(b).arg(card));
-        checkFits(second, disk.getSlotHeader(std::size_t(a)), QString("preset %1 of %2").arg(a).arg(card));
-    } catch (const TransferError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw TransferError(QString("cannot read %1: %2; nothing was written").arg(card, what(e)));
-    }
+    const QString targetA = targetName(a, card), targetB = targetName(b, card);
+    const NamedItems headerA = currentHeader(looper, a, targetA);
+    const NamedItems headerB = currentHeader(looper, b, targetB);
+    checkFits(first, headerB, targetB);
+    checkFits(second, headerA, targetA);
 
     PrivateTempDir tmp(QStringLiteral("vorendal-swap"));
     if (!tmp.isValid())
@@ -422,25 +366,30 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
     const QString staged =
         QDir(tmp.path()).filePath(QString("preset-%1.%2").arg(a).arg(PresetFile::EXTENSION));
     if (options.progress) options.progress->setLabel(QString("Setting preset %1 aside...").arg(a));
-    PresetFile::write(first, cardbackup::describePreset(*looper.Presets[std::size_t(a)]), staged,
-                      options.progress);
+    // The file keeps each loop's digest as it is written: its loops are checked against it as they go back
+    // onto the card, not read twice.
+    const std::array<std::uint64_t, 2> digests = PresetFile::write(
+        first, cardbackup::describePreset(*looper.Presets[std::size_t(a)]), staged, options.progress);
+    const PresetFile file(staged, options.progress, &digests);
+    PresetContent setAside = file.content();
+    setAside.number = a;
 
-    // Where the preset set aside belongs should the swap stop: preset a until b's preset is on it, then b.
-    int home = a;
     try {
-        writePreset(looper, a, second, options, card);
-        home = b;
-        // The file was written a moment ago: its loops are checked as they are read, not read twice.
-        const PresetFile file(staged, options.progress, false);
-        writePreset(looper, b, file.content(), options, card);
+        // b's preset onto a, then the one set aside onto b: one change.
+        run(looper, {slotWrite(a, second, headerA), slotWrite(b, setAside, headerB)}, {targetA, targetB},
+            options);
     } catch (const TransferError& e) {
+        // Where the preset set aside belongs: preset a until b's preset is complete on it, then b.
+        const bool aDone = std::find(e.completed.begin(), e.completed.end(), a) != e.completed.end();
+        const int home = aDone ? b : a;
         const QString kept = keepStaged(staged, options, a);
         if (kept.isEmpty())
             throw TransferError(
                 QString("%1. The swap stopped part-way, and preset %2 as it was could not be kept "
                         "outside the temporary folder")
                     .arg(e.text)
-                    .arg(a));
+                    .arg(a),
+                QString(), e.kind);
         throw TransferError(
             QString("%1. The swap stopped part-way; preset %2 as it was is kept in %3: put it on "
                     "preset %4 with 'vorendal-card import %5 %4 %3' (or Import Preset... in the "
@@ -450,7 +399,7 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
                 .arg(kept)
                 .arg(home)
                 .arg(card),
-            kept);
+            kept, e.kind);
     }
 }
 

@@ -6,24 +6,28 @@
 // into the destination's own layer for the preset's multiplier. The slots-info block is never written, and
 // the Blank Canvas (preset 0) is neither a source nor a destination.
 //
-// A preset is written in the order a loop is loaded, so that no failure or power cut leaves a header that
-// claims audio the card does not hold: every check first (the preset fits each loop's layer in the
-// destination), then the destination header with the preset's fields but no loop recorded, then each
-// loop's audio (flushed and, when asked, read back and compared), then the final header. A failure after
-// the first write puts the slot's previous header back when its audio is untouched, and otherwise leaves
-// the slot holding the new settings with no audio.
+// Every write goes through the card's write engine (CardWrite), in the order a loop is loaded, so that no
+// failure or power cut leaves a header that claims audio the card does not hold: every check first (the
+// preset fits each loop's layer in the destination), then the destination header with the preset's fields
+// but no loop recorded, then each loop's audio (flushed and, when asked, read back and compared), then the
+// final header. A failure after the first write puts the slot's previous header back when its audio is
+// untouched, and otherwise leaves the slot holding the new settings with no audio. A preset whose title is
+// its own slot's default ("Preset 3") takes the destination's default.
 #pragma once
 
 #include "Bytes.h"
 #include "Generator.h"
 #include "NamedItems.h"
+#include "OperationError.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 class LooperHW;
 class Preset;
@@ -32,12 +36,14 @@ class ProgressReporter;
 namespace presettransfer {
 
 // A copy, move, swap, export or import that was refused or failed; text is what the user reads.
-class TransferError : public std::runtime_error {
+class TransferError : public OperationError {
   public:
-    explicit TransferError(const QString& text, QString stagedFile = QString());
-    QString text;
+    explicit TransferError(const QString& text, QString stagedFile = QString(), Kind kind = Kind::Refused);
+    TransferError(Kind kind, const QString& text) : TransferError(text, QString(), kind) {}
     // A swap that failed part-way keeps the preset it had set aside here (empty when none was kept).
     QString stagedFile;
+    // The presets written completely before the failure (a move's copy, a swap's first half).
+    std::vector<int> completed;
 };
 
 // Sectors read or written at a time: 1 MiB.
@@ -50,21 +56,24 @@ struct LoopContent {
     std::uint64_t bytes = 0;  // the base's bytes: every sector the Length touches
     // The bytes, chunk by chunk (whole sectors); may be called more than once.
     std::function<Generator<Bytes>()> open;
+    // When known (a file this program has just written), the StreamDigest of the bytes: they are checked
+    // against it as they go to the card instead of being read twice.
+    std::optional<std::uint64_t> digest;
 };
 
 struct PresetContent {
     NamedItems header; // a slot header; only its preset fields are used
     std::array<LoopContent, 2> loops;
-    QString name; // for messages: "preset 3 \"Intro\" of ./card.img"
+    QString name;   // for messages: "preset 3 \"Intro\" of ./card.img"
+    int number = 0; // the preset it was, when known (0: not known)
 };
 
-// Whether a loop (index 0 or 1) holds audio by its header: AudioRec set and a base position named.
-bool loopRecorded(const NamedItems& header, int index);
 // The sectors of a recorded loop's base: its Length in samples, a partial last sector counted.
 std::uint64_t loopSectors(const NamedItems& header, int index);
-// The header `preset` placed on the slot whose header is `slot`: the preset's fields with the slot's own
-// HEAD, MBLength, ThisAddress and StartedAs.
-NamedItems placedHeader(const NamedItems& preset, const NamedItems& slot);
+// The header `preset` (preset `from`, 0 when not known) placed on slot `to`, whose header is `slot`: the
+// preset's fields with the slot's own HEAD, MBLength, ThisAddress and StartedAs. A title that is the
+// default of its own slot ("Preset 3" from preset 3) is left empty, so the preset shows the destination's.
+NamedItems placedHeader(const NamedItems& preset, const NamedItems& slot, int from = 0, int to = 0);
 
 // The preset `number` of a card, its loops read from the card when asked. Throws TransferError.
 PresetContent readFromCard(LooperHW& looper, int number, const QString& card);

@@ -1,6 +1,8 @@
 // The preview's sample stream: card chunks in, endlessly repeated frames of the output's format out.
 #include "PreviewSource.h"
 
+#include "CardFacts.h"
+
 #include <QMetaObject>
 #include <QThread>
 
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint64_t CARD_FRAME_BYTES = 8; // two 32-bit samples
+constexpr std::uint64_t CARD_FRAME_BYTES = LooperFormatConstants::FRAME_BYTES;
 
 } // namespace
 
@@ -42,7 +44,7 @@ PreviewSource::PreviewSource(LooperDisk& disk, CardAccess& access, const Loop& l
                              std::uint64_t chunkSectors, QObject* parent)
     : QIODevice(parent), disk_(disk), access_(access), extent_(loop.extent), format_(format),
       scale_(scaleFor(loop.absMaxVal)),
-      frames_(std::min(loop.frames, loop.extent.capacity * FRAMES_PER_SECTOR)),
+      frames_(std::min(loop.frames, loop.extent.capacity * LooperFormatConstants::FRAMES_PER_SECTOR)),
       chunkSectors_(std::max<std::uint64_t>(chunkSectors, 1)) {
     // Unbuffered: QIODevice would otherwise read ahead in blocks of its own size.
     QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -77,11 +79,13 @@ PreviewSource::Turn PreviewSource::nextChunk() {
     }
     const CardAccess::Chunk turn(access_, std::try_to_lock);
     if (!turn.acquired()) return Turn::Held;
-    const std::uint64_t frames = std::min(chunkSectors_ * FRAMES_PER_SECTOR, frames_ - next);
-    const std::uint64_t sectors = (frames + FRAMES_PER_SECTOR - 1) / FRAMES_PER_SECTOR;
+    const std::uint64_t frames =
+        std::min(chunkSectors_ * LooperFormatConstants::FRAMES_PER_SECTOR, frames_ - next);
+    const std::uint64_t sectors = cardfacts::sectorsCoveringSamples(frames * LooperFormatConstants::CHANNELS);
     QString problem;
     try {
-        chunk_ = disk_.readRawSectors(extent_.start + next / FRAMES_PER_SECTOR, sectors);
+        chunk_ =
+            disk_.readRawSectors(extent_.start + next / LooperFormatConstants::FRAMES_PER_SECTOR, sectors);
         ++cardReads_;
         if (chunk_.size() < frames * CARD_FRAME_BYTES)
             problem = QStringLiteral("the card returned too few bytes");

@@ -15,6 +15,7 @@
 #include "Bytes.h"
 #include "CardAccess.h"
 #include "LooperDisk.h"
+#include "LooperFormatConstants.h"
 
 #include <QIODevice>
 #include <QString>
@@ -36,9 +37,8 @@ class PreviewSource : public QIODevice {
         std::uint32_t absMaxVal = 0; // the loop's recorded peak (see scaleFor)
     };
 
-    static constexpr int CHANNELS = 2;
-    static constexpr int SAMPLE_RATE = 44100;
-    static constexpr std::uint64_t FRAMES_PER_SECTOR = 64;
+    static constexpr int CHANNELS = LooperFormatConstants::CHANNELS;
+    static constexpr int SAMPLE_RATE = int(LooperFormatConstants::SAMPLE_RATE);
     static constexpr std::uint64_t DEFAULT_CHUNK_SECTORS = 64;
     // Card samples are 24-bit values (16-bit sources are shifted up into that range): 2^23 is full scale.
     static constexpr std::int32_t FULL_SCALE = 8388608;

@@ -77,10 +77,10 @@ Bytes convert32bitArrayTo24bitString(std::span<const std::int32_t> data) {
 }
 
 void applySectorRule(SampleArray& samples) {
-    const std::size_t remainder = (samples.size() * CARD_SAMPLE_BYTES) % SECTOR_BYTES;
+    const std::size_t remainder = (samples.size() * CARD_SAMPLE_BYTES) % LooperFormatConstants::SECTOR_SIZE;
     if (remainder == 0) return;
-    const std::size_t pack = SECTOR_BYTES - remainder;
-    if (pack < SECTOR_BYTES / 2)
+    const std::size_t pack = LooperFormatConstants::SECTOR_SIZE - remainder;
+    if (pack < LooperFormatConstants::SECTOR_SIZE / 2)
         samples.resize(samples.size() + pack / CARD_SAMPLE_BYTES, 0);
     else
         samples.resize(samples.size() - remainder / CARD_SAMPLE_BYTES);

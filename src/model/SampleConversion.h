@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Bytes.h"
+#include "LooperFormatConstants.h"
 
 #include <cstdint>
 #include <span>
@@ -17,8 +18,7 @@ namespace sampleconv {
 
 using SampleArray = std::vector<std::int32_t>;
 
-inline constexpr std::size_t SECTOR_BYTES = 512;
-inline constexpr std::size_t CARD_SAMPLE_BYTES = 4;
+inline constexpr std::size_t CARD_SAMPLE_BYTES = LooperFormatConstants::SAMPLE_BYTES;
 
 // Packed 3-byte little-endian values, sign-extended, not shifted. The length must be a multiple of 3
 // (std::invalid_argument otherwise).

@@ -66,11 +66,13 @@ class WaveWriter {
     WaveWriter& operator=(const WaveWriter&) = delete;
 
     // Creates or replaces the file. sampleWidth is in bytes (2, 3 or 4).
-    void create(const std::string& path, int channels = 2, int frameRate = 44100, int sampleWidth = 3);
+    void create(const std::string& path, int channels = 2,
+                int frameRate = int(LooperFormatConstants::SAMPLE_RATE), int sampleWidth = 3);
     // Writes into an open, seekable device instead (a QSaveFile, so that a failed save leaves the file it
     // was to replace untouched); the device must outlive close(). Nothing is committed here: the caller
     // commits the QSaveFile after close() has completed the header.
-    void create(QIODevice& device, int channels = 2, int frameRate = 44100, int sampleWidth = 3);
+    void create(QIODevice& device, int channels = 2, int frameRate = int(LooperFormatConstants::SAMPLE_RATE),
+                int sampleWidth = 3);
     bool isOpen() const { return file_ != nullptr; }
     // Appends whole frames of little-endian sample bytes.
     void writeRawFrames(ByteView frames);

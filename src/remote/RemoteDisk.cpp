@@ -1,6 +1,7 @@
 #include "RemoteDisk.h"
 
 #include "DiskErrors.h"
+#include "LooperFormatConstants.h"
 #include "SharedSecret.h"
 #include "XmlRpcText.h"
 
@@ -73,7 +74,7 @@ xmlrpc_c::value sectorNumber(std::uint64_t n) {
 
 Bytes RemoteDisk::readData(std::uint64_t start, std::uint64_t count) {
     Bytes out;
-    out.reserve(count * 512);
+    out.reserve(count * LooperFormatConstants::SECTOR_SIZE);
     do {
         const std::uint64_t n = std::min(count, MAX_SECTORS_PER_CALL);
         xmlrpc_c::paramList params;
@@ -81,10 +82,10 @@ Bytes RemoteDisk::readData(std::uint64_t start, std::uint64_t count) {
         params.add(sectorNumber(n));
         const std::vector<unsigned char> chunk =
             xmlrpc_c::value_bytestring(impl_->call("readData", params)).vectorUcharValue();
-        if (chunk.size() != n * 512)
+        if (chunk.size() != n * LooperFormatConstants::SECTOR_SIZE)
             throw diskio::IOError(EIO, "Sector server answered readData with " +
                                            std::to_string(chunk.size()) + " bytes instead of " +
-                                           std::to_string(n * 512));
+                                           std::to_string(n * LooperFormatConstants::SECTOR_SIZE));
         out.insert(out.end(), chunk.begin(), chunk.end());
         start += n;
         count -= n;
@@ -93,12 +94,12 @@ Bytes RemoteDisk::readData(std::uint64_t start, std::uint64_t count) {
 }
 
 void RemoteDisk::writeData(std::uint64_t start, ByteView data) {
-    const std::size_t perCall = MAX_SECTORS_PER_CALL * 512;
+    const std::size_t perCall = MAX_SECTORS_PER_CALL * LooperFormatConstants::SECTOR_SIZE;
     std::size_t done = 0;
     do {
         const std::size_t n = std::min(data.size() - done, perCall);
         xmlrpc_c::paramList params;
-        params.add(xmlrpc_c::value_string(std::to_string(start + done / 512)));
+        params.add(xmlrpc_c::value_string(std::to_string(start + done / LooperFormatConstants::SECTOR_SIZE)));
         params.add(xmlrpc_c::value_bytestring(
             std::vector<unsigned char>(data.begin() + done, data.begin() + done + n)));
         impl_->call("writeData", params);

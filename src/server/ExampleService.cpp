@@ -61,7 +61,7 @@ ExampleService::ExampleService(ValidDisks disks, bool& quit, bool recordSize)
     disk = std::make_unique<PhysicalDisk>(validDisks.front().first);
     if (recordSize) disk->setSize(validDisks.front().second);
     const std::int64_t size = disk->getSize();
-    sectors_ = size > 0 ? std::uint64_t(size) / SECTOR_SIZE_BYTES : 0;
+    sectors_ = size > 0 ? std::uint64_t(size) / LooperFormatConstants::SECTOR_SIZE : 0;
     diskio::logLine(disk->toString());
 }
 
@@ -96,12 +96,12 @@ Bytes ExampleService::readData(std::uint64_t start, std::uint64_t count) {
 
 bool ExampleService::writeData(std::uint64_t start, ByteView data) {
     PhysicalDisk& d = open();
-    if (data.size() % SECTOR_SIZE_BYTES != 0)
+    if (data.size() % LooperFormatConstants::SECTOR_SIZE != 0)
         throw ServiceFault(FAULT_BAD_PARAMETERS, "Data of " + std::to_string(data.size()) +
                                                      " bytes is not a whole number of sectors");
     if (!d.SafeToWrite())
         throw diskio::ContractError("Write refused: " + d.toString() + " is not open for writing");
-    checkRange(start, data.size() / SECTOR_SIZE_BYTES);
+    checkRange(start, data.size() / LooperFormatConstants::SECTOR_SIZE);
     d.writeData(start, data);
     return true;
 }

@@ -68,6 +68,11 @@ bool LController::guard(const QString& title, const std::function<void()>& actio
 
 void LController::reportEscapedError(const QString& title, const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), error.what());
+    // A long operation words its own failure: the one place the window shows it.
+    if (const auto* operation = dynamic_cast<const OperationError*>(&error)) {
+        feedback::report(*operation, title);
+        return;
+    }
     createPopup(title, describeCardFault(error));
 }
 

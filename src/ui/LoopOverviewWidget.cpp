@@ -1,5 +1,6 @@
 #include "LoopOverviewWidget.h"
 
+#include "CardFacts.h"
 #include "CardRules.h"
 #include "OverviewThumbnail.h"
 #include "UiFonts.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double FRAMES_PER_SECOND = 44100.0;
 // The size of a QToolButton with a small icon: the play button's place is kept free while it has none.
 constexpr int CONTROLS_SIZE = 26;
 
@@ -66,7 +66,7 @@ void LoopOverviewWidget::setDurationDim(bool dim) {
 }
 
 void LoopOverviewWidget::showDuration(std::uint64_t frames) {
-    durationLabel->setText(cardrules::durationText(double(frames) / FRAMES_PER_SECOND));
+    durationLabel->setText(cardrules::durationText(cardfacts::secondsOfFrames(double(frames))));
     setDurationDim(false);
 }
 

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -59,5 +60,15 @@ MeasureMidi::MeasureMidi(Preset* preset, int, bool reducedFunctions, QWidget* pa
         controller.guard(title, [&] { preset->setPrimaryBeat(denominator); });
     });
 
+    // A preset read again from the card (after a change made elsewhere) shows what the card holds.
+    connect(preset, &Preset::reloaded, this, &MeasureMidi::showPreset);
+
     if (reducedFunctions) setEnabled(false);
+}
+
+void MeasureMidi::showPreset() {
+    const QSignalBlocker measures(measuresIn), beats(beatsIn), denominator(primaryBeat);
+    measuresIn->setValue(int(preset->MeasuresIn));
+    beatsIn->setValue(preset->BeatsIn);
+    primaryBeat->setValue(1 << std::clamp(preset->PrimaryBeat + 1, 0, 30));
 }

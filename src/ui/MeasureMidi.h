@@ -1,6 +1,6 @@
 // The MIDI settings of one preset: the number of measures of loop 1 and the MIDI time signature. Every
 // change goes straight to the preset, which writes its slot header; the widget keeps no state of its own and
-// is not refreshed from the model after it is built.
+// is refreshed from the model only when the preset is read again from the card.
 #pragma once
 
 #include <QWidget>
@@ -27,4 +27,7 @@ class MeasureMidi : public QWidget {
     LSpinBox* beatsIn = nullptr;
     QLabel* slash = nullptr;
     LSpinBox* primaryBeat = nullptr;
+
+    // Shows the preset's values (without writing them back).
+    void showPreset();
 };

@@ -91,6 +91,12 @@ PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(
     // The erase first, then the buttons are re-evaluated whatever the answer was.
     connect(eraseButton, &QPushButton::clicked, this, &PresetBox::erasePresetAudio);
     connect(eraseButton, &QPushButton::clicked, audioWidget, &LPresetAudioWidget::updateAudioWidget);
+    // Read again from the card: the title and the buttons follow (the MIDI settings and the overviews
+    // follow by themselves).
+    connect(preset, &Preset::reloaded, this, [this] {
+        showTitle();
+        audioWidget->updateAudioWidget();
+    });
 }
 
 void PresetBox::showTitle() {

@@ -69,9 +69,8 @@ TEST_P(ListCommand, ListsLoopersAndNamesTheDeniedOnes) {
                                                        {"sdc", (dir / "blank.img").string()},
                                                        {"sdd", (dir / "small.img").string()}};
     ListedDevices devices(GetParam().devices);
-    TerminalPopups popups;
     std::ostringstream out, err;
-    cardtool::Context ctx{out, err, popups, false, {}};
+    cardtool::Context ctx{out, err, false, {}};
     ctx.discovery.enumerator = &devices;
     ctx.discovery.opener = [&](const std::string& name) -> std::unique_ptr<PhysicalDisk> {
         if (name == "sde") throw diskio::IOError(EACCES, "/dev/sde: Permission denied");

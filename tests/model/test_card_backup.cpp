@@ -141,7 +141,7 @@ TEST_F(BackupTest, AnExistingFolderIsRefusedAndLeftAlone) {
         FAIL() << "an existing folder was used";
     } catch (const BackupError& e) {
         EXPECT_EQ(e.text, dir + " already exists; backup makes a new folder");
-        EXPECT_FALSE(e.afterPopup);
+        EXPECT_EQ(e.kind, OperationError::Kind::Refused);
     }
     EXPECT_EQ(listing(dir), QStringList{"mine.txt 4"});
 }
@@ -175,12 +175,13 @@ TEST_F(BackupTest, ALoopThatCannotBeSavedLeavesNoFolder) {
         makeBackup(conn, dir);
         FAIL() << "the backup went through";
     } catch (const BackupError& e) {
-        EXPECT_EQ(e.text, "preset 3 loop 2 could not be saved");
-        EXPECT_TRUE(e.afterPopup);
-        EXPECT_EQ(e.popupContext, "") << "the popup says it all";
+        // The error carries why: the card could not be read there.
+        EXPECT_TRUE(e.text.startsWith("preset 3 loop 2 could not be saved: Saving loop 2 of "))
+            << e.text.toStdString();
+        EXPECT_TRUE(e.text.contains("no file was left behind")) << e.text.toStdString();
+        EXPECT_EQ(e.kind, OperationError::Kind::DeviceIO);
     }
-    ASSERT_EQ(popups.shown.size(), 1u);
-    EXPECT_EQ(popups.shown[0].title, "Save Audio Error");
+    EXPECT_TRUE(popups.shown.empty()) << shownPopups();
     EXPECT_FALSE(QFileInfo::exists(dir));
 }
 
@@ -301,7 +302,7 @@ TEST_P(RestoreRefused, BeforeAnythingIsWritten) {
     } catch (const BackupError& e) {
         const QString message = c.message;
         EXPECT_EQ(e.text, message.contains("%1") ? message.arg(dir) : message);
-        EXPECT_FALSE(e.afterPopup);
+        EXPECT_EQ(e.kind, OperationError::Kind::Refused);
     }
     EXPECT_EQ(cardHash(), before);
 }
@@ -340,13 +341,14 @@ TEST_F(BackupTest, AFailedStepStopsTheRestoreThere) {
         applyRestore(conn, plan);
         FAIL() << "the restore went through";
     } catch (const BackupError& e) {
-        const QString stopped = "the restore stopped at preset 3, and the card holds only part of the backup";
-        EXPECT_EQ(e.text, stopped);
-        EXPECT_TRUE(e.afterPopup);
-        EXPECT_EQ(e.popupContext, stopped);
+        // The error says where the restore stopped and why, in the words of the load's own message.
+        const QString stopped =
+            "the restore stopped at preset 3, and the card holds only part of the backup: "
+            "Load Audio Error: The file could not be read as audio:";
+        EXPECT_TRUE(e.text.startsWith(stopped)) << e.text.toStdString();
+        EXPECT_EQ(e.kind, OperationError::Kind::Conversion);
     }
-    ASSERT_EQ(popups.shown.size(), 1u);
-    EXPECT_EQ(popups.shown[0].title, "Load Audio Error");
+    EXPECT_TRUE(popups.shown.empty()) << shownPopups();
     EXPECT_EQ(preset(1).presetTitle, "Verse");
     EXPECT_TRUE(preset(1).loopRec[1]);
     EXPECT_EQ(preset(3).presetTitle, "Bridge") << "the preset's settings come before its loops";

@@ -28,12 +28,14 @@ class SlotCapacity : public CardRulesTest, public ::testing::WithParamInterface<
 TEST_P(SlotCapacity, FollowsTheLayerGeometry) {
     const auto& c = GetParam();
     const LoopLimits limits = cardrules::loopLimits(ModelCard::SLOT_MB, c.multiplier);
-    EXPECT_EQ(limits.longest, 16 * cardrules::FRAMES_PER_MB);
-    EXPECT_EQ(limits.loop1, c.loop1MB * cardrules::FRAMES_PER_MB);
-    EXPECT_EQ(limits.loop2, c.loop2MB * cardrules::FRAMES_PER_MB);
-    EXPECT_EQ(cardrules::loopCapacity(limits, 1), c.loop1MB * cardrules::FRAMES_PER_MB);
+    EXPECT_EQ(limits.longest, 16 * (long long)LooperFormatConstants::FRAMES_PER_MB);
+    EXPECT_EQ(limits.loop1, c.loop1MB * (long long)LooperFormatConstants::FRAMES_PER_MB);
+    EXPECT_EQ(limits.loop2, c.loop2MB * (long long)LooperFormatConstants::FRAMES_PER_MB);
+    EXPECT_EQ(cardrules::loopCapacity(limits, 1),
+              c.loop1MB * (long long)LooperFormatConstants::FRAMES_PER_MB);
     // No loop holds more than loop 1 can with x1.
-    EXPECT_EQ(cardrules::loopCapacity(limits, 2), std::min(c.loop2MB, 16LL) * cardrules::FRAMES_PER_MB);
+    EXPECT_EQ(cardrules::loopCapacity(limits, 2),
+              std::min(c.loop2MB, 16LL) * (long long)LooperFormatConstants::FRAMES_PER_MB);
 
     // The same as the layers the card lays out for that multiplier.
     ModelCard card(2);
@@ -41,8 +43,8 @@ TEST_P(SlotCapacity, FollowsTheLayerGeometry) {
     auto hw = card.open();
     const auto layers = hw->looperData->getLayerStartAddresses(1, c.multiplier);
     ASSERT_EQ(layers.size(), 6u);
-    EXPECT_EQ(limits.loop1, (long long)layers[0].sizeMB * cardrules::FRAMES_PER_MB);
-    EXPECT_EQ(limits.loop2, (long long)layers[3].sizeMB * cardrules::FRAMES_PER_MB);
+    EXPECT_EQ(limits.loop1, (long long)layers[0].sizeMB * (long long)LooperFormatConstants::FRAMES_PER_MB);
+    EXPECT_EQ(limits.loop2, (long long)layers[3].sizeMB * (long long)LooperFormatConstants::FRAMES_PER_MB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, SlotCapacity,

@@ -7,7 +7,6 @@
 
 #include "ConnectionFixtures.h"
 #include "FakeSectorDevice.h"
-#include "LoopWriter.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "LooperFormatConstants.h"
 #include <cmath>
@@ -30,6 +31,29 @@ const QString TEXT_LOOP1 = "This file is too long for Loop 1 with the selected M
 const QString TEXT_LOOP2 = "This file is too long for Loop 2 with the selected multiplier.  Please increase "
                            "the multiplier selection.";
 const QString LOAD_ERROR = "Load Audio Error";
+
+// The popups a refused load shows, compared with what is expected: a "File Too Long" popup begins with the
+// expected sentence and has a second line with the file's frames against the loop's, the file's the
+// larger; that line is dropped before comparing the rest.
+std::vector<Popup> withoutLengths(std::vector<Popup> shown) {
+    static const QRegularExpression lengths(
+        "^The file has (\\d+) frames \\(\\d+:\\d\\d\\.\\d\\) at 44\\.1 kHz; "
+        "(loop [12] of preset \\d+ holds|no loop of preset \\d+ holds more than) (\\d+) frames "
+        "\\(\\d+:\\d\\d\\.\\d\\)( with multiplier x\\d)?\\.$");
+    for (Popup& p : shown) {
+        if (p.title != "File Too Long") continue;
+        const int br = p.text.indexOf('\n');
+        EXPECT_GT(br, 0) << p.text.toStdString();
+        if (br < 0) continue;
+        const QRegularExpressionMatch m = lengths.match(p.text.mid(br + 1));
+        EXPECT_TRUE(m.hasMatch()) << p.text.toStdString();
+        if (m.hasMatch()) {
+            EXPECT_GT(m.captured(1).toLongLong(), m.captured(3).toLongLong()) << p.text.toStdString();
+        }
+        p.text = p.text.left(br);
+    }
+    return shown;
+}
 const QString TEXT_CHANNELS = "This audio has more than two channels and cannot be loaded onto the Vorendal.";
 
 // Frames that reach the card for a converted file of `frames` frames: chunks of 4096 frames, the
@@ -186,12 +210,26 @@ TEST_P(LoadEnd, LengthAndSectorsWritten) {
     EXPECT_EQ(cardLoop(1, 1).u32("Length"), c.length);
     EXPECT_EQ(cardLoop(1, 1).u32("BasePosition"), 1u);
 
-    // The card write ends by reporting the bytes it wrote; the read-back covers the sectors written.
+    // The card write counts sectors on a range of the sectors written: rising, and ending at its maximum;
+    // the read-back covers the sectors written.
+    const auto writing =
+        std::find(progress.calls.begin(), progress.calls.end(), "label Loading Audio Onto Looper...");
     const auto flushing =
         std::find(progress.calls.begin(), progress.calls.end(), "label Writing to the card...");
-    ASSERT_NE(flushing, progress.calls.begin());
+    ASSERT_NE(writing, progress.calls.end());
     ASSERT_NE(flushing, progress.calls.end());
-    EXPECT_EQ(*(flushing - 1), "value " + std::to_string(c.sectors * 512));
+    ASSERT_LT(writing, flushing);
+    EXPECT_EQ(*(writing + 1), "nextTask");
+    EXPECT_EQ(*(writing + 2), "range 0.." + std::to_string(c.sectors));
+    long long previous = -1;
+    for (auto call = writing + 3; call != flushing; ++call) {
+        ASSERT_TRUE(call->rfind("value ", 0) == 0) << *call;
+        const long long v = std::stoll(call->substr(6));
+        EXPECT_GT(v, previous) << "progress rises";
+        EXPECT_LE(v, (long long)c.sectors) << "progress stays within its range";
+        previous = v;
+    }
+    EXPECT_EQ(previous, (long long)c.sectors) << "progress ends at its maximum";
     EXPECT_EQ(std::vector<std::string>(flushing + 1, progress.calls.end()),
               (std::vector<std::string>{"label Verifying Audio On Looper...", "nextTask",
                                         "range 0.." + std::to_string(c.sectors),
@@ -315,7 +353,7 @@ TEST_P(LoadLength, ChecksRefuseBeforeAnythingIsWritten) {
     if (c.popup.title.isEmpty())
         EXPECT_EQ(popups.shown, std::vector<Popup>{});
     else
-        EXPECT_EQ(popups.shown, std::vector<Popup>{c.popup});
+        EXPECT_EQ(withoutLengths(popups.shown), std::vector<Popup>{c.popup});
     if (c.length < 0 && c.converted) {
         EXPECT_EQ(cardHash(), before);
         EXPECT_EQ(progress.count("create"), 1);
@@ -383,7 +421,7 @@ TEST_P(LoadRate, ConvertedLengthIsCheckedBeforeAnythingIsWritten) {
     const int result = conn.loadAudioToSlot(2, 1, source, false);
     if (c.overBy > 0) {
         EXPECT_EQ(result, -1);
-        EXPECT_EQ(popups.shown, (std::vector<Popup>{{TOO_LONG, TEXT_LOOP1}}));
+        EXPECT_EQ(withoutLengths(popups.shown), (std::vector<Popup>{{TOO_LONG, TEXT_LOOP1}}));
         EXPECT_EQ(cardHash(), before) << "the card is byte-identical";
         EXPECT_EQ(progress.count("label"), 0) << "nothing is measured or written";
     } else {
@@ -422,7 +460,7 @@ TEST_F(ConnectionTest, SourceOfUnknownLengthIsCheckedAfterConversion) {
     ASSERT_EQ(soxcmd::parseSoxInteger(soxOut({"--i", "-s", flac}).toStdString()), 0);
     const QByteArray before = cardHash();
     EXPECT_EQ(conn.loadAudioToSlot(2, 1, flac, false), -1);
-    EXPECT_EQ(popups.shown, (std::vector<Popup>{{TOO_LONG, TEXT_LOOP1}}));
+    EXPECT_EQ(withoutLengths(popups.shown), (std::vector<Popup>{{TOO_LONG, TEXT_LOOP1}}));
     EXPECT_EQ(cardHash(), before);
 }
 
@@ -806,9 +844,9 @@ TEST_P(LoadProgress, StagesLabelsRangesAndValues) {
                     {"label Calculating Max Value...", "nextTask", "range 0..9984", "value 4096",
                      "value 8192", "value 12288", "value " + std::to_string(absMax(ref, 9984 * 2))});
     want.insert(want.end(), {"label Loading Audio Onto Looper...", "nextTask", "range 0..156", "value 0",
-                             "value 64", "value 128", "value " + std::to_string((64 + 64 + 28) * 512),
-                             "label Writing to the card...", "label Verifying Audio On Looper...", "nextTask",
-                             "range 0..156", "value 156", "hide", "destroy"});
+                             "value 64", "value 128", "value 156", "label Writing to the card...",
+                             "label Verifying Audio On Looper...", "nextTask", "range 0..156", "value 156",
+                             "hide", "destroy"});
     EXPECT_EQ(calls, want);
     const std::uint32_t max = c.absMaxVal ? *c.absMaxVal : std::uint32_t(absMax(ref, 9984 * 2));
     EXPECT_EQ(cardLoop(1, 2).rec("Data").rec("Base").u32("AbsMaxVal"), max);

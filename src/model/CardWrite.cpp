@@ -1,0 +1,472 @@
+#include "CardWrite.h"
+
+#include "CardAccess.h"
+#include "CardFacts.h"
+#include "DiskErrors.h"
+#include "DiskSectorLayout.h"
+#include "Feedback.h"
+#include "Log.h"
+#include "LooperDisk.h"
+#include "LooperFormatConstants.h"
+#include "LooperHW.h"
+#include "StreamDigest.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace LooperFormatConstants;
+using cardwrite::WriteError;
+using Kind = OperationError::Kind;
+
+namespace cardwrite {
+
+ChangedElsewhere::ChangedElsewhere(int s)
+    : OperationError(
+          Kind::Refused,
+          s < 0 ? QStringLiteral("the looper's settings on the card were changed by another program or "
+                                 "by the looper since they were read here; nothing was written")
+                : QStringLiteral("preset %1 was changed on the card by another program or by the "
+                                 "looper since it was read here; nothing was written")
+                      .arg(s),
+          QStringLiteral("Preset Changed Elsewhere")),
+      slot(s) {}
+
+} // namespace cardwrite
+
+namespace {
+
+// Sectors read at a time while verifying: 1 MiB.
+constexpr std::uint64_t VERIFY_CHUNK_SECTORS = 2048;
+
+QString textOf(const std::exception& e) {
+    if (const auto* op = dynamic_cast<const OperationError*>(&e)) return op->text;
+    return QString::fromLocal8Bit(e.what());
+}
+
+// A failure of the audio's source (a file being read), told apart from the card's own failures.
+class SourceFailed : public OperationError {
+  public:
+    using OperationError::OperationError;
+};
+
+// Passes the chunks on, hashing them and counting their bytes; a failing source becomes SourceFailed, and so
+// does one that gives more than its declared bytes (nothing past them reaches the card).
+Generator<Bytes> observed(Generator<Bytes> source, StreamDigest& digest, std::uint64_t limit,
+                          const std::function<void(ByteView)>& onChunk) {
+    for (;;) {
+        std::optional<Bytes> chunk;
+        try {
+            chunk = source.next();
+        } catch (const std::exception& e) {
+            throw SourceFailed(OperationError::kindOf(e, Kind::Conversion), textOf(e));
+        }
+        if (!chunk) break;
+        if (chunk->size() > limit - digest.bytes())
+            throw SourceFailed(
+                Kind::Conversion,
+                QStringLiteral("the audio holds more than the %1 bytes it declared").arg(limit));
+        digest.add(*chunk);
+        if (onChunk) onChunk(*chunk);
+        co_yield std::move(*chunk);
+    }
+}
+
+NamedItems& loopOf(NamedItems& h, int index) {
+    return h.rec("Loop").at(index).rec();
+}
+
+// A slot as the write finds it, checked, with what it will write.
+struct Prepared {
+    const cardwrite::Slot* change = nullptr;
+    std::uint64_t sector = 0; // the header's partition sector
+    Bytes previous;           // the header sector as the card holds it
+    Bytes interim;            // the header with the written loops empty
+    Bytes final;              // the header the slot ends with
+    // Where each written loop goes (index as in change->loops).
+    std::vector<BaseExtent> layers;
+    // The sectors that the loops of the previous header held (start, count).
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> oldAudio;
+};
+
+bool overlaps(std::uint64_t a, std::uint64_t na, std::uint64_t b, std::uint64_t nb) {
+    return na > 0 && nb > 0 && a < b + nb && b < a + na;
+}
+
+void report(ProgressReporter* progress, const QString& label, std::uint64_t sectors) {
+    if (!progress || label.isEmpty()) return;
+    progress->setLabel(label);
+    progress->nextTask();
+    progress->setRange(0, (long long)sectors);
+}
+
+} // namespace
+
+CardWrite::CardWrite(LooperHW& looper) : looper_(looper) {}
+
+void CardWrite::remember(std::uint64_t sector, Bytes bytes) {
+    known_[sector] = Known{std::move(bytes), std::nullopt};
+}
+
+void CardWrite::rememberHeader(int slot, Bytes bytes) {
+    const std::uint64_t sector =
+        looper_.looperData->getSlotHeaderSizeAndAddress(std::size_t(slot)).u32("FirstSector");
+    remember(sector, std::move(bytes));
+}
+
+bool CardWrite::matches(std::uint64_t sector, const Bytes& onCard) const {
+    const auto it = known_.find(sector);
+    // A block this model never read is not compared (nothing of it is shown or kept).
+    if (it == known_.end()) return true;
+    return onCard == it->second.bytes || (it->second.orElse && onCard == *it->second.orElse);
+}
+
+void CardWrite::written(std::uint64_t sector, const Bytes& bytes) {
+    known_[sector] = Known{bytes, std::nullopt};
+}
+
+void CardWrite::uncertain(std::uint64_t sector, const Bytes& attempted) {
+    auto it = known_.find(sector);
+    if (it == known_.end()) return;
+    it->second.orElse = attempted;
+}
+
+std::optional<OperationError> CardWrite::takeFailure() {
+    std::optional<OperationError> f = std::move(failure_);
+    failure_.reset();
+    return f;
+}
+
+void CardWrite::noteFailure(const OperationError& error) {
+    if (!failure_) failure_ = error;
+}
+
+void CardWrite::requireWritable() {
+    LooperDisk& disk = *looper_.looperData;
+    bool open = false;
+    try {
+        open = disk.device().SafeToWrite() || disk.isFormatted();
+    } catch (const std::exception& e) {
+        throw OperationError(
+            OperationError::kindOf(e),
+            QStringLiteral("the card cannot be read: %1; nothing was written").arg(textOf(e)));
+    }
+    if (!open)
+        throw OperationError(Kind::Refused,
+                             QStringLiteral("the card is not open for writing; nothing was written"));
+}
+
+void CardWrite::writeHeader(int slot, const NamedItems& header) {
+    LooperDisk& disk = *looper_.looperData;
+    CardAccess::Exclusive hold(looper_.cardAccess);
+    requireWritable();
+    LooperDisk::HeaderBlock block;
+    Bytes data;
+    try {
+        block = disk.readSlotHeaderBlock(std::size_t(slot));
+        data = DiskSectorLayout::convertSlotHeaderToData(header);
+    } catch (const std::exception& e) {
+        throw OperationError(OperationError::kindOf(e, Kind::Refused),
+                             QStringLiteral("cannot read the header of preset %1: %2; nothing was written")
+                                 .arg(slot)
+                                 .arg(textOf(e)));
+    }
+    // The header must be this slot's: its address and size as the card has them.
+    NamedItems current;
+    try {
+        current = DiskSectorLayout::parseSlotHeaderBlock(block.bytes);
+    } catch (const std::exception& e) {
+        throw OperationError(
+            OperationError::kindOf(e, Kind::Refused),
+            QStringLiteral("the header of preset %1 on the card is damaged: %2; nothing was written")
+                .arg(slot)
+                .arg(textOf(e)));
+    }
+    if (header.u32("ThisAddress") != block.sector || current.u32("ThisAddress") != block.sector ||
+        header.u32("MBLength") != current.u32("MBLength"))
+        throw diskio::ContractError("Slot header does not match slot " + std::to_string(slot) +
+                                    " on the card");
+    if (!matches(block.sector, block.bytes)) throw cardwrite::ChangedElsewhere(slot);
+    if (seam_) {
+        cardwrite::Replaced r;
+        r.headers.push_back({slot, block.sector, block.bytes});
+        seam_(r);
+    }
+    try {
+        disk.writeRawSectors(block.sector, data);
+        disk.flush();
+    } catch (const std::exception& e) {
+        uncertain(block.sector, data);
+        throw OperationError(OperationError::kindOf(e), textOf(e));
+    }
+    written(block.sector, data);
+}
+
+void CardWrite::writeSuperBlock(const NamedItems& superBlock) {
+    LooperDisk& disk = *looper_.looperData;
+    CardAccess::Exclusive hold(looper_.cardAccess);
+    requireWritable();
+    Bytes before, data;
+    try {
+        before = disk.readRawSectors(SECTOR_SUPERBLOCK_OFFSET, 1);
+        data = DiskSectorLayout::convertSuperBlockToData(superBlock);
+    } catch (const std::exception& e) {
+        throw OperationError(
+            OperationError::kindOf(e, Kind::Refused),
+            QStringLiteral("cannot read the superblock: %1; nothing was written").arg(textOf(e)));
+    }
+    if (!matches(SECTOR_SUPERBLOCK_OFFSET, before)) throw cardwrite::ChangedElsewhere(-1);
+    if (seam_) {
+        cardwrite::Replaced r;
+        r.superBlock = before;
+        seam_(r);
+    }
+    diskio::logf("Writing superblock to %08x", unsigned(SECTOR_SUPERBLOCK_OFFSET));
+    diskio::logLine(superBlock.toString());
+    try {
+        disk.writeRawSectors(SECTOR_SUPERBLOCK_OFFSET, data);
+        disk.flush();
+    } catch (const std::exception& e) {
+        uncertain(SECTOR_SUPERBLOCK_OFFSET, data);
+        throw OperationError(OperationError::kindOf(e), textOf(e));
+    }
+    written(SECTOR_SUPERBLOCK_OFFSET, data);
+}
+
+void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwrite::Options& options) {
+    LooperDisk& disk = *looper_.looperData;
+    ProgressReporter* progress = options.progress;
+    CardAccess::Exclusive hold(looper_.cardAccess);
+
+    // 1. Everything that can be checked before the card is touched.
+    requireWritable();
+    std::vector<Prepared> plan;
+    for (const cardwrite::Slot& change : changes) {
+        Prepared p;
+        p.change = &change;
+        const QString preset = QStringLiteral("preset %1").arg(change.slot);
+        NamedItems current;
+        try {
+            const LooperDisk::HeaderBlock block = disk.readSlotHeaderBlock(std::size_t(change.slot));
+            p.sector = block.sector;
+            p.previous = block.bytes;
+            current = DiskSectorLayout::parseSlotHeaderBlock(p.previous);
+        } catch (const std::exception& e) {
+            throw OperationError(OperationError::kindOf(e, Kind::Refused),
+                                 QStringLiteral("cannot read the header of %1: %2; nothing was written")
+                                     .arg(preset, textOf(e)));
+        }
+        const NamedItems& h = change.header;
+        if (h.u32("ThisAddress") != p.sector || current.u32("ThisAddress") != p.sector ||
+            h.u32("MBLength") != current.u32("MBLength"))
+            throw diskio::ContractError("The header written to slot " + std::to_string(change.slot) +
+                                        " is not that slot's");
+        std::array<bool, 2> writing{false, false};
+        for (const cardwrite::Loop& l : change.loops) {
+            if ((l.index != 0 && l.index != 1) || writing[std::size_t(l.index)])
+                throw diskio::ContractError("A loop is written once, as index 0 or 1");
+            writing[std::size_t(l.index)] = true;
+            if (!cardfacts::loopRecorded(h, l.index))
+                throw diskio::ContractError(
+                    "A loop whose audio is written must be recorded in its new header");
+            const std::optional<BaseExtent> layer = LooperDisk::baseLayerOf(h, l.index + 1);
+            if (!layer) throw diskio::ContractError("The new header names no layer for a loop it records");
+            if (cardfacts::loopLength(h, l.index) / SAMPLES_PER_SECTOR > l.audio.sectors)
+                throw diskio::ContractError("A loop's Length cannot count more samples than its audio holds");
+            if (l.audio.sectors > layer->capacity)
+                throw OperationError(
+                    Kind::Refused,
+                    QStringLiteral("loop %1 of %2 needs %3 sectors; its layer holds %4; nothing was "
+                                   "written")
+                        .arg(l.index + 1)
+                        .arg(preset)
+                        .arg(l.audio.sectors)
+                        .arg(layer->capacity));
+            p.layers.push_back(*layer);
+        }
+        // A loop that is kept must not lie where another is written.
+        for (int i = 0; i < 2; ++i) {
+            if (writing[std::size_t(i)] || !cardfacts::loopHoldsAudio(h, i)) continue;
+            const std::optional<BaseExtent> kept = LooperDisk::baseLayerOf(h, i + 1);
+            const std::uint64_t keptSectors = cardfacts::sectorsCoveringSamples(cardfacts::loopLength(h, i));
+            for (std::size_t k = 0; k < change.loops.size(); ++k)
+                if (kept &&
+                    overlaps(kept->start, keptSectors, p.layers[k].start, change.loops[k].audio.sectors))
+                    throw diskio::ContractError("A loop that is kept lies where another loop is written");
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (!cardfacts::loopHoldsAudio(current, i)) continue;
+            if (const std::optional<BaseExtent> old = LooperDisk::baseLayerOf(current, i + 1))
+                p.oldAudio.push_back(
+                    {old->start, cardfacts::sectorsCoveringSamples(cardfacts::loopLength(current, i))});
+        }
+        NamedItems interim = h;
+        bool keptRecorded = false;
+        for (int i = 0; i < 2; ++i)
+            if (!writing[std::size_t(i)] && cardfacts::loopRecorded(h, i)) keptRecorded = true;
+        for (const cardwrite::Loop& l : change.loops)
+            loopOf(interim, l.index)["Length"] = 0u;
+        interim.bits("Flags").set("AudioRec", keptRecorded ? 1 : 0);
+        try {
+            p.interim = DiskSectorLayout::convertSlotHeaderToData(interim);
+            p.final = DiskSectorLayout::convertSlotHeaderToData(h);
+        } catch (const std::exception& e) {
+            throw OperationError(Kind::Refused,
+                                 QStringLiteral("the new header of %1 cannot be written: %2; nothing "
+                                                "was written")
+                                     .arg(preset, textOf(e)));
+        }
+        plan.push_back(std::move(p));
+    }
+
+    // 2. Nothing it replaces has changed since this model read it.
+    for (const Prepared& p : plan)
+        if (!matches(p.sector, p.previous)) throw cardwrite::ChangedElsewhere(p.change->slot);
+
+    // 3. What it replaces, handed over before the first write.
+    if (seam_) {
+        cardwrite::Replaced r;
+        for (const Prepared& p : plan) {
+            r.headers.push_back({p.change->slot, p.sector, p.previous});
+            for (std::size_t k = 0; k < p.change->loops.size(); ++k)
+                r.ranges.push_back({p.change->slot, p.change->loops[k].index + 1, p.layers[k].start,
+                                    p.change->loops[k].audio.sectors});
+        }
+        seam_(r);
+    }
+
+    // 4. Slot by slot.
+    std::vector<int> completed;
+    for (const Prepared& p : plan) {
+        const int slot = p.change->slot;
+        bool touched = false;
+        // What has reached the card of each loop (start, sectors), a failed chunk counted whole.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> reached;
+
+        auto fail = [&](Kind kind, const QString& cause) {
+            WriteError error(kind, cause);
+            error.slot = slot;
+            error.completed = completed;
+            if (!touched) throw error;
+            error.headerTouched = true;
+            bool oldIntact = true;
+            for (const auto& [start, sectors] : reached)
+                for (const auto& [oldStart, oldSectors] : p.oldAudio)
+                    if (overlaps(start, sectors, oldStart, oldSectors)) oldIntact = false;
+            const Bytes& back = oldIntact ? p.previous : p.interim;
+            try {
+                disk.writeRawSectors(p.sector, back);
+                disk.flush();
+                written(p.sector, back);
+            } catch (const std::exception& e) {
+                uncertain(p.sector, back);
+                diskio::logLine("Writing the header of preset " + std::to_string(slot) +
+                                " back failed: " + e.what());
+                error.restoreError = textOf(e);
+                throw error;
+            }
+            diskio::logLine(
+                oldIntact ? "The previous header of preset " + std::to_string(slot) + " is back on the card"
+                          : "The loops being written to preset " + std::to_string(slot) + " are left empty");
+            error.headerRestored = true;
+            error.loopsEmptied = !oldIntact;
+            throw error;
+        };
+
+        try {
+            touched = true;
+            disk.writeRawSectors(p.sector, p.interim);
+            disk.flush();
+            written(p.sector, p.interim);
+        } catch (const std::exception& e) {
+            uncertain(p.sector, p.interim);
+            fail(OperationError::kindOf(e), textOf(e));
+        }
+
+        for (std::size_t k = 0; k < p.change->loops.size(); ++k) {
+            const cardwrite::Loop& loop = p.change->loops[k];
+            const cardwrite::Audio& audio = loop.audio;
+            const BaseExtent& layer = p.layers[k];
+            reached.push_back({layer.start, 0});
+            std::uint64_t bytes = 0;
+            try {
+                report(progress, audio.writeLabel, audio.sectors);
+                StreamDigest digest;
+                // Progress counts sectors: each chunk's offset as it goes, then all of them.
+                std::optional<std::uint64_t> shown;
+                auto show = [&](std::uint64_t v) {
+                    if (progress && shown != v) progress->setValue((long long)v);
+                    shown = v;
+                };
+                if (audio.sectors > 0) {
+                    const std::uint64_t limit = audio.sectors * SECTOR_SIZE;
+                    for (std::uint64_t v :
+                         disk.writeIntoLayer(layer, observed(audio.open(), digest, limit, audio.onChunk))) {
+                        bytes = digest.bytes();
+                        reached.back().second = cardfacts::sectorsCoveringBytes(bytes);
+                        show(std::min(v, audio.sectors));
+                    }
+                    bytes = digest.bytes();
+                    reached.back().second = cardfacts::sectorsCoveringBytes(bytes);
+                }
+                show(audio.sectors);
+                if (bytes != audio.sectors * SECTOR_SIZE)
+                    throw SourceFailed(Kind::Conversion,
+                                       QStringLiteral("the audio gave %1 bytes, not the %2 of its %3 "
+                                                      "sectors")
+                                           .arg(bytes)
+                                           .arg(audio.sectors * SECTOR_SIZE)
+                                           .arg(audio.sectors));
+                if (audio.digest && *audio.digest != digest.value())
+                    throw SourceFailed(Kind::Conversion,
+                                       QStringLiteral("the audio read for loop %1 is not what was set aside")
+                                           .arg(loop.index + 1));
+                if (progress && !audio.flushLabel.isEmpty()) progress->setLabel(audio.flushLabel);
+                if (!options.verify) {
+                    disk.flush();
+                    continue;
+                }
+                disk.dropCachedSectors(layer.start, audio.sectors);
+                report(progress, audio.verifyLabel, audio.sectors);
+                if (progress && audio.sectors == 0) progress->setValue(0);
+                StreamDigest back;
+                Bytes buffer;
+                for (std::uint64_t pos = 0; pos < audio.sectors;) {
+                    const std::uint64_t n = std::min(VERIFY_CHUNK_SECTORS, audio.sectors - pos);
+                    disk.readRawSectorsInto(layer.start + pos, n, buffer);
+                    back.add(buffer);
+                    pos += n;
+                    if (progress) progress->setValue((long long)pos);
+                }
+                if (back.value() != digest.value()) {
+                    diskio::logLine("Verifying preset " + std::to_string(slot) + " loop " +
+                                    std::to_string(loop.index + 1) +
+                                    ": the card holds other bytes than were written");
+                    fail(Kind::VerifyMismatch,
+                         QStringLiteral("the audio read back from loop %1 of preset %2 differs "
+                                        "from what was written")
+                             .arg(loop.index + 1)
+                             .arg(slot));
+                }
+            } catch (const WriteError&) {
+                throw;
+            } catch (const SourceFailed& e) {
+                fail(e.kind, e.text);
+            } catch (const DataTooLarge& e) {
+                fail(Kind::Refused, textOf(e));
+            } catch (const std::exception& e) {
+                fail(OperationError::kindOf(e), textOf(e));
+            }
+        }
+
+        // Only now does the header claim the audio.
+        try {
+            disk.writeRawSectors(p.sector, p.final);
+            disk.flush();
+            written(p.sector, p.final);
+        } catch (const std::exception& e) {
+            uncertain(p.sector, p.final);
+            fail(OperationError::kindOf(e), textOf(e));
+        }
+        completed.push_back(slot);
+    }
+}

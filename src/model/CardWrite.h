@@ -1,0 +1,157 @@
+// The one way this program writes to a looper card. Every writer goes through it: loads and restores, preset
+// copies, moves, swaps and imports (slot headers with loop audio), and the erase and the settings of presets
+// and of the looper (a slot header or the superblock alone). Its order:
+//   1. check everything that can be checked before the card is touched: the write gate, each slot's header
+//      against the slot, each loop's audio against the layer its new header names (the card's capacity
+//      rule), the loops it keeps against the ones it writes; a refusal leaves the card as it was;
+//   2. read again what it will replace and compare it with what this model last read or wrote: a card that
+//      something else changed (another program, another computer, the pedal) is refused, never overwritten;
+//   3. hand everything it will replace to the seam (headers, the superblock, the loop sectors it
+//      overwrites), which must keep it before the first write;
+//   4. per slot: the header with every loop being written not recorded (Length 0, but its layer named), the
+//      audio of each loop, flushed and (when asked) read back past the system's cache and compared by one
+//      digest, then the final header. A failure after the first write of a slot puts the slot's previous
+//      header back, or, when loop audio that header described is already partly overwritten, leaves the
+//      slot with the loops being written empty.
+// A cut anywhere therefore leaves every loop old, new or empty, and every sector outside the slots written
+// as it was.
+#pragma once
+
+#include "Bytes.h"
+#include "Generator.h"
+#include "NamedItems.h"
+#include "OperationError.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class LooperHW;
+class ProgressReporter;
+
+namespace cardwrite {
+
+// One loop's audio: card bytes chunk by chunk, every chunk but the last a whole number of sectors.
+struct Audio {
+    // Starts the chunks; called once per write.
+    std::function<Generator<Bytes>()> open;
+    // The sectors the chunks fill, exactly: a source that gives more or fewer bytes fails the write.
+    std::uint64_t sectors = 0;
+    // When known in advance (a file this program staged), the digest the bytes must have (StreamDigest).
+    std::optional<std::uint64_t> digest;
+    // Sees every chunk on its way to the card.
+    std::function<void(ByteView)> onChunk;
+    // Progress labels: while writing (range 0..sectors), while the card takes the data (empty: none), and
+    // while reading back (range 0..sectors).
+    QString writeLabel;
+    QString flushLabel;
+    QString verifyLabel;
+};
+
+struct Loop {
+    int index = 0; // 0 or 1
+    Audio audio;
+};
+
+// One slot: the header it ends with, and the loops whose audio goes with it. The header must describe every
+// written loop as recorded, with a Length that its sectors hold; a loop it describes as recorded that is
+// not written keeps the audio it has on the card.
+struct Slot {
+    int slot = 0;
+    NamedItems header;
+    std::vector<Loop> loops;
+};
+
+// Everything a change replaces, as it was before the change.
+struct Replaced {
+    struct Header {
+        int slot;
+        std::uint64_t sector; // partition sector
+        Bytes before;         // the sector as the card held it
+    };
+    struct Range {
+        int slot;
+        int loop;              // 1 or 2
+        std::uint64_t start;   // partition sector
+        std::uint64_t sectors; // the sectors the change overwrites there
+    };
+    std::vector<Header> headers;
+    std::optional<Bytes> superBlock; // when the change writes the superblock
+    std::vector<Range> ranges;
+};
+
+struct Options {
+    // Read the written sectors back from the medium and compare.
+    bool verify = true;
+    ProgressReporter* progress = nullptr;
+};
+
+// A write that did not complete, and what the card holds afterwards.
+class WriteError : public OperationError {
+  public:
+    using OperationError::OperationError;
+    int slot = -1;               // the slot being written when it failed
+    std::vector<int> completed;  // slots written completely before it
+    bool headerTouched = false;  // the slot's header had been rewritten
+    bool headerRestored = false; // the slot's header is back as it was, or as interim (see loopsEmptied)
+    bool loopsEmptied = false;   // loop audio the old header described was overwritten: those loops are empty
+    QString restoreError;        // why putting the header back failed, when it did
+};
+
+// The card holds something else than this model last read or wrote: nothing was written.
+class ChangedElsewhere : public OperationError {
+  public:
+    explicit ChangedElsewhere(int slot); // -1: the superblock
+    int slot;
+};
+
+} // namespace cardwrite
+
+class CardWrite {
+  public:
+    explicit CardWrite(LooperHW& looper);
+
+    // Called once per change, before its first write to the card, with everything the change replaces;
+    // the card's history keeps it there. It may refuse the change by throwing an OperationError (or any
+    // exception): then nothing is written and the caller gets that error.
+    using Seam = std::function<void(const cardwrite::Replaced&)>;
+    void setSeam(Seam seam) { seam_ = std::move(seam); }
+
+    // Slots with their loops (see the top of this file), holding the card's CardAccess::Exclusive. Throws
+    // cardwrite::WriteError when a write or a check fails, cardwrite::ChangedElsewhere when the card
+    // changed, OperationError (Refused) for a refusal.
+    void write(const std::vector<cardwrite::Slot>& changes, const cardwrite::Options& options = {});
+    // A slot header alone: checked against its slot and the card, handed to the seam, written and flushed.
+    void writeHeader(int slot, const NamedItems& header);
+    // The superblock alone, likewise.
+    void writeSuperBlock(const NamedItems& superBlock);
+
+    // What this model read of the card (a header sector, or the superblock at sector 0), for the comparison
+    // before the next write.
+    void remember(std::uint64_t sector, Bytes bytes);
+    void rememberHeader(int slot, Bytes bytes);
+    // The first failed write of a header or the superblock since the last call (the setters show their own
+    // popups; a caller that must know, such as the terminal tool, asks here).
+    std::optional<OperationError> takeFailure();
+    void noteFailure(const OperationError& error);
+
+  private:
+    struct Known {
+        Bytes bytes;
+        // After a write that failed, the card may hold either.
+        std::optional<Bytes> orElse;
+    };
+    bool matches(std::uint64_t sector, const Bytes& onCard) const;
+    void written(std::uint64_t sector, const Bytes& bytes);
+    void uncertain(std::uint64_t sector, const Bytes& attempted);
+    void requireWritable();
+
+    LooperHW& looper_;
+    Seam seam_;
+    std::map<std::uint64_t, Known> known_;
+    std::optional<OperationError> failure_;
+};
