@@ -223,6 +223,11 @@ void LooperDisk::flush() {
     OurDisk->flush();
 }
 
+void LooperDisk::sync() {
+    std::lock_guard lock(deviceMutex_);
+    OurDisk->sync();
+}
+
 void LooperDisk::dropCachedSectors(std::uint64_t startSector, std::uint64_t count) {
     std::lock_guard lock(deviceMutex_);
     OurDisk->flush();

@@ -93,6 +93,8 @@ class LooperDisk {
 
     Generator<int> format(std::uint32_t numOfPresets, std::optional<int> defaultPreset = {});
     void flush();
+    // The same, a failure thrown (SectorDevice::sync).
+    void sync();
     // Flushes and drops the system's cached copy of the partition sectors [start, start + count), so
     // they can be read back from the medium (SectorDevice::dropCachedSectors).
     void dropCachedSectors(std::uint64_t startSector, std::uint64_t count);

@@ -28,6 +28,7 @@ class PhysicalDisk : public SectorDevice {
     void setSafeToWrite(bool flag) override { SafeToWrite_ = flag; }
     bool SafeToWrite() const override { return SafeToWrite_; }
     void flush() override;
+    void sync() override;
     // Linux: fsync, then posix_fadvise(DONTNEED) of the range; elsewhere a flush of the handle (Windows
     // devices are opened without a system buffer; macOS reads after F_FULLFSYNC).
     void dropCachedSectors(std::uint64_t start, std::uint64_t count) override;

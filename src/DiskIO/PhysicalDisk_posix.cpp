@@ -94,6 +94,16 @@ void PhysicalDisk::flush() {
     if (!drive || ::fsync(drive->fd) != 0) diskio::logLine("Flush Invalid Argument");
 }
 
+void PhysicalDisk::sync() {
+    if (!drive) throw diskio::IOError(EBADF, "flush of a closed disk " + DrivePath);
+#ifdef __APPLE__
+    if (::fcntl(drive->fd, F_FULLFSYNC) != 0 && ::fsync(drive->fd) != 0)
+        throw ioError(errno, "flush " + DrivePath);
+#else
+    if (::fsync(drive->fd) != 0) throw ioError(errno, "flush " + DrivePath);
+#endif
+}
+
 void PhysicalDisk::dropCachedSectors(std::uint64_t start, std::uint64_t count) {
     if (!drive) throw diskio::IOError(EBADF, "flush of a closed disk " + DrivePath);
     std::uint64_t total = 0;

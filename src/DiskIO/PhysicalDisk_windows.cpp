@@ -137,6 +137,11 @@ void PhysicalDisk::flush() {
     if (!drive || !::FlushFileBuffers(drive->file)) diskio::logLine("Flush Invalid Argument");
 }
 
+void PhysicalDisk::sync() {
+    if (!drive) throw diskio::IOError(int(ERROR_INVALID_HANDLE), "flush of a closed disk " + DrivePath);
+    if (!::FlushFileBuffers(drive->file)) throw lastError("flush " + DrivePath);
+}
+
 void PhysicalDisk::dropCachedSectors(std::uint64_t start, std::uint64_t count) {
     if (!drive) throw diskio::IOError(int(ERROR_INVALID_HANDLE), "flush of a closed disk " + DrivePath);
     std::uint64_t total = 0;

@@ -27,6 +27,10 @@ class SectorDevice {
     virtual void setSafeToWrite(bool flag) = 0;
     virtual bool SafeToWrite() const = 0;
     virtual void flush() = 0;
+    // Pushes everything written so far to the medium, as flush does, but a failure is thrown
+    // (diskio::IOError) rather than only reported: what depends on the data being there (a header that
+    // claims the audio) waits for this.
+    virtual void sync() { flush(); }
     // Pushes everything written so far to the medium and drops any copy of the sectors
     // [start, start + count) the system keeps in memory, so the next read of them comes from the
     // medium itself (used to verify a write). Throws diskio::IOError when the data cannot be pushed

@@ -193,7 +193,7 @@ void CardWrite::writeHeader(int slot, const NamedItems& header) {
     }
     try {
         disk.writeRawSectors(block.sector, data);
-        disk.flush();
+        disk.sync();
     } catch (const std::exception& e) {
         uncertain(block.sector, data);
         throw OperationError(OperationError::kindOf(e), textOf(e));
@@ -224,7 +224,7 @@ void CardWrite::writeSuperBlock(const NamedItems& superBlock) {
     diskio::logLine(superBlock.toString());
     try {
         disk.writeRawSectors(SECTOR_SUPERBLOCK_OFFSET, data);
-        disk.flush();
+        disk.sync();
     } catch (const std::exception& e) {
         uncertain(SECTOR_SUPERBLOCK_OFFSET, data);
         throw OperationError(OperationError::kindOf(e), textOf(e));
@@ -355,7 +355,7 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
             const Bytes& back = oldIntact ? p.previous : p.interim;
             try {
                 disk.writeRawSectors(p.sector, back);
-                disk.flush();
+                disk.sync();
                 written(p.sector, back);
             } catch (const std::exception& e) {
                 uncertain(p.sector, back);
@@ -375,7 +375,7 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
         try {
             touched = true;
             disk.writeRawSectors(p.sector, p.interim);
-            disk.flush();
+            disk.sync();
             written(p.sector, p.interim);
         } catch (const std::exception& e) {
             uncertain(p.sector, p.interim);
@@ -422,7 +422,7 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
                                            .arg(loop.index + 1));
                 if (progress && !audio.flushLabel.isEmpty()) progress->setLabel(audio.flushLabel);
                 if (!options.verify) {
-                    disk.flush();
+                    disk.sync();
                     continue;
                 }
                 disk.dropCachedSectors(layer.start, audio.sectors);
@@ -461,7 +461,7 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
         // Only now does the header claim the audio.
         try {
             disk.writeRawSectors(p.sector, p.final);
-            disk.flush();
+            disk.sync();
             written(p.sector, p.final);
         } catch (const std::exception& e) {
             uncertain(p.sector, p.final);
