@@ -4,6 +4,7 @@
 #include "DiscoveryTestSupport.h"
 #include "LooperManager.h"
 #include "OpenModes.h"
+#include "Unprivileged.h"
 
 #ifdef __linux__
 #include "UdevEnumerator.h"
@@ -342,11 +343,14 @@ TEST(LinuxScanMode, ALooperThatMayOnlyBeReadIsReportedForTheWindow) {
         ++opens;
         return std::make_unique<PhysicalDisk>(looper.path(), PhysicalDisk::Access::ReadOnly);
     };
-    // Reading is allowed; the reopening for writing is what the system refuses.
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    // Reading is allowed; the reopening for writing is what the system refuses. Root may write any file:
+    // the scans then run as an unprivileged user.
     ASSERT_EQ(::chmod(looper.path().c_str(), 0444), 0);
-    std::vector<std::string> denied;
-    EXPECT_TRUE(findLoopers(devices, opener, &denied, PhysicalDisk::Access::ReadWrite).empty());
-    EXPECT_EQ(denied, std::vector<std::string>{"sdb"});
-    EXPECT_EQ(findLoopers(devices, opener, &denied, PhysicalDisk::Access::ReadOnly).size(), 1u);
+    const unprivileged::Reach reach(looper.path());
+    unprivileged::run([&] {
+        std::vector<std::string> denied;
+        EXPECT_TRUE(findLoopers(devices, opener, &denied, PhysicalDisk::Access::ReadWrite).empty());
+        EXPECT_EQ(denied, std::vector<std::string>{"sdb"});
+        EXPECT_EQ(findLoopers(devices, opener, &denied, PhysicalDisk::Access::ReadOnly).size(), 1u);
+    });
 }
