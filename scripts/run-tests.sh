@@ -41,6 +41,17 @@ stage() {
     echo "== [$(clock $SECONDS)] $stage_name"
 }
 
+# Runs the suite of the build folder $1 with CTest; then names the GoogleTest cases that skipped themselves
+# (each program is one CTest test with brief output, where a skipped case leaves no trace), whether the
+# suite passed or not. Fails when the suite failed.
+run_suite() {
+    local dir=$1 status=0
+    rm -rf "$dir/gtest-results"
+    (cd "$dir" && ctest --output-on-failure -j "$jobs") || status=$?
+    python3 "$root/scripts/list-skipped-tests.py" "$dir/gtest-results" || status=1
+    return $status
+}
+
 stage "Installing what is missing"
 "$root/scripts/install-deps.sh" test
 
@@ -63,7 +74,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=De
 cmake --build "$build" -j "$jobs"
 
 stage "Running the tests (Qt 6, sanitizers)"
-(cd "$build" && ctest --output-on-failure -j "$jobs")
+run_suite "$build"
 
 if [ "${SKIP_EXTRA_BUILDS:-0}" != 1 ]; then
     # Qt 5: the whole suite again, built by GCC, unsanitized and unoptimised (the quickest build to make).
@@ -75,7 +86,7 @@ if [ "${SKIP_EXTRA_BUILDS:-0}" != 1 ]; then
     cmake --build "$build-qt5" -j "$jobs"
 
     stage "Running the tests (Qt 5)"
-    (cd "$build-qt5" && ctest --output-on-failure -j "$jobs")
+    run_suite "$build-qt5"
 
     stage "Checking the Windows code (mingw-w64, tests under Wine)"
     "$root/scripts/check-windows-build.sh" "$build-windows"
