@@ -3,8 +3,12 @@
 // a refusal counts as no answer.
 #include "ServerTestSupport.h"
 
+#include "Log.h"
 #include "RemoteDisk.h"
 #include "ServerConnection.h"
+
+#include <fstream>
+#include <regex>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -43,6 +47,32 @@ void pauseUntilListening(int port, double seconds) {
         if (listening || std::chrono::steady_clock::now() >= deadline) return;
         std::this_thread::sleep_for(20ms);
     }
+}
+
+// The diagnostic lines written while it lives, instead of printed.
+struct LogLines {
+    LogLines() {
+        diskio::setLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~LogLines() { diskio::setLogSink({}); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+    std::string text() const {
+        std::string all;
+        for (const std::string& l : lines)
+            all += l + "\n";
+        return all;
+    }
+    std::vector<std::string> lines;
+};
+
+// The command line of a running process, from its /proc folder.
+std::vector<std::string> argumentsOf(const std::string& procDir) {
+    std::ifstream in(procDir + "/cmdline", std::ios::binary);
+    std::vector<std::string> out;
+    for (std::string a; std::getline(in, a, '\0');)
+        out.push_back(a);
+    return out;
 }
 
 // Reaps (or, after the time limit, kills) a process that a ServerConnection started.
@@ -94,13 +124,40 @@ TEST_F(ServerTest, ASilentServerIsStartedDetachedAndAwaited) {
                                                               pauseUntilListening(p, s);
                                                           }});
     RemoteDisk server(secret, p);
+    LogLines log;
     const bool connected = link.connect(server);
     Reaper reaper{link.process ? pid_t(*link.process) : -1};
     ASSERT_TRUE(connected);
     ASSERT_TRUE(link.process) << "the server was started";
-    EXPECT_GE(link.probes, 2);
-    EXPECT_EQ(int(pauses.size()), link.timeout);
-    EXPECT_EQ(link.probes, link.timeout + 2) << "one probe before the start, one that answered";
+    // Every pause is the application's second, and the server answered before the probes ran out.
+    EXPECT_EQ(pauses, std::vector<double>(pauses.size(), 1.0));
+    EXPECT_LE(pauses.size(), std::size_t(ServerConnection::TIMEOUT));
+    // Probe by probe, as the log has them: the one before the start failed ("Error "), then one after the
+    // start and one after each pause, all failing ("ERROR: ") but the last, which printed the server's time.
+    ASSERT_EQ(log.lines.size(), pauses.size() + 2) << log.text();
+    EXPECT_TRUE(log.lines.front().starts_with("Error ")) << log.text();
+    for (std::size_t i = 1; i + 1 < log.lines.size(); ++i)
+        EXPECT_TRUE(log.lines[i].starts_with("ERROR: ")) << log.text();
+    EXPECT_TRUE(std::regex_search(log.lines.back(), std::regex("^[0-9]{8}T[0-9]{2}:?[0-9]{2}:?[0-9]{2}")))
+        << log.text();
+    EXPECT_EQ(link.probes, int(log.lines.size()));
+    EXPECT_EQ(link.timeout, int(pauses.size())) << "the failed probes after the start";
+#ifdef __linux__
+    // Detached: the server program with the arguments given, in a process group of its own (a Ctrl+C
+    // meant for the application does not reach it), its standard input, output and error the null device.
+    const std::string proc = "/proc/" + std::to_string(*link.process);
+    std::vector<std::string> commandLine{RPCSERVER_PATH};
+    for (const std::string& a : serverArgs(p))
+        commandLine.push_back(a);
+    EXPECT_EQ(argumentsOf(proc), commandLine);
+    EXPECT_EQ(::getpgid(pid_t(*link.process)), pid_t(*link.process));
+    EXPECT_NE(::getpgid(pid_t(*link.process)), ::getpgid(0));
+    for (int fd = 0; fd <= 2; ++fd) {
+        std::error_code ec;
+        EXPECT_EQ(std::filesystem::read_symlink(proc + "/fd/" + std::to_string(fd), ec).string(), "/dev/null")
+            << "descriptor " << fd << " " << ec.message();
+    }
+#endif
     EXPECT_EQ(server.getSize(), std::int64_t(cardBytes()));
     server.closeDisk();
     EXPECT_EQ(reaper.wait(), std::optional<int>(0));
