@@ -558,6 +558,41 @@ class SafetyTests(CardTestCase):
             self.ok("save", image, 1, loop, out)
             self.assertEqual(wav_frames(out), 44100 // 128 * 128)
 
+    def test_restore_and_import_without_read_back(self):
+        # --no-verify writes the same as without it but reads nothing back: the cards end byte for byte the
+        # same either way, holding what the backup or the preset file holds, and only the run that verifies
+        # shows the read-back's progress.
+        source = self.small_card("source.img", presets=3)
+        a, b = self.path("a.wav"), self.path("b.wav")
+        make_sound(a, 0.5, synth=("sine", "330"))
+        make_sound(b, 0.3, 16, 1, synth=("square", "220"))
+        self.ok("load", source, 1, 1, a)
+        self.ok("load", source, 1, 2, b)
+        self.ok("load", source, 3, 2, a, "--volume", "0.5")
+        self.ok("set", source, 1, "--title", "Verse", "--measures", 2, "--beats", 3)
+        self.ok("set", source, 3, "--title", "Outro")
+        self.ok("backup", source, self.path("bk"))
+        self.ok("export", source, 1, self.path("verse.vpreset"))
+        cases = [
+            # (command, its arguments after the card, the presets written: {preset on the card: preset of source})
+            ("restore", [self.path("bk"), "--yes"], {1: 1, 2: 2, 3: 3}),
+            ("import", [2, self.path("verse.vpreset")], {2: 1}),
+        ]
+        for command, args, presets in cases:
+            with self.subTest(command=command):
+                cards = {}
+                for verify in (True, False):
+                    card = self.small_card(f"{command}-{'verified' if verify else 'unverified'}.img", presets=3)
+                    r = run_on_terminal(command, card, *args, *([] if verify else ["--no-verify"]))
+                    self.assertEqual(r.status, 0, r)
+                    self.assertEqual("Verifying" in r.err, verify, r.err)
+                    for written, read in presets.items():
+                        now, then = preset_on_image(card, written), preset_on_image(source, read)
+                        self.assertEqual((now["preset"], now["bases"]), (then["preset"], then["bases"]),
+                                         (verify, written))
+                    cards[verify] = card
+                self.assertEqual(file_hash(cards[True]), file_hash(cards[False]))
+
     def test_ctrl_c_during_a_load(self):
         # SoX is held in the conversion until the signal has come: Ctrl+C (SIGINT) or SIGTERM stops SoX and
         # the load, the card is as it was, the tool says so and ends with 128 + the signal's number, and its
@@ -630,7 +665,13 @@ exec sleep 60
         source = self.path("s.wav")
         make_sound(source, 0.3)
         self.ok("load", image, 1, 1, source)
+        # A title of its own: a preset titled with its slot's default takes the default of the slot it goes to.
+        self.ok("set", image, 1, "--title", "Take")
         self.ok("backup", image, self.path("bk"))
+        self.ok("export", image, 1, self.path("p1.vpreset"))
+        # A card this user may write, to copy from and onto.
+        other = self.small_card("other.img")
+        self.ok("load", other, 1, 2, source)
         os.chmod(image, 0o444)
         preexec = None
         if os.geteuid() == 0:
@@ -639,8 +680,9 @@ exec sleep 60
             os.chmod(self.dir, 0o755)
             os.makedirs(self.path("out"), mode=0o777)
             os.chmod(self.path("out"), 0o777)
-            for f in (source,):
+            for f in (source, self.path("p1.vpreset")):
                 os.chmod(f, 0o644)
+            os.chmod(other, 0o666)
             for root, dirs, files in os.walk(self.path("bk")):
                 os.chmod(root, 0o755)
                 for f in files:
@@ -648,6 +690,7 @@ exec sleep 60
         else:
             os.makedirs(self.path("out"))
         before = file_hash(image)
+        preset = preset_on_image(image, 1)
 
         def tool(*args):
             p = subprocess.run([TOOL, *map(str, args)], stdin=subprocess.DEVNULL, capture_output=True, text=True,
@@ -655,64 +698,119 @@ exec sleep 60
             self.assertNotIn("Sanitizer", p.stderr)
             return Result(p.returncode, p.stdout, p.stderr)
 
+        # The commands that only read it work; copy writes the other card only.
         for args in (["info", image], ["info", image, "--json"], ["save", image, 1, 1, self.path("out/o.wav")],
-                     ["backup", image, self.path("out/bk")]):
+                     ["backup", image, self.path("out/bk")], ["export", image, 1, self.path("out/p.vpreset")],
+                     ["copy", image, 1, other, 2]):
             with self.subTest(command=args[0]):
                 r = tool(*args)
                 self.assertEqual(r.status, 0, r)
         self.assertEqual(wav_frames(self.path("out/o.wav")), 13230 // 128 * 128)
+        self.assertEqual(sorted(os.listdir(self.path("out/bk"))), sorted(os.listdir(self.path("bk"))))
+        copied = preset_on_image(other, 2)
+        self.assertEqual((copied["preset"], copied["bases"]), (preset["preset"], preset["bases"]))
+        # The preset file exported from the read-only card holds the preset: imported onto a card of its own,
+        # it is the same byte for byte.
+        check = self.small_card("check.img")
+        self.ok("import", check, 2, self.path("out/p.vpreset"))
+        imported = preset_on_image(check, 2)
+        self.assertEqual((imported["preset"], imported["bases"]), (preset["preset"], preset["bases"]))
+
+        # Every command that writes to it refuses, before it writes anything: onto it from another card too.
         message = f"{image} is read-only for this user; nothing was written"
         notaudio = self.path("notes.txt")
         with open(notaudio, "w") as f:
             f.write("not audio\n")
         os.chmod(notaudio, 0o644)
+        other_before = file_hash(other)
         for args in (["load", image, 1, 2, source], ["load", image, 1, 2, notaudio], ["erase", image, 1, "--yes"],
-                     ["erase", image, 1], ["set", image, 1, "--title", "X"], ["restore", image, self.path("bk"), "--yes"]):
+                     ["erase", image, 1], ["set", image, 1, "--title", "X"], ["restore", image, self.path("bk"), "--yes"],
+                     ["copy", image, 1, 2], ["copy", other, 1, image, 2], ["move", image, 1, 2], ["swap", image, 1, 2],
+                     ["import", image, 2, self.path("p1.vpreset")]):
             with self.subTest(command=args):
                 r = tool(*args)
                 self.assertEqual(r.status, 1, r)
                 self.assertEqual(r.err, f"vorendal-card: {message}\n")
         self.assertEqual(file_hash(image), before)
+        self.assertEqual(file_hash(other), other_before)
 
     def test_damaged_blocks(self):
+        # One byte of a block turned over, so that its checksum no longer matches. Without its superblock or
+        # its slots-info block there is no card to work on: every command refuses. A damaged slot header is
+        # read as it is by the commands that only read the card (copy too, when it writes another card), but
+        # every command that would write to this card refuses, whichever preset it names, and writes nothing.
         source = self.path("s.wav")
         make_sound(source, 0.2)
         template = self.small_card("template.img")
         self.ok("load", template, 1, 1, source)
         self.ok("backup", template, self.path("bk"))
-        first = slots(template)[1][1]
-        blocks = {
-            "superblock": PARTITION_START * SECTOR + 100,
-            "slots-info": (PARTITION_START + 128) * SECTOR + 300,
-            "slot header": (PARTITION_START + first) * SECTOR + 40,
-        }
+        self.ok("export", template, 1, self.path("p1.vpreset"))
+        other_template = self.small_card("other-template.img")
+        self.ok("load", other_template, 1, 2, source)
+        pointers = slots(template)
+        blocks = [
+            # (block, offset of the byte, whether the commands that only read work)
+            ("superblock", PARTITION_START * SECTOR + 100, False),
+            ("slots-info", (PARTITION_START + 128) * SECTOR + 300, False),
+            ("header of preset 1", (PARTITION_START + pointers[1][1]) * SECTOR + 40, True),
+            ("header of preset 2", (PARTITION_START + pointers[2][1]) * SECTOR + 40, True),
+            ("header of the Blank Canvas", (PARTITION_START + pointers[0][1]) * SECTOR + 40, True),
+        ]
+        image, other = self.path("damaged.img"), self.path("other.img")
+        wav, folder, preset_file = self.path("o.wav"), self.path("bk-out"), self.path("x.vpreset")
+        # (arguments, what a success leaves besides the output: a file, or the other card written)
+        reading = [
+            (["info", image], None),
+            (["info", image, "--json"], None),
+            (["save", image, 1, 1, wav], wav),
+            (["backup", image, folder], folder),
+            (["export", image, 1, preset_file], preset_file),
+            (["copy", image, 1, other, 2], other),
+        ]
+        writing = [
+            ["load", image, 1, 2, source],
+            ["erase", image, 1, "--yes"],
+            ["set", image, 1, "--title", "X"],
+            ["restore", image, self.path("bk"), "--yes"],
+            ["copy", image, 1, 2],
+            ["copy", other, 1, image, 2],
+            ["move", image, 1, 2],
+            ["swap", image, 1, 2],
+            ["import", image, 2, self.path("p1.vpreset")],
+        ]
         damaged = self.path("damaged-template.img")
-        image = self.path("damaged.img")
-        for block, offset in blocks.items():
+        for block, offset, readable in blocks:
             sparse_copy(template, damaged)
             with open(damaged, "r+b") as f:
                 byte = os.pread(f.fileno(), 1, offset)
                 os.pwrite(f.fileno(), bytes([byte[0] ^ 0xFF]), offset)
-            commands = [["info", image], ["info", image, "--json"], ["save", image, 1, 1, self.path("o.wav")],
-                        ["backup", image, self.path("bk-out")], ["load", image, 1, 2, source],
-                        ["erase", image, 1, "--yes"], ["set", image, 1, "--title", "X"],
-                        ["restore", image, self.path("bk"), "--yes"]]
-            for args in commands:
-                with self.subTest(block=block, command=args[0]):
+            commands = [(args, made, readable) for args, made in reading] + [(args, None, False) for args in writing]
+            for args, made, works in commands:
+                with self.subTest(block=block, command=" ".join(map(str, args)).replace(self.dir + "/", "")):
                     sparse_copy(damaged, image)
-                    before = Snapshot(image)
+                    sparse_copy(other_template, other)
+                    before, other_before = Snapshot(image), Snapshot(other)
                     r = run(*args)
-                    self.assertIn(r.status, (0, 1), r)
-                    if r.status == 1:
+                    self.assertEqual(r.status, 0 if works else 1, r)
+                    self.assertTrue(before.unchanged(), f"{args[0]} changed the damaged card")
+                    if works:
+                        if made == other:
+                            self.assertFalse(other_before.unchanged(), "the copy did not reach the other card")
+                        elif made:
+                            self.assertTrue(os.path.exists(made), made)
+                        if args[1:] == [image, "--json"]:
+                            self.assertEqual(len(json.loads(r.out)["presets"]), 3)
+                    else:
+                        self.assertTrue(r.err.startswith("vorendal-card: "), r)
                         self.assertEqual(r.err.count("\n"), 1, r)
-                    if args[0] in ("load", "erase", "set", "restore") or r.status == 1:
-                        self.assertTrue(before.unchanged(), f"{args[0]} changed the card")
-                    if os.path.isdir(self.path("bk-out")):
-                        shutil.rmtree(self.path("bk-out"))
-                    if os.path.exists(self.path("o.wav")):
-                        os.remove(self.path("o.wav"))
-            # Only the slot header damage leaves a card whose loops can be read.
-            self.assertEqual(block == "slot header", run("info", image).status == 0)
+                        self.assertTrue(other_before.unchanged(), "the other card was written")
+                        for path in (wav, folder, preset_file):
+                            self.assertFalse(os.path.exists(path), path)
+                    if os.path.isdir(folder):
+                        shutil.rmtree(folder)
+                    for path in (wav, preset_file):
+                        if os.path.exists(path):
+                            os.remove(path)
 
     def test_image_cut_inside_a_loop(self):
         image = self.small_card()
