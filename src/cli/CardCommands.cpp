@@ -334,8 +334,7 @@ void printReplaced(Context& ctx, const QString& before, bool hadAudio) {
 
 // Checks, on the cards opened for reading, everything a copy checks before writing: both presets exist
 // and the preset fits the destination. Returns the destination as it is, for the message afterwards.
-QString checkCopy(Context& ctx, const QString& fromCard, int from, const QString& toCard, int to,
-                  bool& hadAudio) {
+QString checkCopy(const QString& fromCard, int from, const QString& toCard, int to, bool& hadAudio) {
     CardSession source(fromCard, Access::Read, false);
     source.preset(from);
     const presettransfer::PresetContent content =
@@ -358,7 +357,7 @@ int cmdCopy(Context& ctx, const Args& a) {
     if (same && from == to) throw Refusal(QString("preset %1 cannot be copied onto itself").arg(from));
     CardSession::requireWritable(toCard);
     bool hadAudio = false;
-    const QString before = checkCopy(ctx, card, from, toCard, to, hadAudio);
+    const QString before = checkCopy(card, from, toCard, to, hadAudio);
 
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
@@ -383,7 +382,7 @@ int cmdMove(Context& ctx, const Args& a) {
     if (from == to) throw Refusal(QString("preset %1 cannot be moved onto itself").arg(from));
     CardSession::requireWritable(card);
     bool hadAudio = false;
-    const QString before = checkCopy(ctx, card, from, card, to, hadAudio);
+    const QString before = checkCopy(card, from, card, to, hadAudio);
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     CardSession session(card, Access::Write);
@@ -407,8 +406,8 @@ int cmdSwap(Context& ctx, const Args& a) {
     {
         // Both presets exist and each fits the other's slot, before the card is opened for writing.
         bool unused = false;
-        checkCopy(ctx, card, first, card, second, unused);
-        checkCopy(ctx, card, second, card, first, unused);
+        checkCopy(card, first, card, second, unused);
+        checkCopy(card, second, card, first, unused);
     }
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");

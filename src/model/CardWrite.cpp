@@ -232,6 +232,20 @@ void CardWrite::writeSuperBlock(const NamedItems& superBlock) {
     written(SECTOR_SUPERBLOCK_OFFSET, data);
 }
 
+NamedItems CardWrite::interimHeader(const cardwrite::Slot& change) {
+    NamedItems interim = change.header;
+    std::array<bool, 2> writing{false, false};
+    for (const cardwrite::Loop& l : change.loops) {
+        writing[std::size_t(l.index)] = true;
+        loopOf(interim, l.index)["Length"] = 0u;
+    }
+    bool keptRecorded = false;
+    for (int i = 0; i < 2; ++i)
+        if (!writing[std::size_t(i)] && cardfacts::loopRecorded(change.header, i)) keptRecorded = true;
+    interim.bits("Flags").set("AudioRec", keptRecorded ? 1 : 0);
+    return interim;
+}
+
 void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwrite::Options& options) {
     LooperDisk& disk = *looper_.looperData;
     ProgressReporter* progress = options.progress;
@@ -299,15 +313,8 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
                 p.oldAudio.push_back(
                     {old->start, cardfacts::sectorsCoveringSamples(cardfacts::loopLength(current, i))});
         }
-        NamedItems interim = h;
-        bool keptRecorded = false;
-        for (int i = 0; i < 2; ++i)
-            if (!writing[std::size_t(i)] && cardfacts::loopRecorded(h, i)) keptRecorded = true;
-        for (const cardwrite::Loop& l : change.loops)
-            loopOf(interim, l.index)["Length"] = 0u;
-        interim.bits("Flags").set("AudioRec", keptRecorded ? 1 : 0);
         try {
-            p.interim = DiskSectorLayout::convertSlotHeaderToData(interim);
+            p.interim = DiskSectorLayout::convertSlotHeaderToData(interimHeader(change));
             p.final = DiskSectorLayout::convertSlotHeaderToData(h);
         } catch (const std::exception& e) {
             throw OperationError(Kind::Refused,
@@ -342,9 +349,11 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
         // What has reached the card of each loop (start, sectors), a failed chunk counted whole.
         std::vector<std::pair<std::uint64_t, std::uint64_t>> reached;
 
+        int loopNumber = 0;
         auto fail = [&](Kind kind, const QString& cause) {
             WriteError error(kind, cause);
             error.slot = slot;
+            error.loop = loopNumber;
             error.completed = completed;
             if (!touched) throw error;
             error.headerTouched = true;
@@ -386,6 +395,7 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
             const cardwrite::Loop& loop = p.change->loops[k];
             const cardwrite::Audio& audio = loop.audio;
             const BaseExtent& layer = p.layers[k];
+            loopNumber = loop.index + 1;
             reached.push_back({layer.start, 0});
             std::uint64_t bytes = 0;
             try {
@@ -459,6 +469,7 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
         }
 
         // Only now does the header claim the audio.
+        loopNumber = 0;
         try {
             disk.writeRawSectors(p.sector, p.final);
             disk.sync();

@@ -95,6 +95,7 @@ class WriteError : public OperationError {
   public:
     using OperationError::OperationError;
     int slot = -1;               // the slot being written when it failed
+    int loop = 0;                // the loop (1 or 2) being written or read back, 0 for the header
     std::vector<int> completed;  // slots written completely before it
     bool headerTouched = false;  // the slot's header had been rewritten
     bool headerRestored = false; // the slot's header is back as it was, or as interim (see loopsEmptied)
@@ -129,6 +130,11 @@ class CardWrite {
     void writeHeader(int slot, const NamedItems& header);
     // The superblock alone, likewise.
     void writeSuperBlock(const NamedItems& superBlock);
+
+    // The header a slot holds while its loops are being written, and after a failure that overwrote
+    // audio its previous header described: the new header with every written loop's Length 0, recorded
+    // only when a loop it keeps is.
+    static NamedItems interimHeader(const cardwrite::Slot& change);
 
     // What this model read of the card (a header sector, or the superblock at sector 0), for the comparison
     // before the next write.

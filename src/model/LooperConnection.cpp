@@ -145,15 +145,7 @@ void writeLoop(LooperHW& looper, Preset& p, int index, cardwrite::Audio audio, s
 
     const PresetState before(p);
     auto loopRecord = [&p, index]() -> NamedItems& { return p.slotData->rec("Loop").at(index).rec(); };
-    // The loop not recorded: what the card holds should its old audio be lost part-way.
-    p.loopRec[std::size_t(index)] = false;
-    p.audioRec = p.loopRec[std::size_t(1 - index)];
-    p.updateSlotData();
-    loopRecord()["Length"] = 0u;
-    loopRecord()["BasePosition"] = 1u;
-    const PresetState emptied(p);
     // The loop recorded.
-    before.restore(p);
     p.absMaxVal[std::size_t(index)] = absMaxVal;
     p.loopRec[std::size_t(index)] = true;
     p.audioRec = true;
@@ -163,15 +155,14 @@ void writeLoop(LooperHW& looper, Preset& p, int index, cardwrite::Audio audio, s
     const PresetState recorded(p);
     before.restore(p);
 
+    cardwrite::Slot change{p.presetNum, *recorded.slotData, {}};
+    change.loops.push_back({index, std::move(audio)});
     try {
-        looper.cardWrite.write(
-            {cardwrite::Slot{p.presetNum, *recorded.slotData, {{index, std::move(audio)}}}}, options);
+        looper.cardWrite.write({change}, options);
     } catch (const cardwrite::WriteError& e) {
-        if (e.headerTouched && !e.headerRestored) {
-            // The card holds what no one knows: the model keeps what it had.
-        } else if (e.loopsEmptied) {
-            emptied.restore(p);
-        }
+        // The model follows the card: the previous header is back, or the loop is empty (the header the
+        // write began with); when the card took neither, the model keeps what it had.
+        if (e.headerRestored && e.loopsEmptied) p.takeHeader(CardWrite::interimHeader(change));
         throw;
     } catch (const cardwrite::ChangedElsewhere&) {
         try {

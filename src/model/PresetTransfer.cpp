@@ -37,12 +37,6 @@ QString what(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
 
-const NamedItems& loopOf(const NamedItems& h, int index) {
-    return h.rec("Loop").at(index).rec();
-}
-NamedItems& loopOf(NamedItems& h, int index) {
-    return h.rec("Loop").at(index).rec();
-}
 
 void requirePreset(const LooperHW& looper, int number, const QString& card) {
     const int last = int(looper.Presets.size()) - 1;
@@ -99,7 +93,7 @@ PresetContent readFromCard(LooperHW& looper, int number, const QString& card) {
         for (int i = 0; i < 2; ++i) {
             LoopContent& l = c.loops[std::size_t(i)];
             l.recorded = cardfacts::loopRecorded(c.header, i);
-            l.length = loopOf(c.header, i).u32("Length");
+            l.length = cardfacts::loopLength(c.header, i);
             if (!l.recorded) continue;
             const std::uint64_t sectors = loopSectors(c.header, i);
             l.bytes = sectors * LooperFormatConstants::SECTOR_SIZE;
@@ -192,9 +186,11 @@ NamedItems currentHeader(LooperHW& looper, int number, const QString& target) {
 
 // What the user reads when the engine did not complete a write onto `target`.
 QString failureText(const cardwrite::WriteError& e, const QString& target) {
+    const QString what =
+        e.loop > 0 ? QString("loop %1 of %2").arg(e.loop).arg(target) : QString("the header of %1").arg(target);
     const QString why = e.kind == OperationError::Kind::VerifyMismatch
-                            ? QString("%1 reads back from the card other than it was written").arg(target)
-                            : QString("writing %1 failed: %2").arg(target, e.text);
+                            ? QString("%1 reads back from the card other than it was written").arg(what)
+                            : QString("writing %1 failed: %2").arg(what, e.text);
     if (!e.headerTouched) return QString("%1; nothing was written").arg(why);
     if (!e.headerRestored)
         return QString("%1; putting the header of %2 back failed too (%3): check the preset before using it")

@@ -1,20 +1,34 @@
-// What failures and power cuts leave on the card. Every operation that writes (a load, an erase, the
-// settings of a preset, the steps of a restore) runs once to learn how many writes it makes, then again
-// for each N with the Nth write failing, and again with every write after the Nth silently lost (a power
-// cut). After each run a fresh model opens the card without error, and every loop its header marks
-// recorded holds exactly the audio written for it, the audio it held before, or nothing (an empty loop).
-// Also: the order of a load's writes, the read-back after writing, and cancelling a load.
+// What failures and power cuts leave on the card. Every operation that writes (loads, an erase, the settings
+// of a preset, a restore, preset copies on one card and from another, a move, a swap, an import) runs once
+// to learn how many writes it makes, then again for each N with the Nth write failing, and again with the
+// power cut after the Nth write (the writes not yet flushed are lost, later ones silently dropped). After
+// each run a fresh model opens the card without error, every loop of the presets it writes holds exactly the
+// audio it held before, the audio written for it, or nothing, every other preset and every sector outside
+// the presets it writes is byte for byte as before, and (after a failure the program saw) the model in memory
+// is what the card holds. Also: the order of writes and flushes as a log, the read-back after writing,
+// failures of the preset operations, and cancelling a load.
 
+#include "CardBackup.h"
+#include "CardRules.h"
 #include "ConnectionFixtures.h"
+#include "DiskSectorLayout.h"
 #include "FakeSectorDevice.h"
+#include "PresetFile.h"
+#include "PresetTransfer.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 
+#include <QDir>
+#include <QFile>
+
 #include <functional>
 #include <map>
+#include <set>
 
 using namespace LooperFormatConstants;
+
+class CardSafety;
 
 namespace {
 
@@ -93,16 +107,43 @@ class CancellingProgress : public ProgressFactory {
     bool cancellable = false;
 };
 
+// One operation of the fault table.
+struct WriteOp {
+    const char* name;
+    // Runs the operation on the test's card; true when it completed.
+    std::function<bool(CardSafety&)> run;
+    // The presets it writes: everything else on the card stays byte for byte.
+    std::set<int> presets;
+    // It writes several presets or loops one after another: after a cut one may be complete and new while
+    // another is old.
+    bool stepwise = false;
+    // It changes settings through the presets' setters, which keep a change in memory that did not reach
+    // the card: afterwards a preset in memory may be as the card has it or as the whole operation leaves it.
+    bool setters = false;
+    // What it needs made first (a backup, another card, a preset file).
+    std::function<void(CardSafety&)> prepare = {};
+};
+
+void PrintTo(const WriteOp& op, std::ostream* os) {
+    *os << op.name;
+}
+
 } // namespace
 
 class CardSafety : public ConnectionTest {
-  protected:
+  public:
+    // The table's operations run on these.
+    using ConnectionTest::conn;
+    using ConnectionTest::popups;
+    using ConnectionTest::preset;
+
     static constexpr std::uint32_t SLOT_MB = 16; // loop 1 of preset 1 (x1) holds 2 MB
+    static constexpr std::uint32_t SLOTS = 6;    // the Blank Canvas and presets 1 to 5
 
     void SetUp() override {
         ConnectionTest::SetUp();
-        FakeCard made =
-            makeFakeCard(std::int64_t(PARTITION_START * 512) + 5 * SLOT_MB * CardImage::MiB, 4, SLOT_MB);
+        FakeCard made = makeFakeCard(
+            std::int64_t(PARTITION_START * 512) + (SLOTS + 1) * SLOT_MB * CardImage::MiB, SLOTS, SLOT_MB);
         start = made.device->clone();
         // Sounds of a few chunks each, every sample different, so any misplaced sector shows.
         soundA = writeSound("a.wav", 9000, 1);
@@ -112,6 +153,7 @@ class CardSafety : public ConnectionTest {
         conn.looper = nullptr;
         conn.preset = nullptr;
         conn.looperOwner.reset();
+        otherModel.reset();
         ConnectionTest::TearDown();
     }
 
@@ -164,70 +206,122 @@ class CardSafety : public ConnectionTest {
         return out;
     }
 
-    // Every loop is as before, as after, or empty; and, when `mayBeNew` is false, not the new one.
+    // The absolute sectors of a slot: its header sector and everything up to the next slot.
+    static std::pair<std::uint64_t, std::uint64_t> slotSectors(int slot) {
+        const std::uint64_t first =
+            PARTITION_START + SECTOR_FIRST_SLOT_OFFSET + std::uint64_t(slot) * SLOT_MB * 2048;
+        return {first, first + SLOT_MB * 2048};
+    }
+    static std::uint64_t headerSector(int slot) { return slotSectors(slot).first; }
+
+    // Every loop of the written presets is as before, as after, or empty (and, when `mayBeNew` is false,
+    // not the new one); every other preset is as before.
     static void expectOldNewOrEmpty(const CardState& got, const CardState& before, const CardState& after,
-                                    bool mayBeNew, const std::string& where) {
+                                    const std::set<int>& presets, bool mayBeNew, const std::string& where) {
         ASSERT_EQ(got.size(), before.size()) << where;
         for (const auto& [key, s] : got) {
+            const std::string loop =
+                "preset " + std::to_string(key.first) + " loop " + std::to_string(key.second);
+            if (!presets.count(key.first)) {
+                EXPECT_EQ(s, before.at(key)) << where << ": " << loop << " is not written, yet changed";
+                continue;
+            }
             const bool empty = !s.recorded || s.length == 0;
             const bool old = s == before.at(key);
             const bool fresh = s == after.at(key);
             EXPECT_TRUE(empty || old || (mayBeNew && fresh))
-                << where << ": preset " << key.first << " loop " << key.second << " is " << describe(s)
-                << "; before " << describe(before.at(key)) << ", after " << describe(after.at(key));
+                << where << ": " << loop << " is " << describe(s) << "; before " << describe(before.at(key))
+                << ", after " << describe(after.at(key));
         }
     }
 
-    // The model in memory agrees with the card: which loops are recorded, and their Length.
-    void expectModelFollowsCard(const FakeSectorDevice& dev, const std::string& where) {
-        const CardState card = read(dev);
-        for (const auto& [key, s] : card) {
-            const Preset& p = *conn.looper->Presets[std::size_t(key.first)];
-            EXPECT_EQ(p.loopRec[std::size_t(key.second - 1)], s.recorded)
-                << where << ": preset " << key.first << " loop " << key.second;
-            if (s.recorded) {
-                EXPECT_EQ(p.slotData->rec("Loop").at(key.second - 1).rec().u32("Length"), s.length) << where;
+    // No sector outside the written presets differs from the card before.
+    static void expectOnlySlotsChanged(const FakeSectorDevice& got, const FakeSectorDevice& before,
+                                       const std::set<int>& presets, const std::string& where) {
+        for (std::uint64_t s : got.differingSectors(before)) {
+            bool inside = false;
+            for (int slot : presets)
+                inside = inside || (s >= slotSectors(slot).first && s < slotSectors(slot).second);
+            EXPECT_TRUE(inside) << where << ": sector " << s << " outside the written presets changed";
+        }
+    }
+
+    // The model in memory is what the card holds: every preset's header, byte for byte. With `setters`, a
+    // preset may instead keep a change of its settings that the card did not take: then only the fields a
+    // setter writes may differ, never a loop's description.
+    void expectModelIsTheCard(const FakeSectorDevice& dev, bool setters, const std::string& where) {
+        static const std::set<std::string> settings = {"Flags",
+                                                       "SlotName",
+                                                       "MidiTicksPerLoop",
+                                                       "VarispeedNote1",
+                                                       "VarispeedNote2",
+                                                       "VarispeedSettingsValid",
+                                                       "MidiBeatsPerMeasure",
+                                                       "PrevLoop1FileSize",
+                                                       "PrevLoop2FileSize"};
+        for (std::size_t p = 1; p < conn.looper->Presets.size(); ++p) {
+            const Preset& preset = *conn.looper->Presets[p];
+            ASSERT_TRUE(preset.slotData) << where;
+            const Bytes card = dev.peek(headerSector(int(p)));
+            if (DiskSectorLayout::convertSlotHeaderToData(*preset.slotData) == card) continue;
+            EXPECT_TRUE(setters) << where << ": preset " << p << " in memory is not what the card holds";
+            if (!setters) continue;
+            const NamedItems onCard = DiskSectorLayout::parseSlotHeaderBlock(card);
+            for (std::size_t i = 0; i < onCard.size(); ++i) {
+                const std::string& field = onCard.Fields()[i];
+                if (settings.count(field) || field == "Checksum") continue;
+                EXPECT_EQ(Value(preset.slotData->at(std::ptrdiff_t(i))).toString(),
+                          Value(onCard.at(std::ptrdiff_t(i))).toString())
+                    << where << ": preset " << p << " field " << field << " differs from the card";
             }
+            const NamedItems& flags = *preset.slotData;
+            EXPECT_EQ(flags.bits("Flags").get("AudioRec") == 0 || onCard.bits("Flags").get("AudioRec") != 0,
+                      true)
+                << where << ": preset " << p << " claims audio in memory that the card does not";
         }
     }
 
-    // Runs `operation` on copies of `from`: once whole, then with each write failing and with a power cut
-    // after each write. operation() tells whether it succeeded. A loop may be found complete and new
-    // after an interrupted run only when the operation writes several loops one after another (stepwise).
-    void faultTable(const FakeSectorDevice& from, const std::function<bool()>& operation,
-                    bool checkModel = true, bool stepwise = false) {
+    // Runs `op` on copies of `from`: once whole, then with each write failing and with a power cut after
+    // each write; checks what each run leaves (see the top of this file).
+    void faultTable(const FakeSectorDevice& from, const WriteOp& op) {
         const CardState before = read(from);
         auto whole = from.clone();
         use(*whole);
         whole->clearWrites();
         const int writes0 = whole->writeCalls;
-        ASSERT_TRUE(operation()) << shownPopups();
+        ASSERT_TRUE(op.run(*this)) << shownPopups() << (lastError ? lastError->toStdString() : "");
         const int total = whole->writeCalls - writes0;
         ASSERT_GT(total, 0);
+        EXPECT_TRUE(whole->allFlushed()) << "a complete operation leaves nothing unflushed";
         const CardState after = read(*whole);
+        expectOnlySlotsChanged(*whole, from, op.presets, "whole");
         popups.shown.clear();
 
         for (int n = 1; n <= total; ++n) {
-            const std::string where =
-                "write " + std::to_string(n) + " of " + std::to_string(total) + " fails";
+            const std::string where = std::string(op.name) + ": write " + std::to_string(n) + " of " +
+                                      std::to_string(total) + " fails";
             auto dev = from.clone();
             use(*dev);
             dev->failWrite(n);
-            EXPECT_FALSE(operation()) << where;
-            EXPECT_FALSE(popups.shown.empty()) << where;
+            EXPECT_FALSE(op.run(*this)) << where;
+            EXPECT_TRUE(!popups.shown.empty() || lastError) << where << ": the failure was not told";
             popups.shown.clear();
-            expectOldNewOrEmpty(read(*dev), before, after, stepwise, where);
-            if (checkModel) expectModelFollowsCard(*dev, where);
+            lastError.reset();
+            expectOldNewOrEmpty(read(*dev), before, after, op.presets, op.stepwise, where);
+            expectOnlySlotsChanged(*dev, from, op.presets, where);
+            expectModelIsTheCard(*dev, op.setters, where);
         }
         for (int n = 0; n < total; ++n) {
-            const std::string where =
-                "power cut after write " + std::to_string(n) + " of " + std::to_string(total);
+            const std::string where = std::string(op.name) + ": power cut after write " + std::to_string(n) +
+                                      " of " + std::to_string(total);
             auto dev = from.clone();
             use(*dev);
             dev->dropWritesAfter(n);
-            operation();
+            op.run(*this);
             popups.shown.clear();
-            expectOldNewOrEmpty(read(*dev), before, after, stepwise, where);
+            lastError.reset();
+            expectOldNewOrEmpty(read(*dev), before, after, op.presets, op.stepwise, where);
+            expectOnlySlotsChanged(*dev, from, op.presets, where);
         }
     }
 
@@ -242,58 +336,264 @@ class CardSafety : public ConnectionTest {
         return dev;
     }
 
-    std::unique_ptr<FakeSectorDevice> start;
+    // Another card, whose preset 1 "Other" holds sound B in both loops, and a model reading it.
+    void makeOtherCard() {
+        other = start->clone();
+        use(*other);
+        EXPECT_EQ(conn.loadAudioToSlot(1, 1, soundB, false), 0) << shownPopups();
+        EXPECT_EQ(conn.loadAudioToSlot(1, 2, soundB, false), 0) << shownPopups();
+        preset(1).setPresetTitle("Other");
+        otherModel = std::make_unique<LooperHW>(
+            "other", std::make_unique<LooperDisk>(std::make_unique<Forward>(*other)));
+    }
+
+    // Options of the preset operations: a swap that stops part-way keeps its set-aside preset here.
+    presettransfer::Options options() const {
+        presettransfer::Options o;
+        o.keepFolder = files.path();
+        return o;
+    }
+
+    // Runs a preset operation; its failure is kept in lastError.
+    bool transfer(const std::function<void()>& f) {
+        try {
+            f();
+            return true;
+        } catch (const OperationError& e) {
+            lastError = e.text;
+            return false;
+        }
+    }
+
+    std::unique_ptr<FakeSectorDevice> start, other;
+    std::unique_ptr<LooperHW> otherModel;
     QString soundA, soundB;
+    std::optional<QString> lastError;
+    QTemporaryDir files;
 };
 
-// ==== Failing and lost writes
+// ==== Failing and lost writes, for every operation that writes
 
-struct LoadTarget {
+class WriteFaults : public CardSafety, public ::testing::WithParamInterface<WriteOp> {};
+
+TEST_P(WriteFaults, LeaveEveryLoopOldNewOrEmptyAndNothingElseChanged) {
+    const WriteOp& op = GetParam();
+    if (op.prepare) op.prepare(*this);
+    popups.shown.clear();
+    auto card = recordedCard();
+    faultTable(*card, op);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, WriteFaults,
+    ::testing::Values(
+        WriteOp{"LoadOverItsOwnRecordedLoop",
+                [](CardSafety& t) { return t.conn.loadAudioToSlot(1, 1, t.soundB, false) == 0; },
+                {1}},
+        WriteOp{"LoadBesideARecordedLoop",
+                [](CardSafety& t) { return t.conn.loadAudioToSlot(1, 2, t.soundB, false) == 0; },
+                {1}},
+        WriteOp{"LoadIntoAnEmptyPreset",
+                [](CardSafety& t) { return t.conn.loadAudioToSlot(3, 1, t.soundB, false) == 0; },
+                {3}},
+        WriteOp{"Erase",
+                [](CardSafety& t) {
+                    cardrules::erasePresetAudio(t.preset(1));
+                    return t.popups.shown.empty();
+                },
+                {1},
+                true,
+                true},
+        WriteOp{"Settings",
+                [](CardSafety& t) {
+                    Preset& p = t.preset(1);
+                    p.setPresetTitle("Verse");
+                    p.setMeasuresIn(8);
+                    return t.popups.shown.empty();
+                },
+                {1},
+                true,
+                true},
+        WriteOp{"Restore",
+                [](CardSafety& t) {
+                    const QString dir = t.files.filePath("backup");
+                    try {
+                        const cardbackup::RestorePlan plan = cardbackup::planRestore(
+                            *t.conn.looper, cardbackup::readBackupDescription(dir), dir, "A");
+                        EXPECT_EQ(plan.steps.size(), 3u);
+                        cardbackup::applyRestore(t.conn, plan);
+                        return t.popups.shown.empty();
+                    } catch (const OperationError& e) {
+                        t.lastError = e.text;
+                        return false;
+                    }
+                },
+                {1, 2, 3},
+                true,
+                true,
+                [](CardSafety& t) {
+                    // A backup of another state of the card: preset 1 retitled with sound B in loop 1,
+                    // preset 2 without audio, preset 3 with sound A in loop 2.
+                    auto shaped = t.start->clone();
+                    t.use(*shaped);
+                    t.preset(1).setPresetTitle("Chorus");
+                    t.preset(1).setMeasuresIn(4);
+                    EXPECT_EQ(t.conn.loadAudioToSlot(1, 1, t.soundB, false), 0);
+                    EXPECT_EQ(t.conn.loadAudioToSlot(3, 2, t.soundA, false), 0);
+                    cardbackup::makeBackup(t.conn, t.files.filePath("backup"));
+                }},
+        WriteOp{"CopyWithinTheCard",
+                [](CardSafety& t) {
+                    return t.transfer([&] {
+                        presettransfer::copyPreset(*t.conn.looper, 1, "A", *t.conn.looper, 3, "A",
+                                                   t.options());
+                    });
+                },
+                {3}},
+        WriteOp{"CopyFromAnotherCard",
+                [](CardSafety& t) {
+                    return t.transfer([&] {
+                        presettransfer::copyPreset(*t.otherModel, 1, "B", *t.conn.looper, 5, "A",
+                                                   t.options());
+                    });
+                },
+                {5},
+                false,
+                false,
+                [](CardSafety& t) { t.makeOtherCard(); }},
+        WriteOp{"Move",
+                [](CardSafety& t) {
+                    return t.transfer(
+                        [&] { presettransfer::movePreset(*t.conn.looper, 2, 3, "A", t.options()); });
+                },
+                {2, 3},
+                true},
+        WriteOp{"Swap",
+                [](CardSafety& t) {
+                    return t.transfer(
+                        [&] { presettransfer::swapPresets(*t.conn.looper, 1, 2, "A", t.options()); });
+                },
+                {1, 2},
+                true},
+        WriteOp{"Import",
+                [](CardSafety& t) {
+                    return t.transfer([&] {
+                        PresetFile::importPreset(*t.conn.looper, 4, "A", t.files.filePath("other.vpreset"),
+                                                 t.options());
+                    });
+                },
+                {4},
+                false,
+                false,
+                [](CardSafety& t) {
+                    t.makeOtherCard();
+                    PresetFile::exportPreset(*t.otherModel, 1, "B", t.files.filePath("other.vpreset"));
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ==== The order of writes and flushes, as a log
+
+// The calls a device saw, as letters: H a write of the given header sector, A any other write, x a write
+// that failed, F a flush, R a read of sectors written as audio before it; a run of one letter counts once.
+std::string callLog(const FakeSectorDevice& dev, std::uint64_t header) {
+    std::string log;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> audio;
+    for (const FakeSectorDevice::Event& e : dev.events) {
+        char c = 0;
+        if (e.kind == FakeSectorDevice::Event::Flush) {
+            c = 'F';
+        } else if (e.kind == FakeSectorDevice::Event::Write) {
+            c = e.failed ? 'x' : e.start == header ? 'H' : 'A';
+            if (c == 'A') audio.push_back({e.start, e.count});
+        } else {
+            for (const auto& [start, count] : audio)
+                if (e.start < start + count && start < e.start + e.count) c = 'R';
+        }
+        if (c && (log.empty() || log.back() != c)) log += c;
+    }
+    return log;
+}
+
+enum class HeaderAfter { Previous, LoopEmpty, New };
+
+struct OrderCase {
     const char* name;
-    int slot;
-    int loop;
+    int slot, loop;    // the load
+    bool verify;       // read back after writing
+    int failAudio;     // the audio write (1, 2, ...) that fails; 0: none
+    bool corrupt;      // the card keeps another byte than it was given
+    const char* log;   // see callLog
+    HeaderAfter after; // what the header holds at the end
+    const char* says;  // in the popup; "" when none
 };
 
-class LoadFaults : public CardSafety, public ::testing::WithParamInterface<LoadTarget> {};
-
-TEST_P(LoadFaults, EveryWriteFailingOrLostLeavesOldNewOrEmptyLoops) {
-    const LoadTarget t = GetParam();
-    auto card = recordedCard();
-    faultTable(*card, [&] { return conn.loadAudioToSlot(t.slot, t.loop, soundB, false) == 0; });
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, LoadFaults,
-                         ::testing::Values(LoadTarget{"OverItsOwnRecordedLoop", 1, 1},
-                                           LoadTarget{"BesideARecordedLoop", 1, 2},
-                                           LoadTarget{"IntoAnEmptyPreset", 3, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+class WriteOrder : public CardSafety, public ::testing::WithParamInterface<OrderCase> {};
 
-TEST_F(CardSafety, FailureBeforeTheAudioPutsThePreviousHeaderBack) {
+TEST_P(WriteOrder, HeaderThenAudioThenHeaderEachFlushed) {
+    const OrderCase c = GetParam();
     auto card = recordedCard();
-    const Bytes header = card->peek(PARTITION_START + SECTOR_FIRST_SLOT_OFFSET + SLOT_MB * 2048);
-    // Preset 1, loop 2: writes are the empty header, then the audio. The first audio chunk fails.
-    use(*card);
-    card->failWrite(2);
-    EXPECT_EQ(conn.loadAudioToSlot(1, 2, soundB, false), -1);
-    ASSERT_EQ(popups.shown.size(), 1u);
-    EXPECT_EQ(popups.shown[0].title, "Audio Load Error");
-    EXPECT_TRUE(popups.shown[0].text.contains("injected write failure"))
-        << popups.shown[0].text.toStdString();
-    EXPECT_TRUE(popups.shown[0].text.contains("is as it was before")) << popups.shown[0].text.toStdString();
-    EXPECT_EQ(card->peek(PARTITION_START + SECTOR_FIRST_SLOT_OFFSET + SLOT_MB * 2048), header);
+    Forward& f = use(*card);
+    conn.verifyWrites = c.verify;
+    const std::uint64_t header = headerSector(c.slot);
+    const Bytes previous = card->peek(header);
+    int audioWrites = 0;
+    card->failWriteWhen(
+        [&](std::uint64_t at, ByteView) { return at != header && ++audioWrites == c.failAudio; });
+    if (c.corrupt)
+        f.alter = [&](std::uint64_t at, Bytes& data) {
+            if (at != header && data.size() > 600) data[600] ^= 0x40;
+        };
+    card->clearWrites();
+    const int result = conn.loadAudioToSlot(c.slot, c.loop, soundB, false);
+
+    EXPECT_EQ(callLog(*card, header), c.log);
+    EXPECT_TRUE(card->allFlushed());
+    const NamedItems now = DiskSectorLayout::parseSlotHeaderBlock(card->peek(header));
+    const NamedItems& loop = now.rec("Loop").at(c.loop - 1).rec();
+    switch (c.after) {
+    case HeaderAfter::Previous:
+        EXPECT_EQ(card->peek(header), previous) << "the previous header is back";
+        break;
+    case HeaderAfter::LoopEmpty:
+        EXPECT_EQ(loop.u32("Length"), 0u) << "the loop is left empty";
+        EXPECT_EQ(loop.u32("BasePosition"), 1u);
+        break;
+    case HeaderAfter::New:
+        EXPECT_EQ(loop.u32("Length"), 10000u / 128 * 128 * 2);
+        EXPECT_EQ(now.bits("Flags").get("AudioRec"), 1u);
+        break;
+    }
+    EXPECT_EQ(result, c.after == HeaderAfter::New ? 0 : -1);
+    if (*c.says) {
+        ASSERT_EQ(popups.shown.size(), 1u);
+        EXPECT_EQ(popups.shown[0].title, "Audio Load Error");
+        EXPECT_TRUE(popups.shown[0].text.contains(c.says)) << popups.shown[0].text.toStdString();
+    } else {
+        EXPECT_TRUE(popups.shown.empty()) << shownPopups();
+    }
+    // The model holds what the card holds.
+    EXPECT_EQ(DiskSectorLayout::convertSlotHeaderToData(*preset(c.slot).slotData), card->peek(header));
 }
 
-TEST_F(CardSafety, FailureAfterOverwritingTheOldLoopLeavesItEmptyAndSaysSo) {
-    auto card = recordedCard();
-    use(*card);
-    card->failWrite(3); // the second audio chunk, after the first overwrote the old loop's start
-    EXPECT_EQ(conn.loadAudioToSlot(1, 1, soundB, false), -1);
-    ASSERT_EQ(popups.shown.size(), 1u);
-    EXPECT_TRUE(popups.shown[0].text.contains("is empty now")) << popups.shown[0].text.toStdString();
-    const CardState state = read(*card);
-    EXPECT_FALSE(state.at({1, 1}).recorded && state.at({1, 1}).length > 0);
-    EXPECT_FALSE(preset(1).loopRec[0]);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Loads, WriteOrder,
+    ::testing::Values(OrderCase{"Verified", 3, 2, true, 0, false, "HFAFRHF", HeaderAfter::New, ""},
+                      OrderCase{"Unverified", 3, 2, false, 0, false, "HFAFHF", HeaderAfter::New, ""},
+                      OrderCase{"FirstAudioWriteFails", 1, 2, true, 1, false, "HFxHF", HeaderAfter::Previous,
+                                "is as it was before"},
+                      // Loop 1 of preset 1 lies where its new audio goes: once a chunk is over it, the old
+                      // header would claim audio that is gone.
+                      OrderCase{"FailureAfterOverwritingTheOldLoop", 1, 1, true, 2, false, "HFAxHF",
+                                HeaderAfter::LoopEmpty, "is empty now"},
+                      OrderCase{"FailureBesideTheOldLoop", 1, 2, true, 2, false, "HFAxHF",
+                                HeaderAfter::Previous, "is as it was before"},
+                      OrderCase{"ReadBackDiffers", 1, 2, true, 0, true, "HFAFRHF", HeaderAfter::Previous,
+                                "differs from what was written"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardSafety, RollbackThatFailsTooNamesThePresetAndBothFailures) {
     auto card = recordedCard();
@@ -312,77 +612,159 @@ TEST_F(CardSafety, RollbackThatFailsTooNamesThePresetAndBothFailures) {
         << text;
 }
 
-TEST_F(CardSafety, EraseWithEveryWriteFailingOrLost) {
-    auto card = recordedCard();
-    faultTable(
-        *card,
-        [&] {
-            Preset& p = preset(1);
-            p.eraseAudio();
-            p.setVarispeedNote(24, 0);
-            p.setVarispeedNote(24, 1);
-            p.clearVarispeedSettingsValid();
-            return popups.shown.empty();
-        },
-        false);
+// ==== Preset operations that fail
+
+struct TransferFailure {
+    const char* name;
+    // Makes the card fail (or, with an empty `run`, be refused); may be empty.
+    std::function<void(CardSafety&, Forward&, FakeSectorDevice&)> inject;
+    // The operation, on the test's card A (presets 1 and 2 recorded).
+    std::function<void(CardSafety&)> run;
+    std::vector<const char*> says; // in the error
+    std::set<int> presets;         // presets that may differ afterwards
+    // Changes the card before anything is read (a damaged header); may be empty.
+    std::function<void(FakeSectorDevice&)> prepare = {};
+};
+
+void PrintTo(const TransferFailure& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(CardSafety, SettingsWithEveryWriteFailingOrLost) {
+class PresetFailures : public CardSafety, public ::testing::WithParamInterface<TransferFailure> {};
+
+TEST_P(PresetFailures, SayWhatFailedAndLeaveTheCardConsistent) {
+    const TransferFailure& c = GetParam();
     auto card = recordedCard();
-    faultTable(
-        *card,
-        [&] {
-            Preset& p = preset(1);
-            p.setPresetTitle("Verse");
-            p.setMeasuresIn(8);
-            return popups.shown.empty();
-        },
-        false);
+    if (c.prepare) c.prepare(*card);
+    const auto before = card->clone();
+    const CardState was = read(*card);
+    // The same operation where nothing fails, for what a loop may be afterwards.
+    CardState done = was;
+    {
+        auto whole = card->clone();
+        use(*whole);
+        if (transfer([&] { c.run(*this); })) done = read(*whole);
+        lastError.reset();
+    }
+    Forward& f = use(*card);
+    if (c.inject) c.inject(*this, f, *card);
+    try {
+        c.run(*this);
+        FAIL() << "the operation went through";
+    } catch (const OperationError& e) {
+        for (const char* part : c.says)
+            EXPECT_TRUE(e.text.contains(QString::fromUtf8(part))) << e.text.toStdString();
+    }
+    expectOnlySlotsChanged(*card, *before, c.presets, c.name);
+    expectOldNewOrEmpty(read(*card), was, done, c.presets, true, c.name);
+    // Every preset in memory is what the card holds.
+    expectModelIsTheCard(*card, false, c.name);
 }
 
-TEST_F(CardSafety, RestoreStepsWithEveryWriteFailingOrLost) {
-    auto card = recordedCard();
-    // What restoring a backup does: per preset its settings, an erase where the backup has no audio, and
-    // each saved loop loaded with its saved peak (vorendal-card restore runs these steps).
-    faultTable(
-        *card,
-        [&] {
-            Preset& p1 = preset(1);
-            p1.setPresetTitle("Chorus");
-            p1.setMeasuresIn(4);
-            if (conn.loadAudioToSlot(1, 1, soundB, false, 4000000u) != 0) return false;
-            Preset& p2 = preset(2);
-            p2.eraseAudio();
-            p2.setVarispeedNote(24, 0);
-            p2.setVarispeedNote(24, 1);
-            p2.clearVarispeedSettingsValid();
-            if (!popups.shown.empty()) return false;
-            return conn.loadAudioToSlot(3, 2, soundA, false, 5000000u) == 0;
-        },
-        false, true);
+void copy1Onto3(CardSafety& t) {
+    presettransfer::copyPreset(*t.conn.looper, 1, "A", *t.conn.looper, 3, "A", t.options());
 }
 
-// ==== The order of a load's writes
+INSTANTIATE_TEST_SUITE_P(
+    Operations, PresetFailures,
+    ::testing::Values(
+        TransferFailure{"CopyReadBackDiffers",
+                        [](CardSafety&, Forward& f, FakeSectorDevice&) {
+                            f.alter = [](std::uint64_t at, Bytes& data) {
+                                if (at != CardSafety::headerSector(3) && data.size() > 600) data[600] ^= 0x40;
+                            };
+                        },
+                        copy1Onto3,
+                        {"loop 1 of preset 3 of A reads back from the card other than it was written",
+                         "preset 3 of A is as it was"},
+                        {3}},
+        TransferFailure{"CopyWhoseHeaderCannotBePutBack",
+                        [](CardSafety&, Forward& f, FakeSectorDevice&) {
+                            int writes = 0;
+                            f.alter = [writes](std::uint64_t, Bytes&) mutable {
+                                if (++writes >= 2) throw diskio::IOError(EIO, "the looper was unplugged");
+                            };
+                        },
+                        copy1Onto3,
+                        {"the looper was unplugged", "putting the header of preset 3 of A back failed too"},
+                        {3}},
+        TransferFailure{
+            "CopyOfALoopClaimingMoreThanItsLayer",
+            {},
+            copy1Onto3,
+            {"loop 1 of preset 1", "claims more audio than its layer holds", "nothing was written"},
+            {},
+            [](FakeSectorDevice& card) {
+                // The card says loop 1 of preset 1 is longer than its 2 MB layer.
+                NamedItems h = DiskSectorLayout::parseSlotHeaderBlock(card.peek(CardSafety::headerSector(1)));
+                h.rec("Loop").at(0).rec()["Length"] = 3u * 2048 * 128;
+                card.poke(CardSafety::headerSector(1), DiskSectorLayout::convertSlotHeaderToData(h));
+            }},
+        TransferFailure{
+            "MoveWhoseEraseFailsAfterTheCopy",
+            [](CardSafety&, Forward&, FakeSectorDevice& card) {
+                card.failWriteWhen(
+                    [](std::uint64_t at, ByteView) { return at == CardSafety::headerSector(2); });
+            },
+            [](CardSafety& t) { presettransfer::movePreset(*t.conn.looper, 2, 3, "A", t.options()); },
+            {"preset 2 was copied onto preset 3 of A, but erasing preset 2 failed"},
+            {2, 3}},
+        TransferFailure{"SwapWhoseSetAsidePresetCannotBeKept",
+                        [](CardSafety&, Forward&, FakeSectorDevice& card) {
+                            card.failWriteWhen(
+                                [](std::uint64_t at, ByteView) { return at == CardSafety::headerSector(2); });
+                        },
+                        [](CardSafety& t) {
+                            presettransfer::Options o;
+                            o.keepFolder = t.files.filePath("no/such/folder");
+                            presettransfer::swapPresets(*t.conn.looper, 1, 2, "A", o);
+                        },
+                        {"The swap stopped part-way, and preset 1 as it was could not be kept outside the "
+                         "temporary folder"},
+                        {1, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CardSafety, LoadWritesAnEmptyHeaderThenTheAudioThenTheFullHeader) {
+// ==== The engine's contract with its sources
+
+struct SourceCase {
+    const char* name;
+    std::int64_t bytesBeyond; // what the source gives beyond its declared sectors (negative: fewer)
+};
+
+class AudioSource : public CardSafety, public ::testing::WithParamInterface<SourceCase> {};
+
+TEST_P(AudioSource, ThatGivesOtherThanItDeclaredFailsTheWriteAndWritesNothingPastIt) {
     auto card = recordedCard();
     use(*card);
+    const Bytes previous = card->peek(headerSector(3));
+    NamedItems h = *preset(3).slotData;
+    h.bits("Flags").set("AudioRec", 1);
+    h.rec("Loop").at(0).rec()["BasePosition"] = 1u;
+    h.rec("Loop").at(0).rec()["Length"] = 4u * 128;
+    const std::optional<BaseExtent> layer = LooperDisk::baseLayerOf(h, 1);
+    ASSERT_TRUE(layer);
+    cardwrite::Audio audio;
+    audio.sectors = 4;
+    const std::int64_t bytes = 4 * 512 + GetParam().bytesBeyond;
+    audio.open = [bytes]() -> Generator<Bytes> { co_yield Bytes(std::size_t(bytes), 0x5A); };
     card->clearWrites();
-    ASSERT_EQ(conn.loadAudioToSlot(3, 2, soundB, false), 0) << shownPopups();
-    const std::uint64_t headerAt = PARTITION_START + SECTOR_FIRST_SLOT_OFFSET + 3 * SLOT_MB * 2048;
-    ASSERT_GE(card->writes.size(), 4u);
-    EXPECT_EQ(card->writes.front().start, headerAt);
-    EXPECT_EQ(card->writes.back().start, headerAt);
-    const NamedItems first = DiskSectorLayout::parseSlotHeaderBlock(card->writes.front().data);
-    const NamedItems last = DiskSectorLayout::parseSlotHeaderBlock(card->writes.back().data);
-    EXPECT_EQ(first.rec("Loop").at(1).rec().u32("Length"), 0u);
-    EXPECT_EQ(first.rec("Loop").at(1).rec().u32("BasePosition"), 1u) << "the layer is named from the start";
-    EXPECT_EQ(first.bits("Flags").get("AudioRec"), 0u);
-    EXPECT_EQ(last.rec("Loop").at(1).rec().u32("Length"), 10000u / 128 * 128 * 2);
-    EXPECT_EQ(last.bits("Flags").get("AudioRec"), 1u);
-    for (std::size_t i = 1; i + 1 < card->writes.size(); ++i)
-        EXPECT_NE(card->writes[i].start, headerAt) << "write " << i << " is audio";
+    try {
+        conn.looper->cardWrite.write({cardwrite::Slot{3, h, {{0, audio}}}});
+        FAIL() << "the write went through";
+    } catch (const cardwrite::WriteError& e) {
+        EXPECT_EQ(e.kind, OperationError::Kind::Conversion);
+        EXPECT_TRUE(e.headerRestored);
+    }
+    EXPECT_EQ(card->peek(headerSector(3)), previous);
+    for (const auto& w : card->writes)
+        if (w.start != headerSector(3))
+            EXPECT_LE(w.start + (w.data.size() + 511) / 512, PARTITION_START + layer->start + 4)
+                << "nothing past the declared sectors reaches the card";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, AudioSource,
+                         ::testing::Values(SourceCase{"Shorter", -512}, SourceCase{"Longer", 512}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ==== Reading back what was written
 

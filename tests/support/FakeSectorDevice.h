@@ -1,6 +1,8 @@
 // An in-memory SectorDevice for tests: sparse sectors (unwritten ones read as zeros), a fixed
-// capacity, the same write gate as a real device, a record of every write, and failures on
-// demand (the Nth read or write from now, or a corrupted sector).
+// capacity, the same write gate as a real device, a record of every write and of every call in order,
+// and failures on demand (the Nth read or write from now, a write that a test picks, or a corrupted
+// sector). Written sectors are pending, as in a system's cache, until flush puts them on the medium:
+// reads see them, and a power cut (dropWritesAfter) loses them, so a missing flush shows.
 #pragma once
 
 #include "DiskErrors.h"
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +30,13 @@ class FakeSectorDevice : public SectorDevice {
         std::uint64_t start; // absolute sector
         Bytes data;
     };
+    // One call, in the order made: a read, a write (refused and failed ones included), a flush.
+    struct Event {
+        enum Kind { Read, Write, Flush } kind;
+        std::uint64_t start = 0; // absolute sector (reads and writes)
+        std::uint64_t count = 0; // sectors
+        bool failed = false;     // the call failed (or, for a write, was refused)
+    };
 
     explicit FakeSectorDevice(std::int64_t sizeBytes = std::int64_t(256) << 20, std::string name = "fake")
         : size_(sizeBytes), name_(std::move(name)) {}
@@ -34,39 +44,50 @@ class FakeSectorDevice : public SectorDevice {
     // --- SectorDevice ---
     Bytes readData(std::uint64_t start, std::uint64_t count) override {
         ++readCalls;
+        events.push_back({Event::Read, start, count, true});
         if (closed) throw diskio::IOError(EBADF, "read from a closed " + toString());
         if (failReadIn_ && --failReadIn_ == 0) throw diskio::IOError(EIO, "injected read failure");
         if (count > capacitySectors() || start > capacitySectors() - count)
             throw diskio::IOError(EIO, "read past the end of " + toString());
-        Bytes out(count * SECTOR);
-        for (std::uint64_t i = 0; i < count; ++i) {
-            auto it = sectors_.find(start + i);
-            if (it != sectors_.end()) std::memcpy(out.data() + i * SECTOR, it->second.data(), SECTOR);
-        }
-        return out;
+        events.back().failed = false;
+        return peek(start, count);
     }
 
     void writeData(std::uint64_t start, ByteView data) override {
         ++writeCalls;
+        const std::uint64_t count = (data.size() + SECTOR - 1) / SECTOR;
+        events.push_back({Event::Write, start, count, true});
         if (!gate_) throw diskio::ContractError("Write refused: " + toString() + " is not open for writing");
         if (closed) throw diskio::IOError(EBADF, "write to a closed " + toString());
         if (failWriteIn_ && --failWriteIn_ == 0) throw diskio::IOError(EIO, "injected write failure");
-        const std::uint64_t count = (data.size() + SECTOR - 1) / SECTOR;
+        if (failWhen_ && failWhen_(start, data)) throw diskio::IOError(EIO, "injected write failure");
         if (count > capacitySectors() || start > capacitySectors() - count)
             throw diskio::IOError(ENOSPC, "write past the end of " + toString());
-        if (keepWrites_ >= 0 && keepWrites_-- == 0) {
-            // The power is gone: the call returns as if all went well, and nothing reaches the card.
-            keepWrites_ = 0;
+        events.back().failed = false;
+        if (!cut_ && keepWrites_ >= 0 && keepWrites_-- == 0) {
+            // The power is gone: what was not flushed is lost, the call returns as if all went well, and
+            // nothing reaches the card from now on.
+            cut_ = true;
+            pending_.clear();
+        }
+        if (cut_) {
             ++droppedWrites;
             return;
         }
         writes.push_back({start, Bytes(data.begin(), data.end())});
-        store(start, data);
+        store(pending_, start, data);
     }
 
     void setSafeToWrite(bool flag) override { gate_ = flag; }
     bool SafeToWrite() const override { return gate_; }
-    void flush() override { ++flushes; }
+    void flush() override {
+        ++flushes;
+        events.push_back({Event::Flush});
+        if (cut_) return;
+        for (const auto& [k, v] : pending_)
+            sectors_[k] = v;
+        pending_.clear();
+    }
     void closeDisk() override {
         flush();
         closed = true;
@@ -80,61 +101,80 @@ class FakeSectorDevice : public SectorDevice {
     // 0 cancels. The failing call reads or writes nothing.
     void failRead(int nth) { failReadIn_ = nth; }
     void failWrite(int nth) { failWriteIn_ = nth; }
-    // A power cut: the next n writes from now reach the card, every one after them is silently dropped
-    // (no error; reads still answer with what the card holds). Negative: writes are kept again.
+    // Every write for which `when` answers true fails with an IOError and writes nothing (empty: none).
+    void failWriteWhen(std::function<bool(std::uint64_t start, ByteView data)> when) {
+        failWhen_ = std::move(when);
+    }
+    // A power cut: the next n writes from now are accepted; at the one after them the power goes: every
+    // write not yet flushed is lost, and that write and every later one is silently dropped (no error;
+    // reads still answer, with what the card holds).
     void dropWritesAfter(int n) { keepWrites_ = n; }
-    // A device holding the same sectors, with a fresh write gate and no record of writes: the card as
-    // the next program to open it finds it.
+    bool powerCut() const { return cut_; }
+    // A device holding the same sectors (pending ones included, as the system would write them out), with a
+    // fresh write gate and no record of writes: the card as the next program to open it finds it.
     std::unique_ptr<FakeSectorDevice> clone() const {
         auto copy = std::make_unique<FakeSectorDevice>(size_, name_);
         copy->sectors_ = sectors_;
+        for (const auto& [k, v] : pending_)
+            copy->sectors_[k] = v;
         return copy;
     }
     // Whether two devices hold the same bytes (unwritten sectors read as zeros).
     bool sameContents(const FakeSectorDevice& other) const {
-        auto nonZero = [](const std::map<std::uint64_t, Sector>& m) {
-            std::map<std::uint64_t, Sector> out;
-            for (const auto& [k, v] : m)
-                if (std::any_of(v.begin(), v.end(), [](std::uint8_t b) { return b != 0; })) out.emplace(k, v);
-            return out;
-        };
-        return size_ == other.size_ && nonZero(sectors_) == nonZero(other.sectors_);
+        return size_ == other.size_ && differingSectors(other).empty();
     }
     // The absolute sectors whose bytes differ between two devices (unwritten sectors read as zeros).
     std::vector<std::uint64_t> differingSectors(const FakeSectorDevice& other) const {
+        const std::map<std::uint64_t, Sector> mine = view(), theirs = other.view();
         std::vector<std::uint64_t> out;
         auto bytesAt = [](const std::map<std::uint64_t, Sector>& m, std::uint64_t k) {
             auto it = m.find(k);
             return it == m.end() ? Sector{} : it->second;
         };
         std::map<std::uint64_t, bool> keys;
-        for (const auto& [k, v] : sectors_)
+        for (const auto& [k, v] : mine)
             keys[k] = true;
-        for (const auto& [k, v] : other.sectors_)
+        for (const auto& [k, v] : theirs)
             keys[k] = true;
         for (const auto& [k, v] : keys)
-            if (bytesAt(sectors_, k) != bytesAt(other.sectors_, k)) out.push_back(k);
+            if (bytesAt(mine, k) != bytesAt(theirs, k)) out.push_back(k);
         return out;
     }
     // Flips every bit of one byte of an absolute sector, as a damaged card would.
     void corruptSector(std::uint64_t sector, std::size_t byte = 0) {
+        if (auto it = pending_.find(sector); it != pending_.end()) it->second[byte % SECTOR] ^= 0xFF;
         sectors_[sector][byte % SECTOR] ^= 0xFF;
     }
-    // Puts bytes on the device without the gate and without recording a write (test set-up).
-    void poke(std::uint64_t start, ByteView data) { store(start, data); }
-    // The bytes of sectors as stored, without counting a read.
+    // Puts bytes on the medium without the gate and without recording a write (test set-up, or another
+    // program changing the card behind the model's back).
+    void poke(std::uint64_t start, ByteView data) {
+        store(sectors_, start, data);
+        for (std::size_t off = 0; off < data.size(); off += SECTOR)
+            pending_.erase(start + off / SECTOR);
+    }
+    // The bytes of sectors as a reader sees them (pending writes included), without counting a read.
     Bytes peek(std::uint64_t start, std::uint64_t count = 1) const {
         Bytes out(count * SECTOR);
         for (std::uint64_t i = 0; i < count; ++i) {
-            auto it = sectors_.find(start + i);
-            if (it != sectors_.end()) std::memcpy(out.data() + i * SECTOR, it->second.data(), SECTOR);
+            const Sector* from = nullptr;
+            if (auto p = pending_.find(start + i); p != pending_.end())
+                from = &p->second;
+            else if (auto m = sectors_.find(start + i); m != sectors_.end())
+                from = &m->second;
+            if (from) std::memcpy(out.data() + i * SECTOR, from->data(), SECTOR);
         }
         return out;
     }
+    // Whether every write so far has been flushed.
+    bool allFlushed() const { return pending_.empty(); }
     void setSize(std::int64_t bytes) { size_ = bytes; }
-    void clearWrites() { writes.clear(); }
+    void clearWrites() {
+        writes.clear();
+        events.clear();
+    }
 
     std::vector<Write> writes;
+    std::vector<Event> events;
     int readCalls = 0;
     int writeCalls = 0; // refused and failed calls included
     int flushes = 0;
@@ -144,11 +184,27 @@ class FakeSectorDevice : public SectorDevice {
   private:
     std::uint64_t capacitySectors() const { return size_ > 0 ? std::uint64_t(size_) / SECTOR : 0; }
 
+    // The sectors as a reader sees them.
+    std::map<std::uint64_t, Sector> view() const {
+        std::map<std::uint64_t, Sector> m = sectors_;
+        for (const auto& [k, v] : pending_)
+            m[k] = v;
+        return m;
+    }
+
     // A partial last sector keeps the rest of its old bytes, like a byte-addressed file would.
-    void store(std::uint64_t start, ByteView data) {
+    void store(std::map<std::uint64_t, Sector>& into, std::uint64_t start, ByteView data) {
         for (std::size_t off = 0; off < data.size(); off += SECTOR) {
-            Sector& s = sectors_[start + off / SECTOR];
-            std::memcpy(s.data(), data.data() + off, std::min(SECTOR, data.size() - off));
+            const std::uint64_t k = start + off / SECTOR;
+            auto it = into.find(k);
+            if (it == into.end()) {
+                // A partial sector starts from what a reader sees there now.
+                Sector fresh{};
+                const Bytes now = peek(k);
+                std::memcpy(fresh.data(), now.data(), SECTOR);
+                it = into.emplace(k, fresh).first;
+            }
+            std::memcpy(it->second.data(), data.data() + off, std::min(SECTOR, data.size() - off));
         }
     }
 
@@ -157,8 +213,11 @@ class FakeSectorDevice : public SectorDevice {
     bool gate_ = false;
     int failReadIn_ = 0;
     int failWriteIn_ = 0;
+    std::function<bool(std::uint64_t, ByteView)> failWhen_;
     int keepWrites_ = -1;
-    std::map<std::uint64_t, Sector> sectors_;
+    bool cut_ = false;
+    std::map<std::uint64_t, Sector> sectors_; // on the medium
+    std::map<std::uint64_t, Sector> pending_; // written, not yet flushed
 };
 
 // A looper disk over a fake device laid out by formatDisk: numberOfSlots slots of slotSizeInMB
