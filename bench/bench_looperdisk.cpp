@@ -1,8 +1,14 @@
 // Moving a loop's base through LooperDisk against plain pread/pwrite of the same bytes on the
 // same image file: reads in 4096-sector chunks (as saving does), writes in 64-sector chunks (as
 // loading does). The LooperDisk side includes everything a caller pays: finding the base
-// extent from the slots-info block and the slot header, a fresh buffer per chunk, the write gate.
-// Prints the time ratio LooperDisk / plain for both directions at the end.
+// extent from the slots-info block and the slot header, the device lock, the write gate.
+//
+//   read/plain             pread into one buffer
+//   read/LooperDisk        readBaseChunks: views into one buffer the reader fills again for each chunk
+//   read/LooperDisk-fresh  getBaseReadIterator: each chunk a fresh buffer of its own
+//   write/plain, write/LooperDisk  the same for writing
+//
+// Prints the time ratio LooperDisk / plain for each at the end.
 //
 //   bench_looperdisk [--base_mib=N] [Google Benchmark flags]
 #include "CardImage.h"
@@ -99,6 +105,20 @@ void readLooperDisk(benchmark::State& state) {
     auto disk = fixture().image->open();
     for (auto _ : state) {
         std::uint64_t got = 0;
+        for (ByteView chunk : disk->readBaseChunks(0, 1, READ_CHUNK_SECTORS)) {
+            benchmark::DoNotOptimize(chunk.data());
+            got += chunk.size();
+        }
+        if (got != baseBytes) state.SkipWithError("short base read");
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * baseBytes));
+    disk->closeDisk();
+}
+
+void readLooperDiskFresh(benchmark::State& state) {
+    auto disk = fixture().image->open();
+    for (auto _ : state) {
+        std::uint64_t got = 0;
         for (const Bytes& chunk : disk->getBaseReadIterator(0, 1, READ_CHUNK_SECTORS)) {
             benchmark::DoNotOptimize(chunk.data());
             got += chunk.size();
@@ -179,14 +199,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
         };
         std::printf("\nLooperDisk time / plain time (median of repetitions, %llu MiB base):\n",
                     static_cast<unsigned long long>(baseBytes / CardImage::MiB));
-        std::printf("         real    cpu\n");
-        for (const std::string dir : {"read", "write"}) {
+        std::printf("                           real    cpu\n");
+        const std::pair<const char*, const char*> rows[] = {
+            {"read", "read/LooperDisk"}, {"read", "read/LooperDisk-fresh"}, {"write", "write/LooperDisk"}};
+        for (const auto& [dir, name] : rows) {
             auto ratio = [&](auto& times) {
-                const double a = median(times[dir + "/LooperDisk"]), b = median(times[dir + "/plain"]);
+                const double a = median(times[name]), b = median(times[std::string(dir) + "/plain"]);
                 return a > 0 && b > 0 ? a / b : 0.0;
             };
-            std::printf("  %-5s %6.3f %6.3f\n", dir.c_str(), ratio(real_), ratio(cpu_));
+            std::printf("  %-22s %6.3f %6.3f\n", name, ratio(real_), ratio(cpu_));
         }
+        std::printf("(aim for read/LooperDisk: real <= 1.05)\n");
     }
 
   private:
@@ -221,6 +244,7 @@ int main(int argc, char** argv) {
     using Fn = void (*)(benchmark::State&);
     const std::pair<const char*, Fn> benchmarks[] = {{"read/plain", readPlain},
                                                      {"read/LooperDisk", readLooperDisk},
+                                                     {"read/LooperDisk-fresh", readLooperDiskFresh},
                                                      {"write/plain", writePlain},
                                                      {"write/LooperDisk", writeLooperDisk}};
     for (const auto& [name, fn] : benchmarks)

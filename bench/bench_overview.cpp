@@ -1,9 +1,10 @@
 // Loop overviews: what reading them costs, what they hold, and what the window feels of them.
 //
 //   overview/pread      plain pread of the bytes of every loop of a 10-preset card (two 5-minute loops per
-//                       preset) in the reader's chunks, into one buffer
-//   overview/read_iterator  the looper disk's base read iterator over the same loops, without the scan: the
-//                       reading path computeOverview goes through (each chunk a fresh, zero-filled buffer)
+//                       preset) in the reader's chunks, into one buffer (aligned:1 the same into a buffer
+//                       that starts on a page boundary, as the reader's does)
+//   overview/read_chunks  the looper disk's chunked base reader over the same loops, without the scan: the
+//                       reading path computeOverview goes through (views into one buffer the reader fills)
 //   overview/compute    computeOverview of the same 20 loops, through the looper disk and the access gate
 //   overview/memory/N   heap bytes in use at the peak of computeOverview of an N-minute loop, above what was
 //                       in use before (every allocation counted through operator new)
@@ -12,8 +13,9 @@
 //                       ticks of a 5 ms timer on the UI thread
 //                       (cached:1 the same with every thumbnail kept from before: the gaps without reading)
 //
-// At the end it prints compute against pread. The card images are sparse files under $TMPDIR (or /tmp)
-// with only the loops' extents written, removed at the end.
+// Those three run 5 times each, interleaved; at the end it prints the medians: compute against pread (aim: at
+// most 1.15). The card images are sparse files under
+// $TMPDIR (or /tmp) with only the loops' extents written, removed at the end.
 //
 //   bench_overview [--minutes=N] [Google Benchmark flags]
 #include "CardImage.h"
@@ -35,12 +37,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -176,10 +181,18 @@ Card& bigCard() {
     return *big;
 }
 
-double preadSeconds = 0, iteratorSeconds = 0, computeSeconds = 0;
+// Seconds of every timed pass over the 20 loops, by benchmark.
+std::map<std::string, std::vector<double>> passes;
 std::map<int, long long> peakBytes;
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// range(0): 1 reads into a page-aligned buffer instead of a vector's.
 void BM_Pread(benchmark::State& state) {
+    const bool aligned = state.range(0) != 0;
     Card& card = bigCard();
     auto disk = card.image->open();
     std::vector<BaseExtent> extents;
@@ -187,25 +200,25 @@ void BM_Pread(benchmark::State& state) {
         extents.push_back(*disk->getBaseAddress(std::size_t(slot), loop));
     disk->closeDisk();
     const int fd = ::open(card.image->path().c_str(), O_RDONLY | O_CLOEXEC);
-    std::vector<std::uint8_t> buffer(OVERVIEW_CHUNK_SECTORS * 512);
+    std::vector<std::uint8_t> buffer(OVERVIEW_CHUNK_SECTORS * 512 + 4096);
+    std::uint8_t* into = buffer.data();
+    if (aligned) into += (4096 - reinterpret_cast<std::uintptr_t>(into) % 4096) % 4096;
     std::uint64_t total = 0;
-    double seconds = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         total = 0;
         for (const BaseExtent& e : extents)
             for (std::uint64_t pos = 0; pos < e.length; pos += OVERVIEW_CHUNK_SECTORS) {
                 const std::size_t n = std::size_t(std::min(OVERVIEW_CHUNK_SECTORS, e.length - pos) * 512);
-                if (::pread(fd, buffer.data(), n, off_t((PARTITION_START + e.start + pos) * 512)) !=
-                    ssize_t(n))
+                if (::pread(fd, into, n, off_t((PARTITION_START + e.start + pos) * 512)) != ssize_t(n))
                     state.SkipWithError("pread failed");
                 total += n;
             }
-        benchmark::DoNotOptimize(buffer.data());
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        benchmark::DoNotOptimize(into);
+        passes[aligned ? "pread_aligned" : "pread"].push_back(
+            std::chrono::duration<double>(Clock::now() - t0).count());
     }
     ::close(fd);
-    preadSeconds = seconds / double(state.iterations());
     state.SetBytesProcessed(std::int64_t(total) * state.iterations());
 }
 
@@ -214,7 +227,6 @@ void BM_Compute(benchmark::State& state) {
     auto disk = card.image->open();
     CardAccess access;
     std::uint64_t frames = 0;
-    double seconds = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         frames = 0;
@@ -223,32 +235,28 @@ void BM_Compute(benchmark::State& state) {
             frames += o->frames;
             benchmark::DoNotOptimize(o->columns.data());
         }
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        passes["compute"].push_back(std::chrono::duration<double>(Clock::now() - t0).count());
     }
     disk->closeDisk();
-    computeSeconds = seconds / double(state.iterations());
     state.SetBytesProcessed(std::int64_t(frames * 8) * state.iterations());
 }
 
-// The reading path alone: the base read iterator over every loop, in the same chunks, without the scan.
-void BM_ReadIterator(benchmark::State& state) {
+// The reading path alone: the chunked base reader over every loop, in the same chunks, without the scan.
+void BM_ReadChunks(benchmark::State& state) {
     Card& card = bigCard();
     auto disk = card.image->open();
     std::uint64_t total = 0;
-    double seconds = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         total = 0;
         for (const auto& [slot, loop] : card.loops)
-            for (const Bytes& chunk :
-                 disk->getBaseReadIterator(std::size_t(slot), loop, OVERVIEW_CHUNK_SECTORS)) {
+            for (ByteView chunk : disk->readBaseChunks(std::size_t(slot), loop, OVERVIEW_CHUNK_SECTORS)) {
                 benchmark::DoNotOptimize(chunk.data());
                 total += chunk.size();
             }
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        passes["read_chunks"].push_back(std::chrono::duration<double>(Clock::now() - t0).count());
     }
     disk->closeDisk();
-    iteratorSeconds = seconds / double(state.iterations());
     state.SetBytesProcessed(std::int64_t(total) * state.iterations());
 }
 
@@ -325,13 +333,28 @@ void BM_Window(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Pread)->Name("overview/pread")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_ReadIterator)
-    ->Name("overview/read_iterator")
+// Five repetitions of each, interleaved, so a burst of load on the machine hits every side alike.
+BENCHMARK(BM_Pread)
+    ->Name("overview/pread")
+    ->ArgName("aligned")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(2.0);
-BENCHMARK(BM_Compute)->Name("overview/compute")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    ->Iterations(4)
+    ->Repetitions(5);
+BENCHMARK(BM_ReadChunks)
+    ->Name("overview/read_chunks")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(4)
+    ->Repetitions(5);
+BENCHMARK(BM_Compute)
+    ->Name("overview/compute")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(4)
+    ->Repetitions(5);
 BENCHMARK(BM_Memory)->Name("overview/memory")->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window)
     ->Name("overview/window")
@@ -352,7 +375,13 @@ int main(int argc, char** argv) {
             args.push_back(argv[i]);
         }
     }
+    bool interleaving = false;
+    for (const char* a : args)
+        interleaving = interleaving || std::strncmp(a, "--benchmark_enable_random_interleaving", 38) == 0;
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    if (!interleaving) args.push_back(interleave.data());
     int n = int(args.size());
+    args.push_back(nullptr);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
@@ -369,12 +398,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     big.reset(); // the card image goes with it
-    if (preadSeconds > 0 && computeSeconds > 0)
-        std::printf("compute / pread of 20 %d-minute loops: %.3f s / %.3f s = %.2f\n", loopMinutes,
-                    computeSeconds, preadSeconds, computeSeconds / preadSeconds);
-    if (iteratorSeconds > 0 && computeSeconds > 0)
-        std::printf("compute / read iterator alone: %.3f s / %.3f s = %.2f\n", computeSeconds,
-                    iteratorSeconds, computeSeconds / iteratorSeconds);
+    const double pread = median(passes["pread"]), aligned = median(passes["pread_aligned"]);
+    const double reader = median(passes["read_chunks"]), compute = median(passes["compute"]);
+    std::printf("\nMedians of %zu passes over 20 %d-minute loops:\n", passes["compute"].size(), loopMinutes);
+    if (pread > 0 && compute > 0)
+        std::printf("  compute / pread: %.3f s / %.3f s = %.2f (aim <= 1.15)\n", compute, pread,
+                    compute / pread);
+    if (aligned > 0 && compute > 0)
+        std::printf("  compute / pread into a page-aligned buffer: %.3f s / %.3f s = %.2f\n", compute,
+                    aligned, compute / aligned);
+    if (pread > 0 && reader > 0)
+        std::printf("  reader alone / pread: %.3f s / %.3f s = %.2f\n", reader, pread, reader / pread);
+    if (reader > 0 && compute > 0)
+        std::printf("  compute / reader alone: %.3f s / %.3f s = %.2f\n", compute, reader, compute / reader);
     for (const auto& [minutes, bytes] : peakBytes)
         std::printf("peak heap of computeOverview, %d-minute loop: %lld bytes\n", minutes, bytes);
     benchmark::Shutdown();

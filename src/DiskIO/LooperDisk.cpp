@@ -137,6 +137,28 @@ Generator<Bytes> LooperDisk::getBaseReadIterator(std::size_t slot, int loopNumbe
     }
 }
 
+Generator<ByteView> LooperDisk::readBaseChunks(std::size_t slot, int loopNumber,
+                                               std::uint64_t chunkSizeSectors) {
+    const std::optional<BaseExtent> extent = getBaseAddress(slot, loopNumber);
+    if (!extent || chunkSizeSectors == 0) co_return;
+    // The chunks start on a page boundary inside the buffer: the system copies into such memory faster, and
+    // whoever scans a chunk with wide loads splits none of them across cache lines.
+    constexpr std::size_t PAGE = 4096;
+    const std::uint64_t chunkBytes = std::min(extent->length, chunkSizeSectors) * SECTOR_SIZE;
+    Bytes buffer(std::size_t(chunkBytes) + PAGE);
+    const std::size_t skip = (PAGE - reinterpret_cast<std::uintptr_t>(buffer.data()) % PAGE) % PAGE;
+    std::uint8_t* chunk = buffer.data() + skip;
+    for (std::uint64_t pos = 0; pos < extent->length;) {
+        const std::uint64_t n = std::min(extent->length, pos + chunkSizeSectors) - pos;
+        {
+            std::lock_guard lock(deviceMutex_);
+            OurDisk->readInto(extent->start + pos + PARTITION_START, n, chunk);
+        }
+        co_yield ByteView(chunk, std::size_t(n * SECTOR_SIZE));
+        pos += n;
+    }
+}
+
 Generator<std::uint64_t> LooperDisk::doBaseWriteWithIterator(std::size_t slot, int loopNumber,
                                                              Generator<Bytes> source) {
     const std::optional<BaseExtent> extent = getBaseAddress(slot, loopNumber);

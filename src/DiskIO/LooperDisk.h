@@ -67,7 +67,12 @@ class LooperDisk {
     // the header names no layer (BasePosition 0 or above 3, MBLength below 3).
     std::optional<BaseExtent> getBaseLayer(std::size_t slot, int loopNumber);
 
+    // The recorded base of a loop in chunks of chunkSizeSectors (the last one shorter), each in a buffer of
+    // its own that the caller may keep.
     Generator<Bytes> getBaseReadIterator(std::size_t slot, int loopNumber, std::uint64_t chunkSizeSectors);
+    // The same chunks as views into one buffer that the reader owns and fills again for every chunk, so that
+    // reading a loop costs what reading its sectors costs: a view is valid until the next chunk is asked for.
+    Generator<ByteView> readBaseChunks(std::size_t slot, int loopNumber, std::uint64_t chunkSizeSectors);
     // Writes the chunks one after another from the start of the base layer; produces each chunk's
     // sector offset and, last, the total bytes written. Does not flush.
     Generator<std::uint64_t> doBaseWriteWithIterator(std::size_t slot, int loopNumber,

@@ -22,6 +22,8 @@ class PhysicalDisk : public SectorDevice {
     PhysicalDisk& operator=(const PhysicalDisk&) = delete;
 
     Bytes readData(std::uint64_t start, std::uint64_t count) override;
+    // Straight into the caller's buffer, with no buffer of its own in between (except on Windows, below).
+    void readInto(std::uint64_t start, std::uint64_t count, std::uint8_t* out) override;
     void writeData(std::uint64_t start, ByteView data) override;
     // The sector server receives the start sector as decimal text.
     void writeData(const std::string& startDecimal, ByteView data);
@@ -63,3 +65,11 @@ class PhysicalDisk : public SectorDevice {
     static Handle* openHandle(const std::string& path, Access access);
     Handle* drive = nullptr; // absent after closeDisk
 };
+
+#ifdef _WIN32
+// Windows opens the device without the system's buffering, so every read goes through an aligned buffer of
+// the handle's own: the copying default.
+inline void PhysicalDisk::readInto(std::uint64_t start, std::uint64_t count, std::uint8_t* out) {
+    SectorDevice::readInto(start, count, out);
+}
+#endif

@@ -49,11 +49,19 @@ PhysicalDisk::~PhysicalDisk() {
 Bytes PhysicalDisk::readData(std::uint64_t start, std::uint64_t count) {
     if (!drive) throw diskio::IOError(EBADF, "read from a closed disk " + DrivePath);
     std::uint64_t total = 0;
-    const off_t offset = off_t(byteRange(start, count, total));
+    byteRange(start, count, total);
     Bytes out(total);
+    PhysicalDisk::readInto(start, count, out.data());
+    return out;
+}
+
+void PhysicalDisk::readInto(std::uint64_t start, std::uint64_t count, std::uint8_t* out) {
+    if (!drive) throw diskio::IOError(EBADF, "read from a closed disk " + DrivePath);
+    std::uint64_t total = 0;
+    const off_t offset = off_t(byteRange(start, count, total));
     std::uint64_t got = 0;
     while (got < total) {
-        ssize_t n = ::pread(drive->fd, out.data() + got, total - got, offset + off_t(got));
+        ssize_t n = ::pread(drive->fd, out + got, total - got, offset + off_t(got));
         if (n < 0) {
             if (errno == EINTR) continue;
             throw ioError(errno, "read " + DrivePath);
@@ -63,7 +71,6 @@ Bytes PhysicalDisk::readData(std::uint64_t start, std::uint64_t count) {
                                            std::to_string(start + count));
         got += std::uint64_t(n);
     }
-    return out;
 }
 
 void PhysicalDisk::writeData(std::uint64_t start, ByteView data) {

@@ -114,6 +114,56 @@ __attribute__((target("avx2"))) void minMaxAvx2(const std::uint8_t* p, std::uint
     minMaxScalar(p + 4 * k, samples - k, lo, hi);
 }
 
+// Where the processor has them, 512-bit registers take twice the samples per instruction. A 64-byte load
+// that straddles two cache lines costs about as much as two, which would undo that: the samples before the
+// first line boundary go through the plain loop.
+// The masked forms with every lane selected are the plain instructions; GCC 12 warns about the unmasked
+// forms' undefined operand.
+__attribute__((target("avx512f,avx512bw"))) void minMaxAvx512(const std::uint8_t* p, std::uint64_t samples,
+                                                              std::int32_t& lo, std::int32_t& hi) {
+    const std::uint64_t toLine = (64 - reinterpret_cast<std::uintptr_t>(p) % 64) % 64;
+    if (toLine % 4 == 0 && toLine / 4 < samples) {
+        minMaxScalar(p, toLine / 4, lo, hi);
+        p += toLine;
+        samples -= toLine / 4;
+    }
+    const __m512i swap = _mm512_set4_epi32(0x0c0d0e0f, 0x08090a0b, 0x04050607, 0x00010203);
+    constexpr __mmask16 all = 0xffff;
+    __m512i mn0 = _mm512_set1_epi32(lo), mx0 = _mm512_set1_epi32(hi), mn1 = mn0, mx1 = mx0;
+    // Macros rather than lambdas: a lambda is compiled without this function's target, so it could not use
+    // these instructions.
+#define VORENDAL_LOAD(k) _mm512_shuffle_epi8(_mm512_loadu_si512(p + 4 * (k)), swap)
+#define VORENDAL_MIN(a, b) _mm512_mask_min_epi32(a, all, a, b)
+#define VORENDAL_MAX(a, b) _mm512_mask_max_epi32(a, all, a, b)
+    std::uint64_t k = 0;
+    // Four registers a turn, paired before they meet the running extremes: fewer turns of the loop for the
+    // same work.
+    for (; k + 64 <= samples; k += 64) {
+        const __m512i a = VORENDAL_LOAD(k), b = VORENDAL_LOAD(k + 16);
+        const __m512i c = VORENDAL_LOAD(k + 32), d = VORENDAL_LOAD(k + 48);
+        mn0 = VORENDAL_MIN(mn0, VORENDAL_MIN(a, b));
+        mx0 = VORENDAL_MAX(mx0, VORENDAL_MAX(a, b));
+        mn1 = VORENDAL_MIN(mn1, VORENDAL_MIN(c, d));
+        mx1 = VORENDAL_MAX(mx1, VORENDAL_MAX(c, d));
+    }
+    for (; k + 16 <= samples; k += 16) {
+        const __m512i a = VORENDAL_LOAD(k);
+        mn0 = VORENDAL_MIN(mn0, a);
+        mx0 = VORENDAL_MAX(mx0, a);
+    }
+    mn0 = VORENDAL_MIN(mn0, mn1);
+    mx0 = VORENDAL_MAX(mx0, mx1);
+#undef VORENDAL_LOAD
+#undef VORENDAL_MIN
+#undef VORENDAL_MAX
+    alignas(64) std::int32_t mins[16], maxs[16];
+    _mm512_store_si512(mins, mn0);
+    _mm512_store_si512(maxs, mx0);
+    lo = *std::min_element(mins, mins + 16);
+    hi = *std::max_element(maxs, maxs + 16);
+    minMaxScalar(p + 4 * k, samples - k, lo, hi);
+}
+
 #endif
 
 using Kernel = void (*)(const std::uint8_t*, std::uint64_t, std::int32_t&, std::int32_t&);
@@ -121,6 +171,8 @@ using Kernel = void (*)(const std::uint8_t*, std::uint64_t, std::int32_t&, std::
 Kernel kernelOf(OverviewBuilder::Scan scan) {
     switch (scan) {
 #if VORENDAL_OVERVIEW_AVX2
+    case OverviewBuilder::Scan::Avx512:
+        return minMaxAvx512;
     case OverviewBuilder::Scan::Avx2:
         return minMaxAvx2;
 #endif
@@ -150,6 +202,8 @@ std::vector<OverviewBuilder::Scan> OverviewBuilder::availableScans() {
     std::vector<Scan> scans;
 #if VORENDAL_OVERVIEW_AVX2
     __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
+        scans.push_back(Scan::Avx512);
     if (__builtin_cpu_supports("avx2")) scans.push_back(Scan::Avx2);
 #endif
 #if VORENDAL_OVERVIEW_SSE2

@@ -25,7 +25,7 @@ class OverviewBuilder {
 
     // The implementations of the scan over the samples that this processor runs, widest first; the widest
     // is used unless told otherwise. useScan picks one for the whole process (tests run each).
-    enum class Scan { Portable, Sse2, Avx2 };
+    enum class Scan { Portable, Sse2, Avx2, Avx512 };
     static std::vector<Scan> availableScans();
     static void useScan(Scan scan);
 

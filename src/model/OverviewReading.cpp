@@ -34,13 +34,13 @@ LoopOnCard readLoopOnCard(LooperDisk& disk, std::size_t slot, int loop) {
 std::optional<LoopOverview> computeOverview(LooperDisk& disk, std::size_t slot, int loop, int columns,
                                             CardAccess& access, const std::atomic<bool>* stop) {
     std::optional<OverviewBuilder> builder;
-    Generator<Bytes> chunks;
-    // The header and the first chunk share one turn, so the frame count and the extent the iterator
+    Generator<ByteView> chunks;
+    // The header and the first chunk share one turn, so the frame count and the extent the reader
     // reads come from the same state of the card.
     bool first = true;
     for (;;) {
         if (stopped(stop)) return std::nullopt;
-        std::optional<Bytes> chunk;
+        std::optional<ByteView> chunk;
         {
             CardAccess::Chunk turn(access, stop);
             if (!turn.acquired()) return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<LoopOverview> computeOverview(LooperDisk& disk, std::size_t slot, 
                 const LoopOnCard state = readLoopOnCard(disk, slot, loop);
                 if (!state.holdsAudio) return OverviewBuilder(0, columns).finish();
                 builder.emplace(state.frames, columns);
-                chunks = disk.getBaseReadIterator(slot, loop, OVERVIEW_CHUNK_SECTORS);
+                chunks = disk.readBaseChunks(slot, loop, OVERVIEW_CHUNK_SECTORS);
                 first = false;
             }
             chunk = chunks.next();

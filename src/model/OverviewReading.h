@@ -28,7 +28,7 @@ struct LoopOnCard {
 // The loop's state from a fresh read of its slot header (loop 1 or 2). Throws what the disk throws.
 LoopOnCard readLoopOnCard(LooperDisk& disk, std::size_t slot, int loop);
 
-// The overview of loop 1 or 2 of a slot in `columns` columns, read through the base read iterator in
+// The overview of loop 1 or 2 of a slot in `columns` columns, read through LooperDisk::readBaseChunks in
 // chunks of OVERVIEW_CHUNK_SECTORS, each inside a CardAccess::Chunk. Returns nothing when stop turned true
 // (checked between chunks, and while waiting for the gate, which wake() interrupts). A loop without audio
 // gives an overview of 0 frames. Disk errors reach the caller.

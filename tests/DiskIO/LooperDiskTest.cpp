@@ -382,6 +382,8 @@ TEST_F(LooperDiskOnCard, LoopNumberMustBeOneOrTwo) {
         EXPECT_THROW(disk->getBaseAddress(0, loop), diskio::ContractError) << loop;
         auto reader = disk->getBaseReadIterator(0, loop, 64);
         EXPECT_THROW(reader.next(), diskio::ContractError) << loop;
+        auto views = disk->readBaseChunks(0, loop, 64);
+        EXPECT_THROW(views.next(), diskio::ContractError) << loop;
     }
 }
 
@@ -418,6 +420,32 @@ TEST_F(LooperDiskOnCard, BaseReadComesInChunksBoundedByTheRecordedLength) {
     EXPECT_EQ(all, content);
 }
 
+TEST_F(LooperDiskOnCard, BaseChunksAreViewsOfOneBufferFilledAgain) {
+    setLoop(0, 1, 1000000, 2); // 7812 sectors at 40960
+    const Bytes content = pattern(7812 * 512, 1);
+    dev->poke(PARTITION_START + 40960, content);
+    dev->poke(PARTITION_START + 40960 + 7812, Bytes(512, 0xEE)); // beyond the recorded length
+    dev->readCalls = 0;
+
+    auto reader = disk->readBaseChunks(0, 1, 4096);
+    EXPECT_EQ(dev->readCalls, 0) << "nothing is read before a chunk is asked for";
+    auto first = reader.next();
+    ASSERT_TRUE(first);
+    const Bytes firstBytes(first->begin(), first->end());
+    const std::uint8_t* buffer = first->data();
+    const int readsForFirst = dev->readCalls;
+    auto second = reader.next();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(dev->readCalls - readsForFirst, 1) << "one device read per further chunk";
+    EXPECT_EQ(second->data(), buffer) << "the second chunk is read into the buffer of the first";
+    EXPECT_EQ(firstBytes.size(), 4096u * 512);
+    EXPECT_EQ(second->size(), 3716u * 512);
+    Bytes all = firstBytes;
+    all.insert(all.end(), second->begin(), second->end());
+    EXPECT_EQ(all, content);
+    EXPECT_FALSE(reader.next());
+}
+
 struct ReadCase {
     const char* name;
     std::uint32_t length; // samples
@@ -433,6 +461,10 @@ TEST_P(BaseReadChunks, Sizes) {
     for (const Bytes& chunk : disk->getBaseReadIterator(0, 2, GetParam().chunk))
         got.push_back(chunk.size() / 512);
     EXPECT_EQ(got, GetParam().sectors);
+    std::vector<std::size_t> viewed;
+    for (ByteView chunk : disk->readBaseChunks(0, 2, GetParam().chunk))
+        viewed.push_back(chunk.size() / 512);
+    EXPECT_EQ(viewed, GetParam().sectors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BaseReadChunks,

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -121,6 +122,8 @@ class ReadPastEnd : public PhysicalDiskOnImage, public ::testing::WithParamInter
 
 TEST_P(ReadPastEnd, FailsWithAnIOError) {
     EXPECT_THROW(disk->readData(GetParam().start, GetParam().count), diskio::IOError);
+    Bytes buffer(GetParam().count * 512);
+    EXPECT_THROW(disk->readInto(GetParam().start, GetParam().count, buffer.data()), diskio::IOError);
 }
 
 // The image holds 16384 sectors.
@@ -142,6 +145,19 @@ TEST_F(PhysicalDiskOnImage, LargeReadGathersEverything) {
     EXPECT_EQ(disk->readData(16383, 1).size(), 512u); // the last sector
 }
 
+TEST_F(PhysicalDiskOnImage, ReadIntoFillsExactlyTheCallersBytes) {
+    disk->setSafeToWrite(true);
+    const Bytes content = pattern(3 * MiB);
+    disk->writeData(200, content);
+    Bytes buffer(content.size() + 2 * 512, 0xC3);
+    disk->readInto(200, content.size() / 512, buffer.data() + 512);
+    EXPECT_TRUE(std::equal(content.begin(), content.end(), buffer.begin() + 512));
+    EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + 512), Bytes(512, 0xC3));
+    EXPECT_EQ(Bytes(buffer.end() - 512, buffer.end()), Bytes(512, 0xC3));
+    disk->closeDisk();
+    EXPECT_THROW(disk->readInto(200, 1, buffer.data()), diskio::IOError);
+}
+
 // Sector numbers whose byte offset does not fit a file offset must not wrap around to a sector
 // near the start (the sector server passes start sectors from the network).
 TEST_F(PhysicalDiskOnImage, SectorRangeBeyondAnyOffsetIsRefused) {
@@ -151,6 +167,11 @@ TEST_F(PhysicalDiskOnImage, SectorRangeBeyondAnyOffsetIsRefused) {
     EXPECT_THROW(disk->readData(wrapsToOne, 1), diskio::IOError);
     EXPECT_THROW(disk->readData(0, std::uint64_t(1) << 55), diskio::IOError);
     EXPECT_THROW(disk->readData(std::uint64_t(1) << 54, std::uint64_t(1) << 54), diskio::IOError);
+    // Refused before anything is read into the (one-sector) buffer.
+    Bytes one(512, 0x33);
+    EXPECT_THROW(disk->readInto(wrapsToOne, 1, one.data()), diskio::IOError);
+    EXPECT_THROW(disk->readInto(0, std::uint64_t(1) << 55, one.data()), diskio::IOError);
+    EXPECT_EQ(one, Bytes(512, 0x33));
     EXPECT_THROW(disk->writeData(wrapsToOne, Bytes(512, 0x22)), diskio::IOError);
     EXPECT_THROW(disk->writeData(std::to_string(wrapsToOne), Bytes(512, 0x22)), diskio::IOError);
     disk->closeDisk();
@@ -292,6 +313,11 @@ TEST(CardImageFile, BaseRoundTripThroughTheImage) {
     for (const Bytes& chunk : disk->getBaseReadIterator(1, 2, 4096))
         back.insert(back.end(), chunk.begin(), chunk.end());
     EXPECT_TRUE(back == content);
+    // The same through one reused buffer, in chunks that do not divide the loop.
+    Bytes viewed;
+    for (ByteView chunk : disk->readBaseChunks(1, 2, 64))
+        viewed.insert(viewed.end(), chunk.begin(), chunk.end());
+    EXPECT_TRUE(viewed == content);
 }
 
 TEST(CardImageFile, TooShortImageFailsWithAnIOErrorAndIsNotWritten) {
