@@ -7,7 +7,9 @@
 //   dd              the same bytes there and back with dd: preset 1's loops out to a file, preset 2's
 //                   loops over preset 1's, the file over preset 2's (conv=notrunc,fsync, 1 MiB blocks)
 //
-// At the end it prints each swap against dd.
+// Each runs 5 times, interleaved. At the end it prints the medians: each swap's time against dd's, and the
+// processor time of a swap (its thread, and the whole process) against that of the dd processes
+// (user + system time of each).
 //
 //   bench_presets [--seconds=N] [Google Benchmark flags]
 #include "CardImage.h"
@@ -22,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,12 +35,64 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <time.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 int loopSeconds = 300;
-std::map<std::string, double> seconds;
+
+// What one run took: wall time, and processor time (user + system) of the measuring thread, of the process,
+// and of the child processes it waited for.
+struct Cost {
+    double real = 0, thread = 0, process = 0, children = 0;
+};
+std::map<std::string, std::vector<Cost>> runs;
+
+double seconds(const timeval& t) {
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
+struct Meter {
+    Clock::time_point start = Clock::now();
+    double thread0 = threadSeconds();
+    rusage self0 = usage(RUSAGE_SELF), children0 = usage(RUSAGE_CHILDREN);
+
+    static double threadSeconds() {
+        timespec t{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+    static rusage usage(int who) {
+        rusage r{};
+        ::getrusage(who, &r);
+        return r;
+    }
+    static double cpu(const rusage& r) { return seconds(r.ru_utime) + seconds(r.ru_stime); }
+
+    Cost stop() const {
+        Cost c;
+        c.real = std::chrono::duration<double>(Clock::now() - start).count();
+        c.thread = threadSeconds() - thread0;
+        c.process = cpu(usage(RUSAGE_SELF)) - cpu(self0);
+        c.children = cpu(usage(RUSAGE_CHILDREN)) - cpu(children0);
+        return c;
+    }
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+double median(const std::string& name, double Cost::*field) {
+    std::vector<double> v;
+    for (const Cost& c : runs[name])
+        v.push_back(c.*field);
+    return median(v);
+}
 
 std::uint64_t loopSectors() {
     return std::uint64_t(loopSeconds) * 44100 * 8 / 512;
@@ -93,13 +148,14 @@ void swap(benchmark::State& state, bool verify) {
     presettransfer::Options options;
     options.verify = verify;
     options.keepFolder = card().dir.path();
-    double total = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const Meter meter;
         presettransfer::swapPresets(hw, 1, 2, "bench", options);
-        total += std::chrono::duration<double>(Clock::now() - start).count();
+        const Cost c = meter.stop();
+        state.SetIterationTime(c.real);
+        state.counters["thread_cpu_s"] = c.thread;
+        runs[verify ? "swap/verify" : "swap/no-verify"].push_back(c);
     }
-    seconds[verify ? "swap/verify" : "swap/no-verify"] = total / double(state.iterations());
     hw.looperData->closeDisk();
 }
 
@@ -127,20 +183,21 @@ void ddThereAndBack(benchmark::State& state) {
     const std::string staged = card().dir.filePath("staged.raw").toStdString();
     const auto& l = card().loops;
     const std::uint64_t part = 131072;
-    double total = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const Meter meter;
         for (int i = 0; i < 2; ++i)
             dd(image, part + l[std::size_t(i)], staged + std::to_string(i), 0, false);
         for (int i = 0; i < 2; ++i)
             dd(image, part + l[std::size_t(2 + i)], image, part + l[std::size_t(i)], true);
         for (int i = 0; i < 2; ++i)
             dd(staged + std::to_string(i), 0, image, part + l[std::size_t(2 + i)], true);
-        total += std::chrono::duration<double>(Clock::now() - start).count();
+        const Cost c = meter.stop();
+        state.SetIterationTime(c.real);
+        state.counters["dd_cpu_s"] = c.children;
+        runs["dd"].push_back(c);
         for (int i = 0; i < 2; ++i)
             std::remove((staged + std::to_string(i)).c_str());
     }
-    seconds["dd"] = total / double(state.iterations());
 }
 
 } // namespace
@@ -148,35 +205,53 @@ void ddThereAndBack(benchmark::State& state) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::vector<char*> rest;
+    bool interleaving = false;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--seconds=", 10) == 0) {
             loopSeconds = std::atoi(argv[i] + 10);
             continue;
         }
+        interleaving =
+            interleaving || std::strncmp(argv[i], "--benchmark_enable_random_interleaving", 38) == 0;
         rest.push_back(argv[i]);
     }
+    // Repetitions run interleaved, so a burst of load on the machine hits every side alike.
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    if (!interleaving) rest.push_back(interleave.data());
     int n = int(rest.size());
+    rest.push_back(nullptr);
     benchmark::Initialize(&n, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(n, rest.data())) return 1;
     std::printf("Two presets with %d s in both loops (%.1f MB a loop)\n", loopSeconds,
                 double(loopSectors()) * 512 / 1e6);
-    benchmark::RegisterBenchmark("swap/verify", [](benchmark::State& s) { swap(s, true); })
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("swap/no-verify", [](benchmark::State& s) { swap(s, false); })
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    for (const bool verify : {true, false})
+        benchmark::RegisterBenchmark(verify ? "swap/verify" : "swap/no-verify",
+                                     [verify](benchmark::State& s) { swap(s, verify); })
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
     benchmark::RegisterBenchmark("dd", ddThereAndBack)
         ->Iterations(1)
+        ->Repetitions(5)
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseManualTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (seconds.count("dd") && seconds["dd"] > 0)
-        for (const char* name : {"swap/verify", "swap/no-verify"})
-            if (seconds.count(name))
-                std::printf("%-15s %.2f s, %.2f x dd (%.2f s)\n", name, seconds[name],
-                            seconds[name] / seconds["dd"], seconds["dd"]);
+
+    const double dd = median("dd", &Cost::real), ddCpu = median("dd", &Cost::children);
+    std::printf("\nMedians of %zu runs; dd: %.2f s, its processes' processor time %.2f s\n",
+                runs["dd"].size(), dd, ddCpu);
+    for (const char* name : {"swap/verify", "swap/no-verify"}) {
+        if (runs[name].empty()) continue;
+        const double real = median(name, &Cost::real);
+        std::printf("%-15s %.2f s", name, real);
+        if (dd > 0)
+            std::printf(", %.2f x dd (aim <= %s)", real / dd, std::strcmp(name, "swap/verify") ? "1.5" : "2");
+        std::printf("; processor time: thread %.2f s, process %.2f s (aim <= 0.5 s)",
+                    median(name, &Cost::thread), median(name, &Cost::process));
+        if (ddCpu > 0) std::printf(", %.2f x dd's", median(name, &Cost::process) / ddCpu);
+        std::printf("\n");
+    }
     return 0;
 }

@@ -23,6 +23,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <vector>
 
 using presettransfer::LoopContent;
 using presettransfer::PresetContent;
@@ -256,6 +257,107 @@ zip_int64_t descriptionCallback(void* user, void* data, zip_uint64_t len, zip_so
     }
 }
 
+// libzip's own output to the file, with the archive's bytes gathered into large writes: libzip hands its
+// output over 8 KiB at a time, and its file output passes each piece on through stdio as system calls of
+// 4 KiB, which for loops of hundreds of megabytes cost more than the bytes themselves. Everything else (the
+// temporary file beside the destination, renamed over it once complete and removed otherwise) is libzip's.
+struct GatheredOutput {
+    static constexpr std::size_t GATHER_BYTES = 256 * 1024; // stays in the processor's cache
+    zip_source_t* file = nullptr;                           // libzip's output to the destination
+    std::vector<std::uint8_t> pending;
+    zip_error_t error; // this source's own failure, when the last one was not the file's
+
+    explicit GatheredOutput(zip_source_t* f) : file(f) {
+        zip_error_init(&error);
+        pending.reserve(GATHER_BYTES);
+    }
+    ~GatheredOutput() { zip_error_fini(&error); }
+
+    zip_int64_t fail(zip_error_t* cause) {
+        zip_error_set(&error, zip_error_code_zip(cause), zip_error_code_system(cause));
+        return -1;
+    }
+    bool flush() {
+        if (pending.empty()) return true;
+        const zip_int64_t n = zip_source_write(file, pending.data(), pending.size());
+        const bool whole = n == zip_int64_t(pending.size());
+        pending.clear();
+        if (!whole) fail(zip_source_error(file));
+        return whole;
+    }
+    zip_int64_t write(const void* data, zip_uint64_t len) {
+        if (pending.size() + len > GATHER_BYTES && !flush()) return -1;
+        if (len >= GATHER_BYTES) {
+            const zip_int64_t n = zip_source_write(file, data, len);
+            return n < 0 ? fail(zip_source_error(file)) : n;
+        }
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        pending.insert(pending.end(), bytes, bytes + len);
+        return zip_int64_t(len);
+    }
+    // What the file answers, its error kept for ZIP_SOURCE_ERROR.
+    zip_int64_t answer(zip_int64_t result) { return result < 0 ? fail(zip_source_error(file)) : result; }
+};
+
+zip_int64_t gatheredCallback(void* user, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
+    auto* out = static_cast<GatheredOutput*>(user);
+    switch (cmd) {
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_WRITABLE;
+    case ZIP_SOURCE_STAT: {
+        auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, len, &out->error);
+        if (!st) return -1;
+        return out->answer(zip_source_stat(out->file, st) < 0 ? -1 : zip_int64_t(sizeof(zip_stat_t)));
+    }
+    case ZIP_SOURCE_OPEN:
+        return out->answer(zip_source_open(out->file));
+    case ZIP_SOURCE_READ:
+        return out->answer(zip_source_read(out->file, data, len));
+    case ZIP_SOURCE_CLOSE:
+        return out->answer(zip_source_close(out->file));
+    case ZIP_SOURCE_SEEK:
+    case ZIP_SOURCE_SEEK_WRITE: {
+        const auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, len, &out->error);
+        if (!args) return -1;
+        if (cmd == ZIP_SOURCE_SEEK)
+            return out->answer(zip_source_seek(out->file, args->offset, args->whence));
+        if (!out->flush()) return -1;
+        return out->answer(zip_source_seek_write(out->file, args->offset, args->whence));
+    }
+    case ZIP_SOURCE_TELL:
+        return out->answer(zip_source_tell(out->file));
+    case ZIP_SOURCE_BEGIN_WRITE:
+        out->pending.clear();
+        return out->answer(zip_source_begin_write(out->file));
+    case ZIP_SOURCE_WRITE:
+        return out->write(data, len);
+    case ZIP_SOURCE_TELL_WRITE: {
+        const zip_int64_t at = zip_source_tell_write(out->file);
+        return at < 0 ? out->fail(zip_source_error(out->file)) : at + zip_int64_t(out->pending.size());
+    }
+    case ZIP_SOURCE_COMMIT_WRITE:
+        if (!out->flush()) return -1;
+        return out->answer(zip_source_commit_write(out->file));
+    case ZIP_SOURCE_ROLLBACK_WRITE:
+        out->pending.clear();
+        zip_source_rollback_write(out->file);
+        return 0;
+    case ZIP_SOURCE_REMOVE:
+        // Asked only of an archive left without members, which a preset file never is.
+        zip_error_set(&out->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&out->error, data, len);
+    case ZIP_SOURCE_FREE:
+        zip_source_free(out->file);
+        out->file = nullptr;
+        return 0;
+    default:
+        zip_error_set(&out->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
 } // namespace
 
 // ---- reading ----------------------------------------------------------------------------------------
@@ -482,9 +584,27 @@ PresetFile::~PresetFile() = default;
 
 std::array<std::uint64_t, 2> PresetFile::write(const PresetContent& content, const QJsonObject& description,
                                                const QString& path, ProgressReporter* progress) {
-    int code = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!z) throw TransferError(QString("cannot write %1: %2").arg(path, zipErrorText(code)));
+    zip_error_t openError;
+    zip_error_init(&openError);
+    auto openFailure = [&] {
+        const QString why = QString::fromLocal8Bit(zip_error_strerror(&openError));
+        zip_error_fini(&openError);
+        return TransferError(QString("cannot write %1: %2").arg(path, why));
+    };
+    zip_source_t* file = zip_source_file_create(QFile::encodeName(path).constData(), 0, -1, &openError);
+    if (!file) throw openFailure();
+    GatheredOutput output(file);
+    zip_source_t* gathered = zip_source_function_create(gatheredCallback, &output, &openError);
+    if (!gathered) {
+        zip_source_free(file);
+        throw openFailure();
+    }
+    zip_t* z = zip_open_from_source(gathered, ZIP_CREATE | ZIP_TRUNCATE, &openError);
+    if (!z) {
+        zip_source_free(gathered);
+        throw openFailure();
+    }
+    zip_error_fini(&openError);
     std::array<LoopSource, 2> loops;
     DescriptionSource json;
     std::uint64_t done = 0, total = 0;
