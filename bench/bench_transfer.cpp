@@ -4,12 +4,13 @@
 //                    read-back of what was written, as the application loads)
 //   load/no-verify   the same without the read-back
 //   load/sox         SoX alone running the same conversion command into a temporary file
-//   load/copy        a plain copy of the converted file's bytes into the loop's place on the image
+//   load/dd          dd of the converted file's bytes into the loop's place on the image, flushed
+//                    (conv=notrunc,fsync, 1 MiB blocks), as a process of its own
 //   save/connection  saveAudioFromSlot of that loop into a WAV file
 //   save/sox         SoX converting the same card bytes (raw signed 32-bit big-endian stereo) to
 //                    a 24-bit WAV file
 //
-// At the end it prints load/connection against load/sox + load/copy, load/connection against
+// At the end it prints load/connection against load/sox + load/dd, load/connection against
 // load/no-verify, save/sox against
 // save/connection, and the peak memory of a load and a save of a 1-minute and a 10-minute loop,
 // each measured in a process of its own (VmHWM after resetting it through /proc/self/clear_refs).
@@ -33,7 +34,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -115,7 +115,7 @@ struct Fixture : Setup {
     QString rawCard;
     std::uint64_t baseOffset = 0; // byte offset of loop 1's base in the image file
     std::uint64_t baseBytes = 0;
-    QString converted; // where load/sox leaves its output for load/copy
+    QString converted; // where load/sox leaves its output for load/dd
 
     Fixture() : Setup(loopSeconds) {
         auto c = connect();
@@ -186,24 +186,21 @@ void loadSox(benchmark::State& state) {
     }
 }
 
-// The converted file's bytes into the loop's place on the image, in 2 MiB writes, then flushed
-// as a load flushes the card.
-void loadCopy(benchmark::State& state) {
+// The converted file's bytes into the loop's place on the image with dd, flushed as a load flushes the card.
+void loadDd(benchmark::State& state) {
     if (!QFile::exists(fixture().converted))
         runSox({fixture().source, "-b", "24", "-r44.1k", "-twavpcm", fixture().converted, "gain", "0.0"});
-    std::vector<char> buf(2 * CardImage::MiB);
+    static const QString dd = QStandardPaths::findExecutable("dd");
+    if (dd.isEmpty()) throw std::runtime_error("dd is not installed (PATH)");
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const int in = ::open(fixture().converted.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
-        const int out = ::open(fixture().image->path().c_str(), O_WRONLY | O_CLOEXEC);
-        if (in < 0 || out < 0) state.SkipWithError("cannot open");
-        off_t at = off_t(fixture().baseOffset);
-        for (ssize_t n; (n = ::read(in, buf.data(), buf.size())) > 0; at += n)
-            if (::pwrite(out, buf.data(), std::size_t(n), at) != n) state.SkipWithError("short write");
-        ::fsync(out);
-        ::close(in);
-        ::close(out);
+        QProcess p;
+        p.start(dd, {"if=" + fixture().converted, "of=" + QString::fromStdString(fixture().image->path()),
+                     "bs=1M", QString("seek=%1").arg(fixture().baseOffset), "oflag=seek_bytes",
+                     "conv=notrunc,fsync", "status=none"});
+        p.waitForFinished(-1);
         state.SetIterationTime(since(t0));
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) state.SkipWithError("dd failed");
     }
 }
 
@@ -331,7 +328,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Fn> benchmarks[] = {{"load/connection", loadConnection},
                                                      {"load/no-verify", loadNoVerify},
                                                      {"load/sox", loadSox},
-                                                     {"load/copy", loadCopy},
+                                                     {"load/dd", loadDd},
                                                      {"save/connection", saveConnection},
                                                      {"save/sox", saveSox}};
     for (const auto& [name, fn] : benchmarks)
@@ -348,16 +345,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const double load = reporter.median("load/connection");
-    const double sox = reporter.median("load/sox"), copy = reporter.median("load/copy");
+    const double sox = reporter.median("load/sox"), dd = reporter.median("load/dd");
     const double save = reporter.median("save/connection"), soxSave = reporter.median("save/sox");
     std::printf("\n%d s loop, medians:\n", loopSeconds);
-    if (load > 0 && sox > 0 && copy > 0)
-        std::printf("  load: %.0f ms against SoX %.0f ms + copy %.0f ms: %.3f of the sum (aim <= 1.15)\n",
-                    load, sox, copy, load / (sox + copy));
+    if (load > 0 && sox > 0 && dd > 0)
+        std::printf("  load: %.0f ms against SoX %.0f ms + dd %.0f ms: %.3f of the sum (aim <= 1.1)\n", load,
+                    sox, dd, load / (sox + dd));
     const double noVerify = reporter.median("load/no-verify");
     if (load > 0 && noVerify > 0)
-        std::printf("  load with read-back: %.0f ms against %.0f ms without: %.3f times as long\n", load,
-                    noVerify, load / noVerify);
+        std::printf(
+            "  load with read-back: %.0f ms against %.0f ms without: %.3f times as long (aim <= 1.15)\n",
+            load, noVerify, load / noVerify);
     if (save > 0 && soxSave > 0)
         std::printf("  save: %.0f ms against SoX %.0f ms: SoX takes %.2f times as long (aim >= 2)\n", save,
                     soxSave, soxSave / save);

@@ -40,8 +40,20 @@ Bytes convert32bitArrayTo24bitString(std::span<const std::int32_t> data);
 // half a sector or less is cut back to the previous boundary.
 void applySectorRule(SampleArray& samples);
 
+// The number of samples that applySectorRule leaves of `count`.
+std::size_t samplesAfterSectorRule(std::size_t count);
+
 // Each sample as 4 bytes, most significant first: the bytes that go onto the card.
 Bytes cardBytesFromSampleArray(std::span<const std::int32_t> samples);
+
+// Packed little-endian WAV samples of `width` bytes (2, 3 or 4) as card bytes at `out`, 4 for each sample:
+// what decoding them into a sample array (as above) and cardBytesFromSampleArray give, in one pass and
+// without the array. std::invalid_argument for another width or a partial sample.
+void cardBytesFromWaveSamples(ByteView data, int width, std::uint8_t* out);
+
+// The smallest and largest of the same samples as the sample array would hold them (16-bit ones times
+// 256), folded into lo and hi. std::invalid_argument as above.
+void minMaxOfWaveSamples(ByteView data, int width, std::int32_t& lo, std::int32_t& hi);
 
 // Card bytes (a multiple of 4, std::invalid_argument otherwise) to 24-bit little-endian WAV samples:
 // each big-endian value is multiplied by `scale` in double precision, truncated toward zero and packed

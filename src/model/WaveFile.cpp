@@ -146,16 +146,24 @@ void WaveReader::open(const std::string& path) {
 }
 
 Bytes WaveReader::readRawFrames(std::int64_t numFrames) {
+    Bytes out;
+    readRawFramesInto(numFrames, out);
+    return out;
+}
+
+void WaveReader::readRawFramesInto(std::int64_t numFrames, Bytes& out) {
     if (!file_) throw WaveFileError("WAV reader is not open");
-    if (numFrames <= 0) return {};
+    if (numFrames <= 0) {
+        out.clear();
+        return;
+    }
     const std::int64_t frameBytes = std::int64_t(channels_) * sampleWidth_;
-    Bytes out(std::size_t(numFrames * frameBytes));
+    out.resize(std::size_t(numFrames * frameBytes));
     const sf_count_t got = sf_read_raw(file_, out.data(), sf_count_t(out.size()));
     if (got < 0 || (got == 0 && sf_error(file_) != SF_ERR_NO_ERROR))
         throw WaveFileError(std::string("Cannot read WAV data: ") + sf_strerror(file_));
     out.resize(std::size_t(got - got % frameBytes));
     if (swapBytes_) reverseEachSample(out, sampleWidth_);
-    return out;
 }
 
 void WaveReader::rewind() {
@@ -261,6 +269,23 @@ SampleArray readWaveFrames(WaveReader& wav, std::int64_t numBytes, int bitDepth)
     return samples;
 }
 
+namespace {
+
+// The next numFrames frames of the file as raw sample bytes in `raw`, with the checks of readWaveFrames.
+void readWaveBytes(WaveReader& wav, std::int64_t numFrames, int bitDepth, Bytes& raw) {
+    if (bitDepth != wav.sampleWidth())
+        throw std::invalid_argument("sample width " + std::to_string(bitDepth) +
+                                    " does not match the file's " + std::to_string(wav.sampleWidth()));
+    if (bitDepth < 2 || bitDepth > 4)
+        throw std::invalid_argument("unsupported sample width " + std::to_string(bitDepth));
+    wav.readRawFramesInto(numFrames, raw);
+}
+
+} // namespace
+
+// Both passes below read into one buffer and go from the file's bytes to what they need in one step: the
+// sample array that readWaveFrames makes would cost an allocation and a pass of its own for every chunk.
+
 Generator<std::int64_t> getAbsMaxVal(WaveReader& wav, std::int64_t numBytes) {
     if (numBytes <= 0) throw std::invalid_argument("chunk size must be positive");
     const std::int64_t frames = wav.frameCount();
@@ -268,16 +293,16 @@ Generator<std::int64_t> getAbsMaxVal(WaveReader& wav, std::int64_t numBytes) {
     diskio::logf("Frames: %lld", static_cast<long long>(frames));
     std::int64_t position = 0;
     std::int64_t maximum = 0;
+    Bytes raw;
     while (position <= frames) {
-        const SampleArray chunk = readWaveFrames(wav, numBytes, width);
-        if (!chunk.empty()) {
-            // A plain branch-free min/max loop: the compiler vectorises it, while minmax_element
-            // branches unpredictably on real audio.
+        readWaveBytes(wav, numBytes, width, raw);
+        // The samples the sector rule keeps: the silence it adds changes no maximum.
+        const std::size_t samples = raw.size() / std::size_t(width);
+        const std::size_t ruled = samplesAfterSectorRule(samples);
+        if (ruled > 0) {
+            const std::size_t kept = std::min(samples, ruled);
             std::int32_t lo = 0, hi = 0;
-            for (std::int32_t v : chunk) {
-                lo = std::min(lo, v);
-                hi = std::max(hi, v);
-            }
+            minMaxOfWaveSamples(ByteView(raw).first(kept * std::size_t(width)), width, lo, hi);
             // In 64 bits the magnitude of -2147483648 is representable.
             maximum = std::max({maximum, -std::int64_t(lo), std::int64_t(hi)});
         }
@@ -293,8 +318,16 @@ Generator<Bytes> loadAudioIterator(WaveReader& wav, std::int64_t numFrames) {
     const int width = wav.sampleWidth();
     diskio::logf("Frames: %lld", static_cast<long long>(frames));
     std::int64_t position = 0;
+    Bytes raw;
     while (position < frames) {
-        co_yield cardBytesFromSampleArray(readWaveFrames(wav, numFrames, width));
+        readWaveBytes(wav, numFrames, width, raw);
+        const std::size_t samples = raw.size() / std::size_t(width);
+        const std::size_t kept = samplesAfterSectorRule(samples);
+        // Zero samples where the sector rule adds silence.
+        Bytes card(kept * CARD_SAMPLE_BYTES);
+        cardBytesFromWaveSamples(ByteView(raw).first(std::min(samples, kept) * std::size_t(width)), width,
+                                 card.data());
+        co_yield std::move(card);
         position += numFrames;
     }
     diskio::logf("Position at End of Loading:%lld", static_cast<long long>(position));

@@ -43,6 +43,8 @@ class WaveReader {
     // Up to numFrames frames from the current position as little-endian sample bytes (fewer at the end
     // of the data, none past it); advances the position.
     Bytes readRawFrames(std::int64_t numFrames);
+    // The same into `out`, which keeps its memory from call to call.
+    void readRawFramesInto(std::int64_t numFrames, Bytes& out);
     // Back to the first frame.
     void rewind();
     void close();

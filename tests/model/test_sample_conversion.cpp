@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -71,6 +72,7 @@ TEST_P(SectorRule, FillsOrCutsToWholeSectors) {
     SampleArray samples(in);
     for (std::size_t i = 0; i < in; ++i)
         samples[i] = std::int32_t(i + 1);
+    EXPECT_EQ(samplesAfterSectorRule(in), out);
     applySectorRule(samples);
     ASSERT_EQ(samples.size(), out);
     for (std::size_t i = 0; i < out; ++i) {
@@ -87,6 +89,73 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SectorRule,
                                          SectorRuleCase{0, 0}, SectorRuleCase{8192, 8192},
                                          SectorRuleCase{8192 + 63, 8192},
                                          SectorRuleCase{8192 + 65, 8192 + 128}));
+
+// ---- WAV samples straight to card bytes
+
+namespace {
+
+SampleArray decoded(const Bytes& wav, int width) {
+    if (width == 2) return convert16bitStringTo32bitArray(wav);
+    if (width == 3) return convert24bitStringTo32bitArray(wav);
+    return convert32bitStringTo32bitArray(wav);
+}
+
+} // namespace
+
+// Every width, in lengths around the word-wise part of the pass, with both signs and both extremes: the same
+// card bytes and the same extremes as the sample array gives. The input is exactly as long as its samples,
+// so a read past it shows under AddressSanitizer.
+TEST(WaveToCard, OnePassGivesWhatTheSampleArrayGives) {
+    std::uint32_t x = 2463534242u;
+    for (int width : {2, 3, 4}) {
+        for (std::size_t count : {0, 1, 2, 3, 4, 5, 17, 64, 1000}) {
+            Bytes wav(count * std::size_t(width));
+            for (auto& b : wav) {
+                x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+                b = std::uint8_t(x);
+            }
+            if (count >= 3) {
+                // The most negative value first, the most positive in the middle.
+                std::fill(wav.begin(), wav.begin() + width - 1, 0x00);
+                wav[std::size_t(width) - 1] = 0x80;
+                const std::size_t mid = count / 2 * std::size_t(width);
+                std::fill(wav.begin() + std::ptrdiff_t(mid), wav.begin() + std::ptrdiff_t(mid) + width - 1,
+                          0xFF);
+                wav[mid + std::size_t(width) - 1] = 0x7F;
+            }
+            const SampleArray samples = decoded(wav, width);
+            ASSERT_EQ(samples.size(), count);
+            Bytes card(count * 4, 0xA5);
+            cardBytesFromWaveSamples(wav, width, card.data());
+            EXPECT_EQ(card, cardBytesFromSampleArray(samples)) << width << "-byte samples, " << count;
+
+            std::int32_t lo = 7, hi = 7;
+            minMaxOfWaveSamples(wav, width, lo, hi);
+            std::int32_t expectedLo = 7, expectedHi = 7;
+            for (std::int32_t v : samples) {
+                expectedLo = std::min(expectedLo, v);
+                expectedHi = std::max(expectedHi, v);
+            }
+            EXPECT_EQ(lo, expectedLo) << width << "-byte samples, " << count;
+            EXPECT_EQ(hi, expectedHi) << width << "-byte samples, " << count;
+            if (count >= 3) {
+                EXPECT_EQ(lo, width == 4 ? INT32_MIN_V : -8388608);
+                EXPECT_EQ(hi, width == 4 ? INT32_MAX_V : width == 3 ? 8388607 : 8388352);
+            }
+        }
+    }
+}
+
+TEST(WaveToCard, RefusesOtherWidthsAndPartialSamples) {
+    Bytes out(16);
+    std::int32_t lo = 0, hi = 0;
+    EXPECT_THROW(cardBytesFromWaveSamples(Bytes(4), 1, out.data()), std::invalid_argument);
+    EXPECT_THROW(cardBytesFromWaveSamples(Bytes(10), 5, out.data()), std::invalid_argument);
+    EXPECT_THROW(cardBytesFromWaveSamples(Bytes(4), 3, out.data()), std::invalid_argument);
+    EXPECT_THROW(minMaxOfWaveSamples(Bytes(3), 2, lo, hi), std::invalid_argument);
+    EXPECT_THROW(minMaxOfWaveSamples(Bytes(6), 4, lo, hi), std::invalid_argument);
+    EXPECT_THROW(minMaxOfWaveSamples(Bytes(2), 1, lo, hi), std::invalid_argument);
+}
 
 // ---- card samples to 24-bit WAV
 

@@ -125,6 +125,16 @@ TEST_P(WaveRead, GivesExactFramesAndSamples) {
     EXPECT_EQ(raw, leBytes(values, width));
     EXPECT_TRUE(wav.readRawFrames(10).empty());
 
+    // The same into one buffer, which takes the size of each read.
+    wav.rewind();
+    Bytes buffer(5000, 0xEE);
+    wav.readRawFramesInto(100, buffer);
+    EXPECT_EQ(buffer, Bytes(raw.begin(), raw.begin() + std::ptrdiff_t(100 * channels * width)));
+    wav.readRawFramesInto(1000, buffer);
+    EXPECT_EQ(buffer, rest);
+    wav.readRawFramesInto(10, buffer);
+    EXPECT_TRUE(buffer.empty());
+
     // After a rewind, the same frames as a sample array (256 frames are whole sectors either way).
     wav.rewind();
     std::vector<std::int32_t> expected = values;
