@@ -252,10 +252,13 @@ int cmdSet(Context& ctx, const Args& a) {
     }
     CardSession session(card, Access::Write);
     Preset& p = session.preset(number);
-    if (a.has("--title")) p.setPresetTitle(title);
-    if (beats > 0) p.setBeatsIn(beats);
-    if (denominator > 0) p.setPrimaryBeat(denominator);
-    if (measures >= 0) p.setMeasuresIn(measures);
+    {
+        const Preset::Change change(p);
+        if (a.has("--title")) p.setPresetTitle(title);
+        if (beats > 0) p.setBeatsIn(beats);
+        if (denominator > 0) p.setPrimaryBeat(denominator);
+        if (measures >= 0) p.setMeasuresIn(measures);
+    }
     checkWrites(session.looper(), QString("setting preset %1").arg(number));
     ctx.out << "Preset " << QString::number(number) << " " << titleOf(p) << ": "
             << QString::number(p.MeasuresIn) << (p.MeasuresIn == 1 ? " measure of " : " measures of ")

@@ -325,11 +325,14 @@ void applyRestore(LooperConnection& connection, const RestorePlan& plan) {
             QString("the restore stopped at preset %1, and the card holds only part of the backup")
                 .arg(step.number);
         looper.cardWrite.takeFailure();
-        if (step.erase) cardrules::erasePresetAudio(p);
-        if (step.title) p.setPresetTitle(*step.title);
-        if (step.beats) p.setBeatsIn(*step.beats);
-        if (step.denominator) p.setPrimaryBeat(*step.denominator);
-        if (step.measures) p.setMeasuresIn(*step.measures);
+        {
+            const Preset::Change change(p);
+            if (step.erase) cardrules::erasePresetAudio(p);
+            if (step.title) p.setPresetTitle(*step.title);
+            if (step.beats) p.setBeatsIn(*step.beats);
+            if (step.denominator) p.setPrimaryBeat(*step.denominator);
+            if (step.measures) p.setMeasuresIn(*step.measures);
+        }
         if (const std::optional<OperationError> failed = looper.cardWrite.takeFailure())
             throw BackupError(QString("%1: %2").arg(stopped, failed->text), failed->kind);
         for (const auto& load : step.loads) {

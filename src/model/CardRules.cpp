@@ -75,6 +75,8 @@ NamedItems erasedHeader(const NamedItems& header) {
 }
 
 void erasePresetAudio(Preset& p) {
+    // One change: refused as a whole when the card changed elsewhere.
+    const Preset::Change change(p);
     p.eraseAudio();
     p.setVarispeedNote(24, 0);
     p.setVarispeedNote(24, 1);

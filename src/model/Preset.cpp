@@ -263,7 +263,7 @@ void Preset::initPresetTitle() {
 }
 
 QString Preset::setPresetTitle(const QString& title) {
-    const SetterCall call(*this);
+    const Change change(*this);
     QString t = title;
     if (presetNum == 0)
         t = "Blank Canvas";
@@ -352,11 +352,11 @@ void Preset::takeCardAfterChangeElsewhere() {
             .arg(presetTitle));
 }
 
-Preset::SetterCall::SetterCall(Preset& p) : p_(p) {
+Preset::Change::Change(Preset& p) : p_(p) {
     ++p_.setterDepth_;
 }
 
-Preset::SetterCall::~SetterCall() {
+Preset::Change::~Change() {
     if (--p_.setterDepth_ == 0 && p_.changedElsewhere_) p_.takeCardAfterChangeElsewhere();
 }
 
@@ -373,7 +373,7 @@ Preset::SetterCall::~SetterCall() {
     } while (0)
 
 void Preset::setStopMode(int mode) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (mode == stopMode) return;
     stopMode = mode;
     WRITE_THROUGH(setStopMode(mode), flags().set("StopMode", mode), emit stopChanged(mode));
@@ -381,7 +381,7 @@ void Preset::setStopMode(int mode) {
 }
 
 void Preset::setArmMode(int mode) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (mode == armMode) return;
     armMode = mode;
     WRITE_THROUGH(setArmMode(mode), flags().set("ArmMode", mode), emit armChanged(mode));
@@ -389,7 +389,7 @@ void Preset::setArmMode(int mode) {
 }
 
 void Preset::setMultiplier(int index) {
-    const SetterCall call(*this);
+    const Change change(*this);
     // Only a table entry is ever written: any other stored value would move every layer of the slot.
     if (index == multiplier || loopRec[1] || index < 0 || index >= Multipliers.size()) return;
     multiplier = index;
@@ -406,7 +406,7 @@ void Preset::setMultiplier(int index) {
 }
 
 void Preset::setSyncEnable(bool enable) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (enable == syncEnabled) return;
     syncEnabled = enable;
     WRITE_THROUGH(setSyncEnabled(enable), flags().set("SyncEnabled", enable),
@@ -415,7 +415,7 @@ void Preset::setSyncEnable(bool enable) {
 }
 
 void Preset::setSeries(bool state) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (state == series) return;
     series = state;
     WRITE_THROUGH(setSeriesMode(state), flags().set("SeriesMode", state), emit seriesChanged(state));
@@ -423,7 +423,7 @@ void Preset::setSeries(bool state) {
 }
 
 void Preset::setSplit(bool state) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (state == split) return;
     split = state;
     WRITE_THROUGH(setSplitMode(state), flags().set("SplitMode", state), emit splitChanged(state));
@@ -431,7 +431,7 @@ void Preset::setSplit(bool state) {
 }
 
 void Preset::setClick(bool click) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (click == ClickKill) return;
     ClickKill = click;
     WRITE_THROUGH(setClickKill(click), flags().set("ClickKill", click), emit clickChanged(click));
@@ -439,7 +439,7 @@ void Preset::setClick(bool click) {
 }
 
 void Preset::setExpMap(int mapping) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (mapping == ExpMap) return;
     ExpMap = mapping;
     WRITE_THROUGH(setExpMap(mapping), flags().set("ExpMap", mapping), emit expMapChanged(mapping));
@@ -447,7 +447,7 @@ void Preset::setExpMap(int mapping) {
 }
 
 void Preset::setVarExpMap(int mapping) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (mapping == VarExpMap) return;
     VarExpMap = mapping;
     WRITE_THROUGH(setVarExpMap(mapping), flags().set("VarExpMap", mapping), emit varExpMapChanged(mapping));
@@ -455,7 +455,7 @@ void Preset::setVarExpMap(int mapping) {
 }
 
 void Preset::setRateMap(int mapping) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (mapping == RateMap || mapping < 0 || mapping > 2) return;
     RateMap = mapping;
     WRITE_THROUGH(setBaseSampleRate(mapping), flags().set("BaseSampleRate", mapping),
@@ -464,7 +464,7 @@ void Preset::setRateMap(int mapping) {
 }
 
 void Preset::setInterval(int interval, bool force) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (interval == Interval && !force) return;
     Interval = interval;
     WRITE_THROUGH(setRateInterval(interval + 1), flags().set("RateInterval", interval + 1),
@@ -473,7 +473,7 @@ void Preset::setInterval(int interval, bool force) {
 }
 
 void Preset::setMeasuresIn(long long setting, bool force) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (setting == MeasuresIn && !force) return;
     MeasuresIn = setting;
     if (gateOpen()) {
@@ -486,7 +486,7 @@ void Preset::setMeasuresIn(long long setting, bool force) {
 }
 
 void Preset::setBeatsIn(int setting) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (setting == BeatsIn) return;
     BeatsIn = setting;
     WRITE_THROUGH(setMidiBeatsPerMeasure(setting), (*slotData)["MidiBeatsPerMeasure"] = setting,
@@ -496,7 +496,7 @@ void Preset::setBeatsIn(int setting) {
 }
 
 void Preset::setPrimaryBeat(int denominator, bool force) {
-    const SetterCall call(*this);
+    const Change change(*this);
     const int code = denominator != 0 ? int(std::floor(std::log2(double(std::abs(denominator))))) - 1 : 1;
     if (code == PrimaryBeat && !force) return;
     PrimaryBeat = code;
@@ -507,7 +507,7 @@ void Preset::setPrimaryBeat(int denominator, bool force) {
 }
 
 void Preset::setFadeLength(long long fadeLength, bool force) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (fadeLength - 1 == FadeLength && !force) return;
     FadeLength = fadeLength - 1;
     WRITE_THROUGH(setFadeLength(fadeLength), (*slotData)["FadeLength"] = FadeLength, (void)0);
@@ -515,14 +515,14 @@ void Preset::setFadeLength(long long fadeLength, bool force) {
 }
 
 void Preset::setAgingActive(bool active) {
-    const SetterCall call(*this);
+    const Change change(*this);
     agingActive = active;
     WRITE_THROUGH(setAgingActive(active), flags().set("AgingActive", active), (void)0);
     log(QString("AgingActive: %1").arg(trueFalse(active)));
 }
 
 void Preset::setAgingUIValue(int value) {
-    const SetterCall call(*this);
+    const Change change(*this);
     setAgingActive(value != 10);
     agingUIValue = value;
     WRITE_THROUGH(setAgingUIValue(value), (*slotData)["AgingUIValue"] = value, (void)0);
@@ -533,7 +533,7 @@ void Preset::setAgingUIValue(int value) {
 }
 
 void Preset::setVarispeedNote(int setting, int loopNum) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (loopNum < 0 || loopNum > 1) throw diskio::ContractError("Varispeed loop index must be 0 or 1");
     if (setting == VarispeedNote[std::size_t(loopNum)]) return;
     VarispeedNote[std::size_t(loopNum)] = setting;
@@ -545,7 +545,7 @@ void Preset::setVarispeedNote(int setting, int loopNum) {
 }
 
 void Preset::setVarispeedExp(int setting, int loopNum) {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (loopNum < 0 || loopNum > 1) throw diskio::ContractError("Varispeed loop index must be 0 or 1");
     if (setting == VarispeedExp[std::size_t(loopNum)]) return;
     VarispeedExp[std::size_t(loopNum)] = setting;
@@ -557,7 +557,7 @@ void Preset::setVarispeedExp(int setting, int loopNum) {
 }
 
 void Preset::setVarispeedSettingsValid() {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (!slotData) throw diskio::ContractError("Preset has no slot header");
     VarispeedSettingsValid = 1;
     (*slotData)["VarispeedSettingsValid"] = 1;
@@ -566,7 +566,7 @@ void Preset::setVarispeedSettingsValid() {
 }
 
 void Preset::clearVarispeedSettingsValid() {
-    const SetterCall call(*this);
+    const Change change(*this);
     if (!slotData) throw diskio::ContractError("Preset has no slot header");
     VarispeedSettingsValid = 0;
     (*slotData)["VarispeedSettingsValid"] = 0;
@@ -575,7 +575,7 @@ void Preset::clearVarispeedSettingsValid() {
 }
 
 void Preset::eraseAudio() {
-    const SetterCall call(*this);
+    const Change change(*this);
     // Background readers of the loops wait until the erase is on the card.
     std::optional<CardAccess::Exclusive> hold;
     if (parentLooper) hold.emplace(parentLooper->cardAccess);

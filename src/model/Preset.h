@@ -71,6 +71,21 @@ class Preset : public QObject {
     // read again from the card (reloaded) and a popup says so. Returns whether the header reached the card.
     bool commit();
     void eraseAudio();
+    // Groups setter calls into one change, as each setter is on its own: when the card turns out to hold
+    // another header than this model last read (a change made elsewhere), the writes of the rest of the
+    // group are held back, and when the group ends the preset is read again from the card and a popup
+    // says so. Groups nest.
+    class Change {
+      public:
+        explicit Change(Preset& p);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+      private:
+        Preset& p_;
+    };
+
     // Reads the slot header again from the card and takes everything from it, writing nothing: after an
     // operation that rewrote the slot as a whole (a restore, a preset copied or imported). Emits
     // titleChanged, audioChanged(-1) and reloaded. Failures of reading the card reach the caller.
@@ -147,19 +162,7 @@ class Preset : public QObject {
     void reloaded();
 
   private:
-    // Marks a setter's run: header writes after a change made elsewhere was found are held back until the
-    // outermost setter returns, which then takes the preset from the card.
-    class SetterCall {
-      public:
-        explicit SetterCall(Preset& p);
-        ~SetterCall();
-        SetterCall(const SetterCall&) = delete;
-        SetterCall& operator=(const SetterCall&) = delete;
-
-      private:
-        Preset& p_;
-    };
-    friend class SetterCall;
+    friend class Change;
     int setterDepth_ = 0;
     bool changedElsewhere_ = false;
     void takeCardAfterChangeElsewhere();

@@ -37,7 +37,6 @@ QString what(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
 
-
 void requirePreset(const LooperHW& looper, int number, const QString& card) {
     const int last = int(looper.Presets.size()) - 1;
     if (number == 0)
@@ -89,7 +88,21 @@ PresetContent readFromCard(LooperHW& looper, int number, const QString& card) {
     c.name = QString("preset %1 \"%2\" of %3").arg(number).arg(p.presetTitle, card);
     c.number = number;
     try {
-        c.header = disk.getSlotHeader(std::size_t(number));
+        const LooperDisk::HeaderBlock block = disk.readSlotHeaderBlock(std::size_t(number));
+        // A damaged header is not carried anywhere: written elsewhere it would get a valid checksum and
+        // its damage could no longer be seen.
+        try {
+            DiskSectorLayout::checkBlockChecksum(
+                block.bytes, readBE32(block.bytes.data() + LooperFormatConstants::CHECKSUM_OFFSET),
+                "SlotHeader");
+        } catch (const ChecksumException&) {
+            throw TransferError(
+                OperationError::Kind::DamagedCard,
+                QString("the header of %1 is damaged (its checksum does not match); nothing was "
+                        "written")
+                    .arg(c.name));
+        }
+        c.header = DiskSectorLayout::parseSlotHeaderBlock(block.bytes);
         for (int i = 0; i < 2; ++i) {
             LoopContent& l = c.loops[std::size_t(i)];
             l.recorded = cardfacts::loopRecorded(c.header, i);
@@ -186,8 +199,8 @@ NamedItems currentHeader(LooperHW& looper, int number, const QString& target) {
 
 // What the user reads when the engine did not complete a write onto `target`.
 QString failureText(const cardwrite::WriteError& e, const QString& target) {
-    const QString what =
-        e.loop > 0 ? QString("loop %1 of %2").arg(e.loop).arg(target) : QString("the header of %1").arg(target);
+    const QString what = e.loop > 0 ? QString("loop %1 of %2").arg(e.loop).arg(target)
+                                    : QString("the header of %1").arg(target);
     const QString why = e.kind == OperationError::Kind::VerifyMismatch
                             ? QString("%1 reads back from the card other than it was written").arg(what)
                             : QString("writing %1 failed: %2").arg(what, e.text);

@@ -3,6 +3,7 @@
 Run: VORENDAL_CARD=/path/to/vorendal-card python3 test_vorendal_card.py [TestClass]"""
 
 import json
+import mmap
 import os
 import shutil
 import struct
@@ -737,8 +738,9 @@ exec sleep 60
     def test_damaged_blocks(self):
         # One byte of a block turned over, so that its checksum no longer matches. Without its superblock or
         # its slots-info block there is no card to work on: every command refuses. A damaged slot header is
-        # read as it is by the commands that only read the card (copy too, when it writes another card), but
-        # every command that would write to this card refuses, whichever preset it names, and writes nothing.
+        # read as it is by the commands that only read the card, but never carried elsewhere (export, copy onto
+        # another card), where it would get a valid checksum; every command that would write to this card
+        # refuses, whichever preset it names, and writes nothing.
         source = self.path("s.wav")
         make_sound(source, 0.2)
         template = self.small_card("template.img")
@@ -758,14 +760,15 @@ exec sleep 60
         ]
         image, other = self.path("damaged.img"), self.path("other.img")
         wav, folder, preset_file = self.path("o.wav"), self.path("bk-out"), self.path("x.vpreset")
-        # (arguments, what a success leaves besides the output: a file, or the other card written)
+        # (arguments, what a success leaves besides the output: a file, or the other card written, and whether
+        # it carries preset 1 elsewhere)
         reading = [
-            (["info", image], None),
-            (["info", image, "--json"], None),
-            (["save", image, 1, 1, wav], wav),
-            (["backup", image, folder], folder),
-            (["export", image, 1, preset_file], preset_file),
-            (["copy", image, 1, other, 2], other),
+            (["info", image], None, False),
+            (["info", image, "--json"], None, False),
+            (["save", image, 1, 1, wav], wav, False),
+            (["backup", image, folder], folder, False),
+            (["export", image, 1, preset_file], preset_file, True),
+            (["copy", image, 1, other, 2], other, True),
         ]
         writing = [
             ["load", image, 1, 2, source],
@@ -784,7 +787,9 @@ exec sleep 60
             with open(damaged, "r+b") as f:
                 byte = os.pread(f.fileno(), 1, offset)
                 os.pwrite(f.fileno(), bytes([byte[0] ^ 0xFF]), offset)
-            commands = [(args, made, readable) for args, made in reading] + [(args, None, False) for args in writing]
+            carries_damage = block == "header of preset 1"
+            commands = [(args, made, readable and not (carries and carries_damage)) for args, made, carries in reading]
+            commands += [(args, None, False) for args in writing]
             for args, made, works in commands:
                 with self.subTest(block=block, command=" ".join(map(str, args)).replace(self.dir + "/", "")):
                     sparse_copy(damaged, image)
@@ -793,6 +798,9 @@ exec sleep 60
                     r = run(*args)
                     self.assertEqual(r.status, 0 if works else 1, r)
                     self.assertTrue(before.unchanged(), f"{args[0]} changed the damaged card")
+                    self.assertTrue(other_before.unchanged() or works, f"{args[0]} changed the other card")
+                    if readable and not works and args[0] in ("export", "copy") and args[1] == image:
+                        self.assertIn("is damaged (its checksum does not match)", r.err)
                     if works:
                         if made == other:
                             self.assertFalse(other_before.unchanged(), "the copy did not reach the other card")
@@ -832,6 +840,23 @@ exec sleep 60
         r = run("backup", image, self.path("bk"))
         self.assertEqual(r.status, 1, r)
         self.assertFalse(os.path.exists(self.path("bk")))
+
+
+def outside_slots_equal(image, other, written):
+    """Whether two images hold the same bytes everywhere but in the given slots."""
+    ranges = sorted(((PARTITION_START + first) * SECTOR, (PARTITION_START + first + size * 2048) * SECTOR)
+                    for n, (size, first) in enumerate(slots(image)) if n in written)
+    with open(image, "rb") as fa, open(other, "rb") as fb:
+        a, b = mmap.mmap(fa.fileno(), 0, access=mmap.ACCESS_READ), mmap.mmap(fb.fileno(), 0, access=mmap.ACCESS_READ)
+        with a, b:
+            if len(a) != len(b):
+                return False
+            pos = 0
+            for lo, hi in ranges + [(len(a), len(a))]:
+                if a[pos:lo] != b[pos:lo]:
+                    return False
+                pos = max(pos, hi)
+            return True
 
 
 def preset_on_image(image, slot):
@@ -960,6 +985,154 @@ class PresetTests(CardTestCase):
         self.assertIn("Writing loop 1 of preset 2...", r.err)
         self.assertNotIn("Verifying", r.err)
         self.assertEqual(preset_on_image(image, 2)["bases"], preset_on_image(image, 3)["bases"])
+
+
+APP = os.environ.get("VORENDAL_APP", "vorendal")
+FAILING_WRITES = os.environ.get("VORENDAL_FAILING_WRITES", "")
+
+
+class WriterTests(CardTestCase):
+    """One writer per card, and what a card whose writes fail part-way is left holding."""
+
+    def card(self, name="card.img"):
+        """Preset 1 "Intro" with both loops, preset 2 "Verse" with loop 1, preset 3 empty."""
+        image = self.format(name, str(minimum_size(3)), 3)
+        a, b = self.path("a.wav"), self.path("b.wav")
+        if not os.path.exists(a):
+            make_sound(a, 0.5, synth=("sine", "330"))
+            make_sound(b, 0.8, synth=("square", "220"))
+        self.ok("set", image, 1, "--title", "Intro")
+        self.ok("load", image, 1, 1, a)
+        self.ok("load", image, 1, 2, b)
+        self.ok("set", image, 2, "--title", "Verse")
+        self.ok("load", image, 2, 1, b)
+        return image
+
+    def test_a_writing_command_refuses_while_the_window_has_the_card_open(self):
+        image = self.card()
+        log = open(self.path("window.log"), "w")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=self.dir, XDG_CONFIG_HOME=self.path("config"))
+        window = subprocess.Popen([APP, "--card", image], stdout=log, stderr=subprocess.STDOUT, env=env)
+        self.addCleanup(lambda: (window.poll() is None and window.kill(), window.wait(), log.close()))
+        def window_log():
+            with open(self.path("window.log")) as f:
+                return f.read()
+
+        # The window has taken the card once it has built its model of it.
+        deadline = time.monotonic() + 120
+        while "LooperHW(Vorendal Looper)" not in window_log():
+            if window.poll() is not None:
+                self.fail(f"the window ended: {window_log()}")
+            self.assertLess(time.monotonic(), deadline, "the window did not open the card")
+            time.sleep(0.1)
+        before = Snapshot(image)
+        for args in (["set", image, 1, "--title", "X"], ["erase", image, 2, "--yes"],
+                     ["copy", image, 1, 3], ["load", image, 3, 1, self.path("a.wav")]):
+            with self.subTest(command=args[0]):
+                r = run(*args)
+                self.assertEqual(r.status, 1, r)
+                self.assertEqual(r.err.count("\n"), 1, r)
+                self.assertIn(f"is open in another program (vorendal, process {window.pid}); nothing was written",
+                              r.err)
+        self.assertTrue(before.unchanged())
+        # Reading still works.
+        self.assertEqual(self.info(image)["presets"][1]["title"], "Intro")
+        window.terminate()
+        window.wait(timeout=60)
+        self.ok("set", image, 1, "--title", "X")
+
+    def test_a_change_while_a_load_is_writing_is_refused(self):
+        image = self.card()
+        # A SoX that says when it has begun converting, and converts only when told to go on.
+        bin_dir, began, go = self.path("bin"), self.path("converting"), self.path("go")
+        os.mkdir(bin_dir)
+        with open(os.path.join(bin_dir, "sox"), "w") as f:
+            f.write(f'#!/bin/sh\nif [ "$1" = "--i" ]; then exec "{SOX}" "$@"; fi\n'
+                    f'touch "{began}"\nwhile [ ! -e "{go}" ]; do sleep 0.05; done\nexec "{SOX}" "$@"\n')
+        os.chmod(os.path.join(bin_dir, "sox"), 0o755)
+        env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"])
+        load = subprocess.Popen([TOOL, "load", image, "3", "1", self.path("b.wav")], stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
+        self.addCleanup(lambda: (load.poll() is None and load.kill(), load.communicate()))
+        deadline = time.monotonic() + 120
+        while not os.path.exists(began):
+            if load.poll() is not None:
+                self.fail(f"the load ended before converting: {load.communicate()}")
+            self.assertLess(time.monotonic(), deadline)
+            time.sleep(0.05)
+        r = run("set", image, 3, "--title", "Meanwhile")
+        with open(go, "w"):
+            pass
+        self.assertEqual(r.status, 1, r)
+        self.assertIn(f"is open in another program (vorendal-card, process {load.pid})", r.err)
+        out, err = load.communicate(timeout=300)
+        self.assertEqual(load.returncode, 0, err)
+        preset = self.info(image)["presets"][3]
+        self.assertEqual(preset["title"], "Preset 3")
+        self.assertTrue(preset["loops"][0]["recorded"])
+
+    def card_args(self, args, image):
+        return [image if a == "CARD" else a for a in args]
+
+    def writes_of(self, args, image):
+        """How many writes a command makes to the image (run on a copy)."""
+        copy, count = self.path("count.img"), self.path("count.txt")
+        sparse_copy(image, copy)
+        env = dict(os.environ, LD_PRELOAD=FAILING_WRITES, VORENDAL_FAIL_PATH=os.path.realpath(copy),
+                   VORENDAL_COUNT_WRITES=count)
+        r = run(*self.card_args(args, copy), env=env)
+        self.assertEqual(r.status, 0, r)
+        with open(count) as f:
+            return int(f.read())
+
+    @unittest.skipUnless(FAILING_WRITES, "failing writes are made with LD_PRELOAD, on Linux")
+    def test_a_card_failing_part_way(self):
+        template = self.card("template.img")
+        self.ok("backup", template, self.path("bk"))
+        self.ok("export", template, 1, self.path("intro.vpreset"))
+        self.ok("set", template, 1, "--title", "Changed", "--measures", 7)
+        self.ok("erase", template, 2, "--yes")
+        image = self.path("card.img")
+        # (arguments, the presets they write)
+        cases = [
+            (["load", "CARD", 2, 2, self.path("a.wav")], {2}),
+            (["swap", "CARD", 1, 2], {1, 2}),
+            (["import", "CARD", 3, self.path("intro.vpreset")], {3}),
+            (["restore", "CARD", self.path("bk"), "--yes"], {1, 2}),
+        ]
+        for args, written in cases:
+            total = self.writes_of(args, template)
+            self.assertGreater(total, 2, args)
+            done = self.path("done.img")
+            sparse_copy(template, done)
+            self.ok(*self.card_args(args, done))
+            after = {n: preset_on_image(done, n) for n in range(1, 4)}
+            # The first header, the first audio, one in the middle, the last, and every write from the second
+            # on (putting the header back fails too).
+            for fail in [("WRITE", 1), ("WRITE", 2), ("WRITE", total // 2), ("WRITE", total), ("FROM", 2)]:
+                with self.subTest(command=args[0], fail=fail):
+                    sparse_copy(template, image)
+                    before = {n: preset_on_image(image, n) for n in range(1, 4)}
+                    env = dict(os.environ, LD_PRELOAD=FAILING_WRITES, VORENDAL_FAIL_PATH=os.path.realpath(image),
+                               **{f"VORENDAL_FAIL_{fail[0]}": str(fail[1])})
+                    r = run(*self.card_args(args, image), env=env)
+                    self.assertEqual(r.status, 1, r)
+                    self.assertEqual(r.err.count("\n"), 1, r)
+                    self.assertTrue(r.err.startswith("vorendal-card: "), r)
+                    self.assertIn("Input/output error", r.err)
+                    self.assertRegex(r.err, "[Pp]reset [123]")
+                    # Every loop of the presets written is as before, as the command would leave it, or empty;
+                    # every other preset is as before; a fresh open of the card works.
+                    for n in range(1, 4):
+                        now = preset_on_image(image, n)
+                        if n not in written:
+                            self.assertEqual(now, before[n], n)
+                            continue
+                        for i in range(2):
+                            self.assertIn(now["bases"][i], (before[n]["bases"][i], after[n]["bases"][i], None, b""),
+                                          (n, i + 1))
+                    self.assertEqual(run("info", image).status, 0)
+                    self.assertTrue(outside_slots_equal(image, template, written))
 
 
 if __name__ == "__main__":

@@ -766,6 +766,142 @@ INSTANTIATE_TEST_SUITE_P(Sources, AudioSource,
                          ::testing::Values(SourceCase{"Shorter", -512}, SourceCase{"Longer", 512}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ==== A card changed elsewhere
+
+struct ElsewhereCase {
+    const char* name;
+    // Runs a change on preset 1 (or with it); true when it went through.
+    std::function<bool(CardSafety&)> run;
+    bool popup; // the refusal is a popup (the setters, a load) rather than an error
+};
+
+void PrintTo(const ElsewhereCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChangedElsewhere : public CardSafety, public ::testing::WithParamInterface<ElsewhereCase> {};
+
+TEST_P(ChangedElsewhere, IsNeverOverwrittenAndThePresetShowsIt) {
+    const ElsewhereCase& c = GetParam();
+    auto card = recordedCard();
+    use(*card);
+    // Another program retitles preset 1 and sets its measures, behind the model's back.
+    NamedItems h = DiskSectorLayout::parseSlotHeaderBlock(card->peek(headerSector(1)));
+    Bytes name = bytesOf("CLI Name");
+    name.resize(16, 0);
+    h["SlotName"] = name;
+    h["MidiTicksPerLoop"] = 7u * 96;
+    card->poke(headerSector(1), DiskSectorLayout::convertSlotHeaderToData(h));
+    const auto outside = card->clone();
+    card->clearWrites();
+
+    EXPECT_FALSE(c.run(*this));
+    EXPECT_TRUE(card->writes.empty()) << "nothing is written";
+    EXPECT_TRUE(card->sameContents(*outside)) << "the card is as the other program left it";
+    if (c.popup) {
+        ASSERT_EQ(popups.shown.size(), 1u) << shownPopups();
+        EXPECT_EQ(popups.shown[0].title, "Preset Changed Elsewhere");
+        EXPECT_TRUE(popups.shown[0].text.contains("changed on the card by another program"))
+            << popups.shown[0].text.toStdString();
+    } else {
+        ASSERT_TRUE(lastError);
+        EXPECT_TRUE(lastError->contains("changed on the card by another program"))
+            << lastError->toStdString();
+    }
+    // The model was read again: it shows what the card holds.
+    EXPECT_EQ(preset(1).presetTitle, "CLI Name");
+    EXPECT_EQ(preset(1).MeasuresIn, 7);
+    EXPECT_EQ(DiskSectorLayout::convertSlotHeaderToData(*preset(1).slotData), card->peek(headerSector(1)));
+    // And the next change is written, over what the card holds now.
+    card->clearWrites();
+    preset(1).setMeasuresIn(9);
+    EXPECT_FALSE(card->writes.empty());
+    const NamedItems now = DiskSectorLayout::parseSlotHeaderBlock(card->peek(headerSector(1)));
+    EXPECT_EQ(now.bytes("SlotName"), name);
+    EXPECT_EQ(now.u32("MidiTicksPerLoop"), 9u * 96);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedElsewhere,
+    ::testing::Values(
+        ElsewhereCase{"Measures",
+                      [](CardSafety& t) {
+                          t.preset(1).setMeasuresIn(8);
+                          return t.popups.shown.empty();
+                      },
+                      true},
+        // The beats rewrite the measures too: one refusal, nothing written.
+        ElsewhereCase{"Beats",
+                      [](CardSafety& t) {
+                          t.preset(1).setBeatsIn(3);
+                          return t.popups.shown.empty();
+                      },
+                      true},
+        ElsewhereCase{"Title",
+                      [](CardSafety& t) {
+                          t.preset(1).setPresetTitle("Window Name");
+                          return t.popups.shown.empty();
+                      },
+                      true},
+        ElsewhereCase{"Erase",
+                      [](CardSafety& t) {
+                          cardrules::erasePresetAudio(t.preset(1));
+                          return t.popups.shown.empty();
+                      },
+                      true},
+        ElsewhereCase{"Load",
+                      [](CardSafety& t) { return t.conn.loadAudioToSlot(1, 2, t.soundB, false) == 0; }, true},
+        ElsewhereCase{"CopyOntoIt",
+                      [](CardSafety& t) {
+                          return t.transfer([&] {
+                              presettransfer::copyPreset(*t.conn.looper, 2, "A", *t.conn.looper, 1, "A",
+                                                         t.options());
+                          });
+                      },
+                      false},
+        ElsewhereCase{"MoveItAway",
+                      [](CardSafety& t) {
+                          return t.transfer(
+                              [&] { presettransfer::movePreset(*t.conn.looper, 1, 3, "A", t.options()); });
+                      },
+                      false},
+        ElsewhereCase{"Swap",
+                      [](CardSafety& t) {
+                          return t.transfer(
+                              [&] { presettransfer::swapPresets(*t.conn.looper, 2, 1, "A", t.options()); });
+                      },
+                      false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CardSafety, TwoModelsOnOneCardDoNotOverwriteEachOther) {
+    auto card = recordedCard();
+    LooperHW one("one", std::make_unique<LooperDisk>(std::make_unique<Forward>(*card)));
+    LooperHW two("two", std::make_unique<LooperDisk>(std::make_unique<Forward>(*card)));
+    one.Presets[1]->setPresetTitle("One");
+    ASSERT_TRUE(popups.shown.empty()) << shownPopups();
+    // The second model still has the title it read: its measures are refused, and it reads the card again.
+    two.Presets[1]->setMeasuresIn(8);
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0].title, "Preset Changed Elsewhere");
+    EXPECT_EQ(two.Presets[1]->presetTitle, "One");
+    NamedItems now = DiskSectorLayout::parseSlotHeaderBlock(card->peek(headerSector(1)));
+    EXPECT_NE(now.u32("MidiTicksPerLoop"), 8u * 96) << "the refused change is not on the card";
+    // Asked again, it writes, keeping the first model's title; now the first model is the one behind.
+    popups.shown.clear();
+    two.Presets[1]->setMeasuresIn(8);
+    EXPECT_TRUE(popups.shown.empty()) << shownPopups();
+    now = DiskSectorLayout::parseSlotHeaderBlock(card->peek(headerSector(1)));
+    EXPECT_EQ(now.u32("MidiTicksPerLoop"), 8u * 96);
+    EXPECT_EQ(stringOf(now.bytes("SlotName")).substr(0, 3), "One");
+    one.Presets[1]->setBeatsIn(3);
+    EXPECT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(one.Presets[1]->MeasuresIn, 8);
+    // A preset the other model did not touch is written as usual.
+    popups.shown.clear();
+    one.Presets[3]->setMeasuresIn(5);
+    EXPECT_TRUE(popups.shown.empty()) << shownPopups();
+}
+
 // ==== Reading back what was written
 
 struct VerifyCase {

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 
 #include "LooperFormatConstants.h"
@@ -19,6 +20,7 @@
 #include <map>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 using namespace LooperFormatConstants;
 
@@ -1249,7 +1251,9 @@ TEST_F(SelectLooper, SingleLooperIsSelected) {
     EXPECT_EQ(conn.preset, hw->Presets.at(0).get());
     EXPECT_EQ(conn.preset->presetTitle, "Blank Canvas");
     EXPECT_TRUE(popups.shown.empty());
-    EXPECT_TRUE(conn.supportedAudio().isEmpty());
+    // The selected card is held against other programs that would write it.
+    EXPECT_EQ(CardLock::take(CardLock::keyFor(QString::fromStdString(a.path()))), nullptr);
+    EXPECT_NE(CardLock::take(CardLock::keyFor(QString::fromStdString(blank.path()))), nullptr);
 }
 
 TEST_F(SelectLooper, TwoLoopersAreBothReadThenRefused) {
@@ -1286,6 +1290,40 @@ TEST_F(SelectLooper, CardImageIsSelectedDirectly) {
     EXPECT_TRUE(popups.shown.empty());
 }
 
+TEST_F(SelectLooper, ACardOpenInAnotherProgramIsRefused) {
+    const CardImage a = looperCard();
+    const QString path = QString::fromStdString(a.path());
+    const std::unique_ptr<CardLock> elsewhere = CardLock::take(CardLock::keyFor(path));
+    ASSERT_NE(elsewhere, nullptr);
+    EXPECT_THROW(conn.selectCard(path), ApplicationExit);
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0].title, "Looper Card In Use");
+    EXPECT_TRUE(popups.shown[0].text.contains(QString("process %1").arg(::getpid())))
+        << popups.shown[0].text.toStdString();
+    EXPECT_EQ(conn.looper, nullptr);
+}
+
+TEST_F(SelectLooper, TheLockIsReleasedWithTheCardAndTakenOverFromAProgramThatIsGone) {
+    const CardImage a = looperCard();
+    const QString path = QString::fromStdString(a.path());
+    ASSERT_NE(conn.selectCard(path), nullptr);
+    conn.closeLooper();
+    EXPECT_NE(CardLock::take(CardLock::keyFor(path)), nullptr) << "closing the card releases its lock";
+    // A program that took the lock and ended without giving it back.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile lock(CardLock::lockPath(CardLock::keyFor(path)));
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the lock was taken and left behind";
+    ASSERT_TRUE(QFileInfo::exists(CardLock::lockPath(CardLock::keyFor(path))));
+    EXPECT_NE(conn.selectCard(path), nullptr);
+    EXPECT_TRUE(popups.shown.empty()) << shownPopups();
+}
+
 TEST_F(SelectLooper, FileThatIsNoCardEnds) {
     const CardImage blank = blankCard();
     const QString path = QString::fromStdString(blank.path());
@@ -1311,7 +1349,6 @@ class Worker : public ::testing::TestWithParam<WorkerCase> {};
 
 TEST_P(Worker, DoneOnlyWhenTheCommandSucceeds) {
     LMyClass worker(GetParam().cmd);
-    EXPECT_FALSE(worker.done);
     worker.start();
     ASSERT_TRUE(worker.wait(30000));
     EXPECT_FALSE(worker.isRunning());

@@ -201,6 +201,11 @@ class PresetTransferTest : public ModelTest {
 
   public:
     Card& card(int i) { return i == 0 ? *a : *b; }
+    presettransfer::Options options() const {
+        presettransfer::Options o;
+        o.keepFolder = files.path();
+        return o;
+    }
 
     std::unique_ptr<Card> a, b;
     QTemporaryDir files;
@@ -259,7 +264,9 @@ TEST_P(PresetOperations, MoveEveryPresetByteAndNothingElse) {
         const Bytes name = DiskSectorLayout::parseSlotHeaderBlock(before[from].headerBlock).bytes("SlotName");
         EXPECT_EQ(p.presetTitle.toStdString(),
                   std::string(name.begin(), std::find(name.begin(), name.end(), 0)));
-        EXPECT_EQ(p.loopRec[0], !before[from].base[0].empty() || false) << what;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(p.loopRec[std::size_t(i)], !before[from].base[std::size_t(i)].empty())
+                << what << ": loop " << i + 1;
     }
     EXPECT_NE(std::find(seen.begin(), seen.end(), "about(-1)"), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), "changed(-1)"), seen.end());
@@ -382,6 +389,77 @@ INSTANTIATE_TEST_SUITE_P(
                 {"onto itself"}}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
+// ---- default titles ------------------------------------------------------------------------------
+
+struct DefaultTitleCase {
+    const char* name;
+    std::function<void(PresetTransferTest&)> run;
+    std::map<int, std::string>
+        titles; // preset -> its title afterwards, in memory and as a fresh model reads it
+};
+
+void PrintTo(const DefaultTitleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DefaultTitles : public PresetTransferTest, public ::testing::WithParamInterface<DefaultTitleCase> {};
+
+// A preset titled with its own slot's default, as loading audio into an unnamed preset leaves it, takes the
+// default of the slot it goes to; a title of its own goes with it, even one that reads like a default.
+TEST_P(DefaultTitles, StayWithTheirSlot) {
+    for (const auto& [slot, title] :
+         std::map<int, std::string>{{1, "Preset 1"}, {2, "Preset 2"}, {3, "Preset 1"}}) {
+        NamedItems h = a->card.header(std::size_t(slot));
+        h["SlotName"] = slotName(title);
+        a->card.putHeader(std::size_t(slot), h);
+    }
+    a->open();
+    GetParam().run(*this);
+    const std::unique_ptr<LooperHW> fresh = a->card.open("check");
+    for (const auto& [slot, title] : GetParam().titles) {
+        EXPECT_EQ(a->hw->Presets[std::size_t(slot)]->presetTitle.toStdString(), title) << "preset " << slot;
+        EXPECT_EQ(fresh->Presets[std::size_t(slot)]->presetTitle.toStdString(), title) << "preset " << slot;
+        const Bytes name = a->card.header(std::size_t(slot)).bytes("SlotName");
+        const std::string stored(name.begin(), std::find(name.begin(), name.end(), 0));
+        EXPECT_TRUE(stored == title || (stored.empty() && title == "Preset " + std::to_string(slot)))
+            << "preset " << slot << " holds \"" << stored << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DefaultTitles,
+    ::testing::Values(DefaultTitleCase{"Swap",
+                                       [](PresetTransferTest& t) {
+                                           presettransfer::swapPresets(*t.a->hw, 1, 2, "A", t.options());
+                                       },
+                                       {{1, "Preset 1"}, {2, "Preset 2"}}},
+                      DefaultTitleCase{"Copy",
+                                       [](PresetTransferTest& t) {
+                                           presettransfer::copyPreset(*t.a->hw, 1, "A", *t.a->hw, 4, "A",
+                                                                      t.options());
+                                       },
+                                       {{1, "Preset 1"}, {4, "Preset 4"}}},
+                      DefaultTitleCase{"Move",
+                                       [](PresetTransferTest& t) {
+                                           presettransfer::movePreset(*t.a->hw, 2, 5, "A", t.options());
+                                       },
+                                       {{5, "Preset 5"}}},
+                      DefaultTitleCase{"ImportOntoAnotherSlot",
+                                       [](PresetTransferTest& t) {
+                                           const QString file = QDir(t.files.path()).filePath("p1.vpreset");
+                                           PresetFile::exportPreset(*t.a->hw, 1, "A", file);
+                                           PresetFile::importPreset(*t.a->hw, 4, "A", file, t.options());
+                                       },
+                                       {{4, "Preset 4"}}},
+                      // Preset 3 is titled "Preset 1": a title of its own.
+                      DefaultTitleCase{"ATitleOfItsOwn",
+                                       [](PresetTransferTest& t) {
+                                           presettransfer::copyPreset(*t.a->hw, 3, "A", *t.a->hw, 5, "A",
+                                                                      t.options());
+                                       },
+                                       {{5, "Preset 1"}}}),
+    [](const ::testing::TestParamInfo<DefaultTitleCase>& info) { return std::string(info.param.name); });
+
 // ---- a swap failing at every write ----------------------------------------------------------------
 
 // Whether a slot holds exactly the preset read before (its fields and its bases).
@@ -451,11 +529,9 @@ TEST_F(PresetTransferTest, SwapFailingAtEveryWriteLosesNoPreset) {
         EXPECT_TRUE(holds(now1, two) || holds(now2, two)) << "preset 2 is lost";
         if (!staged.isEmpty()) QFile::remove(staged);
         // Nothing outside the two slots changed.
-        std::set<std::uint64_t> allowed{a->headerSector(1), a->headerSector(2)};
-        for (const auto& [lo, hi] : {std::pair{a->headerSector(1), a->headerSector(3)}})
-            for (std::uint64_t s : dev->differingSectors(*initial))
-                if (s < lo || s >= hi)
-                    ADD_FAILURE() << "sector " << s << " outside the swapped slots changed";
+        for (std::uint64_t s : dev->differingSectors(*initial))
+            if (s < a->headerSector(1) || s >= a->headerSector(3))
+                ADD_FAILURE() << "sector " << s << " outside the swapped slots changed";
     }
 }
 

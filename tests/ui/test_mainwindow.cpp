@@ -533,6 +533,32 @@ class MainWindowTest : public QObject {
         QCOMPARE(cardHeader(card, 1)["MidiTicksPerLoop"].toInt(), std::int64_t(0));
     }
 
+    // A preset changed on the card by another program while the window is open: the window's next change of
+    // it is refused, and the panel shows what the card holds.
+    void aChangeMadeElsewhereIsShownNotOverwritten() {
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        LMainWindow* w = showWindow(looper);
+        {
+            LooperHW other(QStringLiteral("other"), card.open());
+            other.Presets[2]->setPresetTitle(QStringLiteral("CLI Name"));
+            other.Presets[2]->setMeasuresIn(6);
+        }
+        const Bytes outside = rawHeader(card, 2);
+        MeasureMidi* midi = w->presetBoxes[1]->measureMidi;
+        midi->measuresIn->setValue(3);
+        QCOMPARE(rawHeader(card, 2), outside);
+        QCOMPARE(int(popups.size()), 1);
+        QCOMPARE(popups[0].first, QStringLiteral("Preset Changed Elsewhere"));
+        QCOMPARE(midi->measuresIn->value(), 6);
+        QCOMPARE(w->presetBoxes[1]->group->title(), QStringLiteral("CLI NAME"));
+        // The next change is written over what the card holds.
+        midi->beatsIn->setValue(3);
+        QCOMPARE(cardHeader(card, 2)["MidiBeatsPerMeasure"].toInt(), std::int64_t(3));
+        QCOMPARE(cardHeader(card, 2)["MidiTicksPerLoop"].toInt(), std::int64_t(6 * 3 * 24));
+        QCOMPARE(int(popups.size()), 1);
+    }
+
     // ---- Erase ----
 
     void erase_data() {
