@@ -1,5 +1,7 @@
 #include "SoxCommands.h"
 
+#include "CardFacts.h"
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -79,7 +81,7 @@ std::int64_t parseSoxInteger(std::string_view output) {
 
 std::int64_t lengthFromSoxSamples(std::int64_t count) {
     if (count < 0) throw std::invalid_argument("negative sample count");
-    return count - count % 128;
+    return std::int64_t(cardfacts::loadableFrames(std::uint64_t(count)));
 }
 
 SourceInfo inspectionFromOutputs(std::string_view samplesOutput, std::string_view channelsOutput,
