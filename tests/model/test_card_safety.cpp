@@ -766,6 +766,69 @@ INSTANTIATE_TEST_SUITE_P(Sources, AudioSource,
                          ::testing::Values(SourceCase{"Shorter", -512}, SourceCase{"Longer", 512}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ==== What a change hands over before its first write
+
+TEST_F(CardSafety, TheSeamSeesEverythingAChangeReplacesBeforeItsFirstWrite) {
+    auto card = recordedCard();
+    use(*card);
+    std::vector<cardwrite::Replaced> seen;
+    std::vector<int> writesBefore;
+    conn.looper->cardWrite.setSeam([&](const cardwrite::Replaced& r) {
+        seen.push_back(r);
+        writesBefore.push_back(card->writeCalls);
+    });
+    const int writes0 = card->writeCalls;
+    auto partition = [](int slot) { return headerSector(slot) - PARTITION_START; };
+
+    // A load over a recorded loop: its header, and every sector the new audio covers.
+    const Bytes header1 = card->peek(headerSector(1));
+    const std::uint64_t layer = LooperDisk::baseLayerOf(*preset(1).slotData, 1)->start;
+    ASSERT_EQ(conn.loadAudioToSlot(1, 1, soundB, false), 0) << shownPopups();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(writesBefore[0], writes0) << "handed over before the first write";
+    ASSERT_EQ(seen[0].headers.size(), 1u);
+    EXPECT_EQ(seen[0].headers[0].slot, 1);
+    EXPECT_EQ(seen[0].headers[0].sector, partition(1));
+    EXPECT_EQ(seen[0].headers[0].before, header1);
+    ASSERT_EQ(seen[0].ranges.size(), 1u);
+    EXPECT_EQ(seen[0].ranges[0].loop, 1);
+    EXPECT_EQ(seen[0].ranges[0].start, layer);
+    EXPECT_EQ(seen[0].ranges[0].sectors, 64u + 64u + 28u) << "10000 frames in chunks of 4096, the last cut";
+    EXPECT_FALSE(seen[0].superBlock);
+
+    // A swap is one change: both headers and every loop it writes.
+    seen.clear();
+    presettransfer::swapPresets(*conn.looper, 1, 2, "A", options());
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(seen[0].headers.size(), 2u);
+    EXPECT_EQ(seen[0].headers[0].sector, partition(1));
+    EXPECT_EQ(seen[0].headers[1].sector, partition(2));
+    EXPECT_EQ(seen[0].ranges.size(), 2u)
+        << "preset 2's loop 2 onto preset 1, preset 1's loop 1 onto preset 2";
+
+    // A setting: the header alone.
+    seen.clear();
+    preset(3).setMeasuresIn(5);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].headers.size(), 1u);
+    EXPECT_TRUE(seen[0].ranges.empty());
+
+    // A seam that cannot keep what it is handed refuses the change: nothing is written.
+    conn.looper->cardWrite.setSeam([](const cardwrite::Replaced&) {
+        throw OperationError(OperationError::Kind::Refused, "the history cannot be written");
+    });
+    const auto before = card->clone();
+    card->clearWrites();
+    EXPECT_EQ(conn.loadAudioToSlot(3, 1, soundA, false), -1);
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_TRUE(popups.shown[0].text.contains("the history cannot be written")) << shownPopups();
+    EXPECT_THROW(presettransfer::copyPreset(*conn.looper, 1, "A", *conn.looper, 4, "A", options()),
+                 OperationError);
+    EXPECT_TRUE(card->writes.empty());
+    EXPECT_TRUE(card->sameContents(*before));
+    EXPECT_FALSE(preset(3).loopRec[0]);
+}
+
 // ==== A card changed elsewhere
 
 struct ElsewhereCase {
