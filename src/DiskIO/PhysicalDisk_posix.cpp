@@ -9,30 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-// Written bytes wait in the system's cache until a flush pushes them out, and the flush then waits for all of
-// them at once. Handing a long run of writes to the device every few megabytes, without waiting, lets the
-// device work while the caller prepares the next chunks, so the flush after writing a loop finds little left
-// to do. What is handed over early is written all the same; only the flush says it is on the medium.
 struct PhysicalDisk::Handle {
     int fd;
-    // The run of consecutive writes not yet handed to the device (byte offsets).
-    off_t runStart = 0;
-    off_t runEnd = 0;
-
-    void wrote(off_t offset, std::size_t bytes) {
-#if defined(__linux__)
-        constexpr off_t WRITE_BACK_BYTES = off_t(8) << 20;
-        if (offset != runEnd) runStart = offset;
-        runEnd = offset + off_t(bytes);
-        if (runEnd - runStart < WRITE_BACK_BYTES) return;
-        // A failure shows in the flush that follows: this only starts early what the flush would do.
-        ::sync_file_range(fd, runStart, runEnd - runStart, SYNC_FILE_RANGE_WRITE);
-        runStart = runEnd;
-#else
-        (void)offset;
-        (void)bytes;
-#endif
-    }
 };
 
 static diskio::IOError ioError(int code, const std::string& what) {
@@ -115,7 +93,6 @@ void PhysicalDisk::writeData(std::uint64_t start, ByteView data) {
         if (n == 0) throw diskio::IOError(EIO, "write " + DrivePath + ": no progress");
         done += std::uint64_t(n);
     }
-    drive->wrote(offset, data.size());
 }
 
 void PhysicalDisk::flush() {
