@@ -4,6 +4,8 @@
 #include "Log.h"
 #include "LooperFormatConstants.h"
 
+#include <memory>
+
 using namespace LooperFormatConstants;
 
 using namespace DiskSectorLayout;
@@ -142,12 +144,13 @@ Generator<ByteView> LooperDisk::readBaseChunks(std::size_t slot, int loopNumber,
     const std::optional<BaseExtent> extent = getBaseAddress(slot, loopNumber);
     if (!extent || chunkSizeSectors == 0) co_return;
     // The chunks start on a page boundary inside the buffer: the system copies into such memory faster, and
-    // whoever scans a chunk with wide loads splits none of them across cache lines.
+    // whoever scans a chunk with wide loads splits none of them across cache lines. The buffer is not cleared
+    // first: a view only ever shows bytes that a read has just put there.
     constexpr std::size_t PAGE = 4096;
     const std::uint64_t chunkBytes = std::min(extent->length, chunkSizeSectors) * SECTOR_SIZE;
-    Bytes buffer(std::size_t(chunkBytes) + PAGE);
-    const std::size_t skip = (PAGE - reinterpret_cast<std::uintptr_t>(buffer.data()) % PAGE) % PAGE;
-    std::uint8_t* chunk = buffer.data() + skip;
+    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[std::size_t(chunkBytes) + PAGE]);
+    const std::size_t skip = (PAGE - reinterpret_cast<std::uintptr_t>(buffer.get()) % PAGE) % PAGE;
+    std::uint8_t* chunk = buffer.get() + skip;
     for (std::uint64_t pos = 0; pos < extent->length;) {
         const std::uint64_t n = std::min(extent->length, pos + chunkSizeSectors) - pos;
         {

@@ -136,15 +136,17 @@ __attribute__((target("avx512f,avx512bw"))) void minMaxAvx512(const std::uint8_t
 #define VORENDAL_MIN(a, b) _mm512_mask_min_epi32(a, all, a, b)
 #define VORENDAL_MAX(a, b) _mm512_mask_max_epi32(a, all, a, b)
     std::uint64_t k = 0;
-    // Four registers a turn, paired before they meet the running extremes: fewer turns of the loop for the
-    // same work.
-    for (; k + 64 <= samples; k += 64) {
+    // Eight registers a turn, reduced in pairs before they meet the running extremes: fewer turns of the loop
+    // and shorter chains of dependent instructions for the same work.
+    for (; k + 128 <= samples; k += 128) {
         const __m512i a = VORENDAL_LOAD(k), b = VORENDAL_LOAD(k + 16);
         const __m512i c = VORENDAL_LOAD(k + 32), d = VORENDAL_LOAD(k + 48);
-        mn0 = VORENDAL_MIN(mn0, VORENDAL_MIN(a, b));
-        mx0 = VORENDAL_MAX(mx0, VORENDAL_MAX(a, b));
-        mn1 = VORENDAL_MIN(mn1, VORENDAL_MIN(c, d));
-        mx1 = VORENDAL_MAX(mx1, VORENDAL_MAX(c, d));
+        const __m512i e = VORENDAL_LOAD(k + 64), f = VORENDAL_LOAD(k + 80);
+        const __m512i g = VORENDAL_LOAD(k + 96), h = VORENDAL_LOAD(k + 112);
+        mn0 = VORENDAL_MIN(mn0, VORENDAL_MIN(VORENDAL_MIN(a, b), VORENDAL_MIN(c, d)));
+        mx0 = VORENDAL_MAX(mx0, VORENDAL_MAX(VORENDAL_MAX(a, b), VORENDAL_MAX(c, d)));
+        mn1 = VORENDAL_MIN(mn1, VORENDAL_MIN(VORENDAL_MIN(e, f), VORENDAL_MIN(g, h)));
+        mx1 = VORENDAL_MAX(mx1, VORENDAL_MAX(VORENDAL_MAX(e, f), VORENDAL_MAX(g, h)));
     }
     for (; k + 16 <= samples; k += 16) {
         const __m512i a = VORENDAL_LOAD(k);
