@@ -75,6 +75,13 @@ NamedItems& loopOf(NamedItems& h, int index) {
     return h.rec("Loop").at(index).rec();
 }
 
+// Where one run of audio goes: a loop's layer, or sectors written back as they were (loop 0).
+struct Target {
+    int loop = 0;
+    BaseExtent layer; // start and capacity
+    const cardwrite::Audio* audio = nullptr;
+};
+
 // A slot as the write finds it, checked, with what it will write.
 struct Prepared {
     const cardwrite::Slot* change = nullptr;
@@ -82,8 +89,8 @@ struct Prepared {
     Bytes previous;           // the header sector as the card holds it
     Bytes interim;            // the header with the written loops empty
     Bytes final;              // the header the slot ends with
-    // Where each written loop goes (index as in change->loops).
-    std::vector<BaseExtent> layers;
+    // Where each run of audio goes: the loops in change->loops, then change->raw.
+    std::vector<Target> targets;
     // The sectors that the loops of the previous header held (start, count).
     std::vector<std::pair<std::uint64_t, std::uint64_t>> oldAudio;
 };
@@ -103,6 +110,35 @@ void report(ProgressReporter* progress, const QString& label, std::uint64_t sect
 
 CardWrite::CardWrite(LooperHW& looper) : looper_(looper) {}
 
+CardWrite::Group::Group(CardWrite& write, cardwrite::Description what) : write_(write) {
+    if (write_.groupDepth_++ == 0 && write_.observer_) write_.observer_->groupBegins(what);
+}
+
+CardWrite::Group::~Group() {
+    if (--write_.groupDepth_ == 0 && write_.observer_) {
+        try {
+            write_.observer_->groupEnds();
+        } catch (const std::exception& e) {
+            diskio::logLine(std::string("Finishing a change in the card's history failed: ") + e.what());
+        }
+    }
+}
+
+void CardWrite::replacing(const cardwrite::Replaced& replaced, const cardwrite::Description& what) {
+    if (seam_) seam_(replaced);
+    if (observer_) observer_->replacing(replaced, what);
+}
+
+void CardWrite::written(const cardwrite::Left& left, bool complete) {
+    if (!observer_) return;
+    // What a write left is kept after the card has it: failing to keep it takes nothing from the card.
+    try {
+        observer_->written(left, complete);
+    } catch (const std::exception& e) {
+        diskio::logLine(std::string("Keeping what a change left in the card's history failed: ") + e.what());
+    }
+}
+
 void CardWrite::remember(std::uint64_t sector, Bytes bytes) {
     known_[sector] = Known{std::move(bytes), std::nullopt};
 }
@@ -120,11 +156,11 @@ bool CardWrite::matches(std::uint64_t sector, const Bytes& onCard) const {
     return onCard == it->second.bytes || (it->second.orElse && onCard == *it->second.orElse);
 }
 
-void CardWrite::written(std::uint64_t sector, const Bytes& bytes) {
+void CardWrite::knowWritten(std::uint64_t sector, const Bytes& bytes) {
     known_[sector] = Known{bytes, std::nullopt};
 }
 
-void CardWrite::uncertain(std::uint64_t sector, const Bytes& attempted) {
+void CardWrite::knowUncertain(std::uint64_t sector, const Bytes& attempted) {
     auto it = known_.find(sector);
     if (it == known_.end()) return;
     it->second.orElse = attempted;
@@ -155,7 +191,7 @@ void CardWrite::requireWritable() {
                              QStringLiteral("the card is not open for writing; nothing was written"));
 }
 
-void CardWrite::writeHeader(int slot, const NamedItems& header) {
+void CardWrite::writeHeader(int slot, const NamedItems& header, const cardwrite::Description& what) {
     LooperDisk& disk = *looper_.looperData;
     CardAccess::Exclusive hold(looper_.cardAccess);
     requireWritable();
@@ -186,22 +222,24 @@ void CardWrite::writeHeader(int slot, const NamedItems& header) {
         throw diskio::ContractError("Slot header does not match slot " + std::to_string(slot) +
                                     " on the card");
     if (!matches(block.sector, block.bytes)) throw cardwrite::ChangedElsewhere(slot);
-    if (seam_) {
-        cardwrite::Replaced r;
-        r.headers.push_back({slot, block.sector, block.bytes});
-        seam_(r);
-    }
+    cardwrite::Replaced r;
+    r.headers.push_back({slot, block.sector, block.bytes});
+    replacing(r, what);
+    cardwrite::Left left;
     try {
         disk.writeRawSectors(block.sector, data);
         disk.sync();
     } catch (const std::exception& e) {
-        uncertain(block.sector, data);
+        knowUncertain(block.sector, data);
+        written(left, false);
         throw OperationError(OperationError::kindOf(e), textOf(e));
     }
-    written(block.sector, data);
+    knowWritten(block.sector, data);
+    left.headers.push_back({slot, block.sector, data});
+    written(left, true);
 }
 
-void CardWrite::writeSuperBlock(const NamedItems& superBlock) {
+void CardWrite::writeSuperBlock(const NamedItems& superBlock, const cardwrite::Description& what) {
     LooperDisk& disk = *looper_.looperData;
     CardAccess::Exclusive hold(looper_.cardAccess);
     requireWritable();
@@ -215,21 +253,23 @@ void CardWrite::writeSuperBlock(const NamedItems& superBlock) {
             QStringLiteral("cannot read the superblock: %1; nothing was written").arg(textOf(e)));
     }
     if (!matches(SECTOR_SUPERBLOCK_OFFSET, before)) throw cardwrite::ChangedElsewhere(-1);
-    if (seam_) {
-        cardwrite::Replaced r;
-        r.superBlock = before;
-        seam_(r);
-    }
+    cardwrite::Replaced r;
+    r.superBlock = before;
+    replacing(r, what);
+    cardwrite::Left left;
     diskio::logf("Writing superblock to %08x", unsigned(SECTOR_SUPERBLOCK_OFFSET));
     diskio::logLine(superBlock.toString());
     try {
         disk.writeRawSectors(SECTOR_SUPERBLOCK_OFFSET, data);
         disk.sync();
     } catch (const std::exception& e) {
-        uncertain(SECTOR_SUPERBLOCK_OFFSET, data);
+        knowUncertain(SECTOR_SUPERBLOCK_OFFSET, data);
+        written(left, false);
         throw OperationError(OperationError::kindOf(e), textOf(e));
     }
-    written(SECTOR_SUPERBLOCK_OFFSET, data);
+    knowWritten(SECTOR_SUPERBLOCK_OFFSET, data);
+    left.superBlock = data;
+    written(left, true);
 }
 
 NamedItems CardWrite::interimHeader(const cardwrite::Slot& change) {
@@ -242,6 +282,8 @@ NamedItems CardWrite::interimHeader(const cardwrite::Slot& change) {
     bool keptRecorded = false;
     for (int i = 0; i < 2; ++i)
         if (!writing[std::size_t(i)] && cardfacts::loopRecorded(change.header, i)) keptRecorded = true;
+    // Sectors written back as they were may lie under any loop: no loop is claimed while they are written.
+    if (!change.raw.empty()) keptRecorded = false;
     interim.bits("Flags").set("AudioRec", keptRecorded ? 1 : 0);
     return interim;
 }
@@ -295,16 +337,22 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
                         .arg(preset)
                         .arg(l.audio.sectors)
                         .arg(layer->capacity));
-            p.layers.push_back(*layer);
+            p.targets.push_back({l.index + 1, BaseExtent{layer->start, 0, layer->capacity}, &l.audio});
         }
-        // A loop that is kept must not lie where another is written.
+        // Sectors written back as they were lie inside the slot, past its header's padding.
+        const std::uint64_t slotEnd = p.sector + std::uint64_t(h.u32("MBLength")) * SECTORS_PER_MB;
+        for (const cardwrite::RawRange& r : change.raw) {
+            if (r.start < p.sector + SECTOR_SLOT_LAYER_OFFSET || r.start + r.audio.sectors > slotEnd)
+                throw diskio::ContractError("Sectors written back must lie in the slot's layers");
+            p.targets.push_back({0, BaseExtent{r.start, 0, r.audio.sectors}, &r.audio});
+        }
+        // A loop that is kept must not lie where anything is written.
         for (int i = 0; i < 2; ++i) {
             if (writing[std::size_t(i)] || !cardfacts::loopHoldsAudio(h, i)) continue;
             const std::optional<BaseExtent> kept = LooperDisk::baseLayerOf(h, i + 1);
             const std::uint64_t keptSectors = cardfacts::sectorsCoveringSamples(cardfacts::loopLength(h, i));
-            for (std::size_t k = 0; k < change.loops.size(); ++k)
-                if (kept &&
-                    overlaps(kept->start, keptSectors, p.layers[k].start, change.loops[k].audio.sectors))
+            for (const Target& t : p.targets)
+                if (kept && overlaps(kept->start, keptSectors, t.layer.start, t.audio->sectors))
                     throw diskio::ContractError("A loop that is kept lies where another loop is written");
         }
         for (int i = 0; i < 2; ++i) {
@@ -330,154 +378,179 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
         if (!matches(p.sector, p.previous)) throw cardwrite::ChangedElsewhere(p.change->slot);
 
     // 3. What it replaces, handed over before the first write.
-    if (seam_) {
+    {
         cardwrite::Replaced r;
         for (const Prepared& p : plan) {
             r.headers.push_back({p.change->slot, p.sector, p.previous});
-            for (std::size_t k = 0; k < p.change->loops.size(); ++k)
-                r.ranges.push_back({p.change->slot, p.change->loops[k].index + 1, p.layers[k].start,
-                                    p.change->loops[k].audio.sectors});
+            auto held = [&p](std::uint64_t start, std::uint64_t sectors) {
+                for (const auto& [oldStart, oldSectors] : p.oldAudio)
+                    if (overlaps(start, sectors, oldStart, oldSectors)) return true;
+                return false;
+            };
+            for (const Target& t : p.targets)
+                r.ranges.push_back({p.change->slot, t.loop, t.layer.start, t.audio->sectors,
+                                    held(t.layer.start, t.audio->sectors), true});
+            for (const auto& [start, sectors] : p.change->keep)
+                r.ranges.push_back({p.change->slot, 0, start, sectors, held(start, sectors), false});
         }
-        seam_(r);
+        replacing(r, options.description);
     }
 
     // 4. Slot by slot.
     std::vector<int> completed;
-    for (const Prepared& p : plan) {
-        const int slot = p.change->slot;
-        bool touched = false;
-        // What has reached the card of each loop (start, sectors), a failed chunk counted whole.
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> reached;
+    cardwrite::Left left;
+    auto leaveHeader = [&left](int slot, std::uint64_t sector, const Bytes& bytes) {
+        left.headers.push_back({slot, sector, bytes});
+    };
+    try {
+        for (const Prepared& p : plan) {
+            const int slot = p.change->slot;
+            bool touched = false;
+            // What has reached the card of each target (start, sectors), a failed chunk counted whole.
+            std::vector<std::pair<std::uint64_t, std::uint64_t>> reached;
 
-        int loopNumber = 0;
-        auto fail = [&](Kind kind, const QString& cause) {
-            WriteError error(kind, cause);
-            error.slot = slot;
-            error.loop = loopNumber;
-            error.completed = completed;
-            if (!touched) throw error;
-            error.headerTouched = true;
-            bool oldIntact = true;
-            for (const auto& [start, sectors] : reached)
-                for (const auto& [oldStart, oldSectors] : p.oldAudio)
-                    if (overlaps(start, sectors, oldStart, oldSectors)) oldIntact = false;
-            const Bytes& back = oldIntact ? p.previous : p.interim;
-            try {
-                disk.writeRawSectors(p.sector, back);
-                disk.sync();
-                written(p.sector, back);
-            } catch (const std::exception& e) {
-                uncertain(p.sector, back);
-                diskio::logLine("Writing the header of preset " + std::to_string(slot) +
-                                " back failed: " + e.what());
-                error.restoreError = textOf(e);
+            int loopNumber = 0;
+            auto fail = [&](Kind kind, const QString& cause) {
+                WriteError error(kind, cause);
+                error.slot = slot;
+                error.loop = loopNumber;
+                error.completed = completed;
+                if (!touched) throw error;
+                error.headerTouched = true;
+                bool oldIntact = true;
+                for (const auto& [start, sectors] : reached)
+                    for (const auto& [oldStart, oldSectors] : p.oldAudio)
+                        if (overlaps(start, sectors, oldStart, oldSectors)) oldIntact = false;
+                const Bytes& back = oldIntact ? p.previous : p.interim;
+                try {
+                    disk.writeRawSectors(p.sector, back);
+                    disk.sync();
+                    knowWritten(p.sector, back);
+                } catch (const std::exception& e) {
+                    knowUncertain(p.sector, back);
+                    diskio::logLine("Writing the header of preset " + std::to_string(slot) +
+                                    " back failed: " + e.what());
+                    error.restoreError = textOf(e);
+                    throw error;
+                }
+                leaveHeader(slot, p.sector, back);
+                diskio::logLine(
+                    oldIntact
+                        ? "The previous header of preset " + std::to_string(slot) + " is back on the card"
+                        : "The loops being written to preset " + std::to_string(slot) + " are left empty");
+                error.headerRestored = true;
+                error.loopsEmptied = !oldIntact;
                 throw error;
+            };
+
+            // A header alone needs no header in between.
+            if (!p.targets.empty()) {
+                try {
+                    touched = true;
+                    disk.writeRawSectors(p.sector, p.interim);
+                    disk.sync();
+                    knowWritten(p.sector, p.interim);
+                } catch (const std::exception& e) {
+                    knowUncertain(p.sector, p.interim);
+                    fail(OperationError::kindOf(e), textOf(e));
+                }
             }
-            diskio::logLine(
-                oldIntact ? "The previous header of preset " + std::to_string(slot) + " is back on the card"
-                          : "The loops being written to preset " + std::to_string(slot) + " are left empty");
-            error.headerRestored = true;
-            error.loopsEmptied = !oldIntact;
-            throw error;
-        };
 
-        try {
-            touched = true;
-            disk.writeRawSectors(p.sector, p.interim);
-            disk.sync();
-            written(p.sector, p.interim);
-        } catch (const std::exception& e) {
-            uncertain(p.sector, p.interim);
-            fail(OperationError::kindOf(e), textOf(e));
-        }
-
-        for (std::size_t k = 0; k < p.change->loops.size(); ++k) {
-            const cardwrite::Loop& loop = p.change->loops[k];
-            const cardwrite::Audio& audio = loop.audio;
-            const BaseExtent& layer = p.layers[k];
-            loopNumber = loop.index + 1;
-            reached.push_back({layer.start, 0});
-            std::uint64_t bytes = 0;
-            try {
-                report(progress, audio.writeLabel, audio.sectors);
-                StreamDigest digest;
-                // Progress counts sectors: each chunk's offset as it goes, then all of them.
-                std::optional<std::uint64_t> shown;
-                auto show = [&](std::uint64_t v) {
-                    if (progress && shown != v) progress->setValue((long long)v);
-                    shown = v;
-                };
-                if (audio.sectors > 0) {
-                    const std::uint64_t limit = audio.sectors * SECTOR_SIZE;
-                    for (std::uint64_t v :
-                         disk.writeIntoLayer(layer, observed(audio.open(), digest, limit, audio.onChunk))) {
+            for (const Target& target : p.targets) {
+                const cardwrite::Audio& audio = *target.audio;
+                const BaseExtent& layer = target.layer;
+                loopNumber = target.loop;
+                reached.push_back({layer.start, 0});
+                std::uint64_t bytes = 0;
+                try {
+                    report(progress, audio.writeLabel, audio.sectors);
+                    StreamDigest digest;
+                    // Progress counts sectors: each chunk's offset as it goes, then all of them.
+                    std::optional<std::uint64_t> shown;
+                    auto show = [&](std::uint64_t v) {
+                        if (progress && shown != v) progress->setValue((long long)v);
+                        shown = v;
+                    };
+                    if (audio.sectors > 0) {
+                        const std::uint64_t limit = audio.sectors * SECTOR_SIZE;
+                        for (std::uint64_t v : disk.writeIntoLayer(
+                                 layer, observed(audio.open(), digest, limit, audio.onChunk))) {
+                            bytes = digest.bytes();
+                            reached.back().second = cardfacts::sectorsCoveringBytes(bytes);
+                            show(std::min(v, audio.sectors));
+                        }
                         bytes = digest.bytes();
                         reached.back().second = cardfacts::sectorsCoveringBytes(bytes);
-                        show(std::min(v, audio.sectors));
                     }
-                    bytes = digest.bytes();
-                    reached.back().second = cardfacts::sectorsCoveringBytes(bytes);
+                    show(audio.sectors);
+                    if (bytes != audio.sectors * SECTOR_SIZE)
+                        throw SourceFailed(Kind::Conversion,
+                                           QStringLiteral("the audio gave %1 bytes, not the %2 of its %3 "
+                                                          "sectors")
+                                               .arg(bytes)
+                                               .arg(audio.sectors * SECTOR_SIZE)
+                                               .arg(audio.sectors));
+                    if (audio.digest && *audio.digest != digest.value())
+                        throw SourceFailed(
+                            Kind::Conversion,
+                            QStringLiteral("the audio read for loop %1 is not what was set aside")
+                                .arg(target.loop));
+                    if (progress && !audio.flushLabel.isEmpty()) progress->setLabel(audio.flushLabel);
+                    if (!options.verify) {
+                        disk.sync();
+                    } else {
+                        disk.dropCachedSectors(layer.start, audio.sectors);
+                        report(progress, audio.verifyLabel, audio.sectors);
+                        if (progress && audio.sectors == 0) progress->setValue(0);
+                        StreamDigest back;
+                        Bytes buffer;
+                        for (std::uint64_t pos = 0; pos < audio.sectors;) {
+                            const std::uint64_t n = std::min(VERIFY_CHUNK_SECTORS, audio.sectors - pos);
+                            disk.readRawSectorsInto(layer.start + pos, n, buffer);
+                            back.add(buffer);
+                            pos += n;
+                            if (progress) progress->setValue((long long)pos);
+                        }
+                        if (back.value() != digest.value()) {
+                            diskio::logLine("Verifying preset " + std::to_string(slot) + " loop " +
+                                            std::to_string(target.loop) +
+                                            ": the card holds other bytes than were written");
+                            fail(Kind::VerifyMismatch,
+                                 QStringLiteral("the audio read back from loop %1 of preset %2 differs "
+                                                "from what was written")
+                                     .arg(target.loop)
+                                     .arg(slot));
+                        }
+                    }
+                    left.ranges.push_back({slot, target.loop, layer.start, audio.sectors, digest.value()});
+                } catch (const WriteError&) {
+                    throw;
+                } catch (const SourceFailed& e) {
+                    fail(e.kind, e.text);
+                } catch (const DataTooLarge& e) {
+                    fail(Kind::Refused, textOf(e));
+                } catch (const std::exception& e) {
+                    fail(OperationError::kindOf(e), textOf(e));
                 }
-                show(audio.sectors);
-                if (bytes != audio.sectors * SECTOR_SIZE)
-                    throw SourceFailed(Kind::Conversion,
-                                       QStringLiteral("the audio gave %1 bytes, not the %2 of its %3 "
-                                                      "sectors")
-                                           .arg(bytes)
-                                           .arg(audio.sectors * SECTOR_SIZE)
-                                           .arg(audio.sectors));
-                if (audio.digest && *audio.digest != digest.value())
-                    throw SourceFailed(Kind::Conversion,
-                                       QStringLiteral("the audio read for loop %1 is not what was set aside")
-                                           .arg(loop.index + 1));
-                if (progress && !audio.flushLabel.isEmpty()) progress->setLabel(audio.flushLabel);
-                if (!options.verify) {
-                    disk.sync();
-                    continue;
-                }
-                disk.dropCachedSectors(layer.start, audio.sectors);
-                report(progress, audio.verifyLabel, audio.sectors);
-                if (progress && audio.sectors == 0) progress->setValue(0);
-                StreamDigest back;
-                Bytes buffer;
-                for (std::uint64_t pos = 0; pos < audio.sectors;) {
-                    const std::uint64_t n = std::min(VERIFY_CHUNK_SECTORS, audio.sectors - pos);
-                    disk.readRawSectorsInto(layer.start + pos, n, buffer);
-                    back.add(buffer);
-                    pos += n;
-                    if (progress) progress->setValue((long long)pos);
-                }
-                if (back.value() != digest.value()) {
-                    diskio::logLine("Verifying preset " + std::to_string(slot) + " loop " +
-                                    std::to_string(loop.index + 1) +
-                                    ": the card holds other bytes than were written");
-                    fail(Kind::VerifyMismatch,
-                         QStringLiteral("the audio read back from loop %1 of preset %2 differs "
-                                        "from what was written")
-                             .arg(loop.index + 1)
-                             .arg(slot));
-                }
-            } catch (const WriteError&) {
-                throw;
-            } catch (const SourceFailed& e) {
-                fail(e.kind, e.text);
-            } catch (const DataTooLarge& e) {
-                fail(Kind::Refused, textOf(e));
+            }
+
+            // Only now does the header claim the audio.
+            loopNumber = 0;
+            try {
+                touched = true;
+                disk.writeRawSectors(p.sector, p.final);
+                disk.sync();
+                knowWritten(p.sector, p.final);
             } catch (const std::exception& e) {
+                knowUncertain(p.sector, p.final);
                 fail(OperationError::kindOf(e), textOf(e));
             }
+            leaveHeader(slot, p.sector, p.final);
+            completed.push_back(slot);
         }
-
-        // Only now does the header claim the audio.
-        loopNumber = 0;
-        try {
-            disk.writeRawSectors(p.sector, p.final);
-            disk.sync();
-            written(p.sector, p.final);
-        } catch (const std::exception& e) {
-            uncertain(p.sector, p.final);
-            fail(OperationError::kindOf(e), textOf(e));
-        }
-        completed.push_back(slot);
+    } catch (...) {
+        written(left, false);
+        throw;
     }
+    written(left, true);
 }

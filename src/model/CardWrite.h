@@ -57,13 +57,30 @@ struct Loop {
     Audio audio;
 };
 
+// Sectors written back as they were (undoing a change), whatever loop they belong to.
+struct RawRange {
+    std::uint64_t start = 0; // partition sector; audio.sectors says how many
+    Audio audio;
+};
+
 // One slot: the header it ends with, and the loops whose audio goes with it. The header must describe every
 // written loop as recorded, with a Length that its sectors hold; a loop it describes as recorded that is
-// not written keeps the audio it has on the card.
+// not written keeps the audio it has on the card. Raw ranges lie inside the slot; while they are written
+// the slot's header claims no audio.
 struct Slot {
     int slot = 0;
     NamedItems header;
     std::vector<Loop> loops;
+    std::vector<RawRange> raw = {};
+    // Sectors of the slot that the change does not write but whose bytes it needs kept (a swap's preset set
+    // aside): handed over with what the change replaces. (start, sectors)
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> keep = {};
+};
+
+// What a change is, in the user's words.
+struct Description {
+    QString operation; // load, erase, settings, copy, move, swap, import, restore, undo, redo, ...
+    QString words;     // "Loaded kick.wav into Verse loop 1"
 };
 
 // Everything a change replaces, as it was before the change.
@@ -75,12 +92,36 @@ struct Replaced {
     };
     struct Range {
         int slot;
-        int loop;              // 1 or 2
+        int loop;              // 1 or 2, 0 for sectors written back as they were
         std::uint64_t start;   // partition sector
         std::uint64_t sectors; // the sectors the change overwrites there
+        // Whether the sectors held audio that the slot's header claimed before the change.
+        bool heldAudio = false;
+        // False for sectors only kept (Slot::keep), not written.
+        bool written = true;
     };
     std::vector<Header> headers;
     std::optional<Bytes> superBlock; // when the change writes the superblock
+    std::vector<Range> ranges;
+};
+
+// What a change left on the card: the last header it wrote to each slot, the superblock, and the digest
+// (StreamDigest) of every range it wrote completely.
+struct Left {
+    struct Header {
+        int slot;
+        std::uint64_t sector;
+        Bytes bytes;
+    };
+    struct Range {
+        int slot;
+        int loop;
+        std::uint64_t start;
+        std::uint64_t sectors;
+        std::uint64_t digest;
+    };
+    std::vector<Header> headers;
+    std::optional<Bytes> superBlock;
     std::vector<Range> ranges;
 };
 
@@ -88,6 +129,7 @@ struct Options {
     // Read the written sectors back from the medium and compare.
     bool verify = true;
     ProgressReporter* progress = nullptr;
+    Description description;
 };
 
 // A write that did not complete, and what the card holds afterwards.
@@ -116,20 +158,48 @@ class CardWrite {
   public:
     explicit CardWrite(LooperHW& looper);
 
-    // Called once per change, before its first write to the card, with everything the change replaces;
-    // the card's history keeps it there. It may refuse the change by throwing an OperationError (or any
-    // exception): then nothing is written and the caller gets that error.
+    // Who is told of every change: the card's history.
+    class Observer {
+      public:
+        virtual ~Observer() = default;
+        // Called once per write, before its first write to the card, with everything it replaces; must keep
+        // it before returning. It may refuse the write by throwing an OperationError (or any exception):
+        // then nothing is written and the caller gets that error.
+        virtual void replacing(const cardwrite::Replaced& replaced, const cardwrite::Description& what) = 0;
+        // Called once the write is over, whether it completed or not, with what it left. (Not called when
+        // the program did not live to see the end.)
+        virtual void written(const cardwrite::Left& left, bool complete) = 0;
+        // The writes between these two calls are one change (a Group).
+        virtual void groupBegins(const cardwrite::Description& what) { (void)what; }
+        virtual void groupEnds() {}
+    };
+    void setObserver(Observer* observer) { observer_ = observer; }
+    Observer* observer() const { return observer_; }
+
+    // A simpler seam for tests: called where Observer::replacing is.
     using Seam = std::function<void(const cardwrite::Replaced&)>;
     void setSeam(Seam seam) { seam_ = std::move(seam); }
+
+    // Makes the writes of its lifetime one change. Groups nest; the outermost one's description counts.
+    class Group {
+      public:
+        Group(CardWrite& write, cardwrite::Description what);
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+      private:
+        CardWrite& write_;
+    };
 
     // Slots with their loops (see the top of this file), holding the card's CardAccess::Exclusive. Throws
     // cardwrite::WriteError when a write or a check fails, cardwrite::ChangedElsewhere when the card
     // changed, OperationError (Refused) for a refusal.
     void write(const std::vector<cardwrite::Slot>& changes, const cardwrite::Options& options = {});
     // A slot header alone: checked against its slot and the card, handed to the seam, written and flushed.
-    void writeHeader(int slot, const NamedItems& header);
+    void writeHeader(int slot, const NamedItems& header, const cardwrite::Description& what = {});
     // The superblock alone, likewise.
-    void writeSuperBlock(const NamedItems& superBlock);
+    void writeSuperBlock(const NamedItems& superBlock, const cardwrite::Description& what = {});
 
     // The header a slot holds while its loops are being written, and after a failure that overwrote
     // audio its previous header described: the new header with every written loop's Length 0, recorded
@@ -152,11 +222,16 @@ class CardWrite {
         std::optional<Bytes> orElse;
     };
     bool matches(std::uint64_t sector, const Bytes& onCard) const;
-    void written(std::uint64_t sector, const Bytes& bytes);
-    void uncertain(std::uint64_t sector, const Bytes& attempted);
+    void knowWritten(std::uint64_t sector, const Bytes& bytes);
+    void knowUncertain(std::uint64_t sector, const Bytes& attempted);
     void requireWritable();
 
+    void replacing(const cardwrite::Replaced& replaced, const cardwrite::Description& what);
+    void written(const cardwrite::Left& left, bool complete);
+
     LooperHW& looper_;
+    Observer* observer_ = nullptr;
+    int groupDepth_ = 0;
     Seam seam_;
     std::map<std::uint64_t, Known> known_;
     std::optional<OperationError> failure_;

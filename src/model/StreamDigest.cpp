@@ -33,6 +33,25 @@ std::uint64_t StreamDigest::value() const {
     return XXH3_64bits_digest(&state_->xxh);
 }
 
+struct ContentDigest::State {
+    XXH3_state_t xxh;
+};
+
+ContentDigest::ContentDigest() : state_(std::make_unique<State>()) {
+    XXH3_128bits_reset(&state_->xxh);
+}
+
+ContentDigest::~ContentDigest() = default;
+
+void ContentDigest::add(ByteView b) {
+    XXH3_128bits_update(&state_->xxh, b.data(), b.size());
+}
+
+QString ContentDigest::hex() const {
+    const XXH128_hash_t h = XXH3_128bits_digest(&state_->xxh);
+    return QStringLiteral("%1%2").arg(qulonglong(h.high64), 16, 16, QLatin1Char('0')).arg(qulonglong(h.low64), 16, 16, QLatin1Char('0'));
+}
+
 struct Sha256::State {
     EVP_MD_CTX* ctx = nullptr;
     ~State() { EVP_MD_CTX_free(ctx); }

@@ -7,6 +7,7 @@
 #include "Bytes.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,23 @@ class StreamDigest {
     struct State;
     std::unique_ptr<State> state_;
     std::uint64_t bytes_ = 0;
+};
+
+// A 128-bit digest of a stream (XXH3-128), written as 32 hexadecimal digits: what content-addressed files
+// are named by.
+class ContentDigest {
+  public:
+    ContentDigest();
+    ~ContentDigest();
+    ContentDigest(const ContentDigest&) = delete;
+    ContentDigest& operator=(const ContentDigest&) = delete;
+
+    void add(ByteView bytes);
+    QString hex() const;
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 class Sha256 {
