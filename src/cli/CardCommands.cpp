@@ -253,6 +253,8 @@ int cmdSet(Context& ctx, const Args& a) {
     CardSession session(card, Access::Write);
     Preset& p = session.preset(number);
     {
+        // One change, in the card's history too.
+        const CardWrite::Group group(session.looper().cardWrite, {QStringLiteral("settings"), QString()});
         const Preset::Change change(p);
         if (a.has("--title")) p.setPresetTitle(title);
         if (beats > 0) p.setBeatsIn(beats);

@@ -251,6 +251,7 @@ RestorePlan planRestore(const LooperHW& looper, const SavedCard& saved, const QS
                         const QString& card) {
     RestorePlan plan;
     plan.card = card;
+    plan.dir = dir;
     const int lastPreset = int(looper.Presets.size()) - 1;
     for (const SavedPreset& sp : saved.presets) {
         // The Blank Canvas carries the looper's global defaults; restore leaves them as they are.
@@ -317,6 +318,10 @@ void applyRestore(LooperConnection& connection, const RestorePlan& plan) {
     if (!connection.looper) throw BackupError("no looper card is open");
     LooperHW& looper = *connection.looper;
     const int lastPreset = int(looper.Presets.size()) - 1;
+    // The whole restore is one change.
+    const CardWrite::Group group(
+        looper.cardWrite,
+        {QStringLiteral("restore"), QStringLiteral("Restored the backup in %1").arg(plan.dir)});
     for (const RestoreStep& step : plan.steps) {
         if (step.number < 1 || step.number > lastPreset)
             throw BackupError(cardrules::noSuchPresetText(step.number, plan.card, lastPreset));

@@ -116,6 +116,7 @@ struct RestoreStep {
 
 struct RestorePlan {
     QString card;                   // the card as the user named it, for messages
+    QString dir;                    // the backup folder
     std::vector<RestoreStep> steps; // only presets that change
     QStringList lines;              // one a step: "preset N: change; change; ..."
 };

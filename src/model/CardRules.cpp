@@ -2,10 +2,12 @@
 
 #include "CardFacts.h"
 #include "LooperDisk.h"
+#include "LooperHW.h"
 #include "Preset.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace cardrules {
 
@@ -75,7 +77,14 @@ NamedItems erasedHeader(const NamedItems& header) {
 }
 
 void erasePresetAudio(Preset& p) {
-    // One change: refused as a whole when the card changed elsewhere.
+    // One change: refused as a whole when the card changed elsewhere, and one change in the card's history.
+    std::optional<CardWrite::Group> group;
+    if (p.parentLooper)
+        group.emplace(
+            p.parentLooper->cardWrite,
+            cardwrite::Description{
+                QStringLiteral("erase"),
+                QStringLiteral("Erased the audio of preset %1 \"%2\"").arg(p.presetNum).arg(p.presetTitle)});
     const Preset::Change change(p);
     p.eraseAudio();
     p.setVarispeedNote(24, 0);

@@ -351,8 +351,9 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
             if (writing[std::size_t(i)] || !cardfacts::loopHoldsAudio(h, i)) continue;
             const std::optional<BaseExtent> kept = LooperDisk::baseLayerOf(h, i + 1);
             const std::uint64_t keptSectors = cardfacts::sectorsCoveringSamples(cardfacts::loopLength(h, i));
+            // (Sectors written back as they were may be its own: the header claims it only once they are.)
             for (const Target& t : p.targets)
-                if (kept && overlaps(kept->start, keptSectors, t.layer.start, t.audio->sectors))
+                if (t.loop > 0 && kept && overlaps(kept->start, keptSectors, t.layer.start, t.audio->sectors))
                     throw diskio::ContractError("A loop that is kept lies where another loop is written");
         }
         for (int i = 0; i < 2; ++i) {

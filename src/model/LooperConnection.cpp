@@ -457,6 +457,13 @@ void LooperConnection::loadAudio(int slot, int loop, const QString& path, bool s
                 QString("SoX could not convert %1:\n\n%2").arg(path, soxMessage(worker.errorText)),
                 LOAD_AUDIO_ERROR);
     }
+    loading_ = {
+        QStringLiteral("load"),
+        QString("Loaded %1 into %2 loop %3").arg(QFileInfo(path).fileName(), p.presetTitle).arg(loop)};
+    struct Forget {
+        cardwrite::Description& d;
+        ~Forget() { d = {}; }
+    } forget{loading_};
     writeWave(index, slot, tempPath, absMaxVal);
 }
 
@@ -551,6 +558,11 @@ void LooperConnection::writeWave(int loop, int slot, const QString& path,
     cardwrite::Options options;
     options.verify = verifyWrites;
     options.progress = progress.get();
+    options.description =
+        loading_.words.isEmpty()
+            ? cardwrite::Description{QStringLiteral("load"),
+                                     QString("Loaded audio into %1 loop %2").arg(p.presetTitle).arg(loop + 1)}
+            : loading_;
     try {
         writeLoop(*looper, p, index, std::move(audio), std::uint32_t(frames * 2), peak, options);
     } catch (const cardwrite::ChangedElsewhere& e) {

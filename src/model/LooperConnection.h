@@ -97,6 +97,8 @@ class LooperConnection {
 
   private:
     void takeSelected(std::unique_ptr<LooperHW> hw);
+    // What the load under way is, for the card's history.
+    cardwrite::Description loading_;
     void endProgress();
 };
 

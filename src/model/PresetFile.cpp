@@ -687,5 +687,10 @@ void PresetFile::exportPreset(LooperHW& looper, int number, const QString& card,
 void PresetFile::importPreset(LooperHW& looper, int number, const QString& card, const QString& path,
                               const presettransfer::Options& options) {
     const PresetFile file(path, options.progress);
-    presettransfer::writePreset(looper, number, file.content(), options, card);
+    presettransfer::Options o = options;
+    if (o.description.words.isEmpty())
+        o.description = {
+            QStringLiteral("import"),
+            QStringLiteral("Imported %1 onto preset %2").arg(QFileInfo(path).fileName()).arg(number)};
+    presettransfer::writePreset(looper, number, file.content(), o, card);
 }

@@ -215,7 +215,7 @@ QString failureText(const cardwrite::WriteError& e, const QString& target) {
 // Runs the engine over slots of one looper and takes every written preset from the card again afterwards,
 // whatever happened. targets names each slot for messages.
 void run(LooperHW& looper, const std::vector<cardwrite::Slot>& changes, const std::vector<QString>& targets,
-         const Options& options) {
+         const Options& options, const cardwrite::Description& description) {
     std::vector<Preset*> presets;
     for (const cardwrite::Slot& w : changes) {
         presets.push_back(looper.Presets[std::size_t(w.slot)].get());
@@ -238,6 +238,7 @@ void run(LooperHW& looper, const std::vector<cardwrite::Slot>& changes, const st
     cardwrite::Options o;
     o.verify = options.verify;
     o.progress = options.progress;
+    o.description = options.description.words.isEmpty() ? description : options.description;
     try {
         looper.cardWrite.write(changes, o);
     } catch (const cardwrite::WriteError& e) {
@@ -278,7 +279,8 @@ void writePreset(LooperHW& looper, int number, const PresetContent& content, con
     CardAccess::Exclusive hold(looper.cardAccess);
     const NamedItems current = currentHeader(looper, number, target);
     checkFits(content, current, target);
-    run(looper, {slotWrite(number, content, current)}, {target}, options);
+    run(looper, {slotWrite(number, content, current)}, {target}, options,
+        {QStringLiteral("import"), QStringLiteral("Wrote %1 onto preset %2").arg(content.name).arg(number)});
 }
 
 void copyPreset(LooperHW& from, int source, const QString& fromCard, LooperHW& to, int destination,
@@ -288,7 +290,15 @@ void copyPreset(LooperHW& from, int source, const QString& fromCard, LooperHW& t
     CardAccess::Exclusive holdSource(from.cardAccess);
     CardAccess::Exclusive holdDestination(to.cardAccess);
     const PresetContent content = readFromCard(from, source, fromCard);
-    writePreset(to, destination, content, options, toCard);
+    Options o = options;
+    if (o.description.words.isEmpty())
+        o.description = {QStringLiteral("copy"),
+                         QStringLiteral("Copied preset %1 \"%2\"%3 onto preset %4")
+                             .arg(source)
+                             .arg(from.Presets[std::size_t(source)]->presetTitle)
+                             .arg(&from == &to ? QString() : QStringLiteral(" of ") + fromCard)
+                             .arg(destination)};
+    writePreset(to, destination, content, o, toCard);
 }
 
 void movePreset(LooperHW& looper, int source, int destination, const QString& card, const Options& options) {
@@ -306,7 +316,11 @@ void movePreset(LooperHW& looper, int source, int destination, const QString& ca
     erase.header = cardrules::erasedHeader(content.header);
     try {
         run(looper, {slotWrite(destination, content, current), erase}, {target, targetName(source, card)},
-            options);
+            options,
+            {QStringLiteral("move"), QStringLiteral("Moved preset %1 \"%2\" onto preset %3")
+                                         .arg(source)
+                                         .arg(looper.Presets[std::size_t(source)]->presetTitle)
+                                         .arg(destination)});
     } catch (const TransferError& e) {
         if (std::find(e.completed.begin(), e.completed.end(), destination) != e.completed.end()) {
             TransferError error(e.kind,
@@ -386,7 +400,12 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
     try {
         // b's preset onto a, then the one set aside onto b: one change.
         run(looper, {slotWrite(a, second, headerA), slotWrite(b, setAside, headerB)}, {targetA, targetB},
-            options);
+            options,
+            {QStringLiteral("swap"), QStringLiteral("Swapped preset %1 \"%2\" and preset %3 \"%4\"")
+                                         .arg(a)
+                                         .arg(looper.Presets[std::size_t(a)]->presetTitle)
+                                         .arg(b)
+                                         .arg(looper.Presets[std::size_t(b)]->presetTitle)});
     } catch (const TransferError& e) {
         // Where the preset set aside belongs: preset a until b's preset is complete on it, then b.
         const bool aDone = std::find(e.completed.begin(), e.completed.end(), a) != e.completed.end();

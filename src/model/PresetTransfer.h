@@ -16,6 +16,7 @@
 #pragma once
 
 #include "Bytes.h"
+#include "CardWrite.h"
 #include "Generator.h"
 #include "NamedItems.h"
 #include "OperationError.h"
@@ -95,6 +96,8 @@ struct Options {
     // Swap only: where a preset set aside is kept when the swap fails part-way; empty: the user's
     // documents folder (or home folder).
     QString keepFolder;
+    // What the change is, for the card's history; each operation words its own when this is empty.
+    cardwrite::Description description;
 };
 
 // Writes content onto preset `number` (see the top of this file), holding the card's CardAccess::Exclusive,
