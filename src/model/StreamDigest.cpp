@@ -49,7 +49,9 @@ void ContentDigest::add(ByteView b) {
 
 QString ContentDigest::hex() const {
     const XXH128_hash_t h = XXH3_128bits_digest(&state_->xxh);
-    return QStringLiteral("%1%2").arg(qulonglong(h.high64), 16, 16, QLatin1Char('0')).arg(qulonglong(h.low64), 16, 16, QLatin1Char('0'));
+    return QStringLiteral("%1%2")
+        .arg(qulonglong(h.high64), 16, 16, QLatin1Char('0'))
+        .arg(qulonglong(h.low64), 16, 16, QLatin1Char('0'));
 }
 
 struct Sha256::State {
