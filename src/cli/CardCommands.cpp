@@ -4,6 +4,7 @@
 #include "CardTool.h"
 
 #include "CardBackup.h"
+#include "CardFaults.h"
 #include "CardRules.h"
 #include "Installation.h"
 #include "Interrupts.h"
@@ -337,19 +338,16 @@ void printReplaced(Context& ctx, const QString& before, bool hadAudio) {
     if (hadAudio) ctx.out << "It replaced " << before << "\n";
 }
 
-// Checks, on the cards opened for reading, everything a copy checks before writing: both presets exist
-// and the preset fits the destination. Returns the destination as it is, for the message afterwards.
-QString checkCopy(const QString& fromCard, int from, const QString& toCard, int to, bool& hadAudio) {
+// Checks, on the cards opened for reading, everything the operation checks before it writes (the model's
+// pre-flight), before the card is opened for writing.
+presettransfer::Preflight preflight(presettransfer::Operation operation, const QString& fromCard, int from,
+                                    const QString& toCard, int to) {
     CardSession source(fromCard, Access::Read, false);
-    source.preset(from);
-    const presettransfer::PresetContent content =
-        presettransfer::readFromCard(source.looper(), from, fromCard);
-    CardSession destination(toCard, Access::Read, false);
-    const Preset& d = destination.preset(to);
-    presettransfer::checkFits(content, destination.looper().looperData->getSlotHeader(std::size_t(to)),
-                              QString("preset %1 of %2").arg(to).arg(toCard));
-    hadAudio = presettransfer::holdsAudio(d);
-    return presettransfer::describe(d);
+    std::unique_ptr<CardSession> other;
+    if (!CardSession::sameCard(fromCard, toCard))
+        other = std::make_unique<CardSession>(toCard, Access::Read, false);
+    return presettransfer::preflight(operation, source.looper(), from, fromCard,
+                                     other ? other->looper() : source.looper(), to, toCard);
 }
 
 int cmdCopy(Context& ctx, const Args& a) {
@@ -359,10 +357,8 @@ int cmdCopy(Context& ctx, const Args& a) {
     const QString toCard = otherCard ? a.positionals[2] : card;
     const int to = a.presetNumber(otherCard ? 3 : 2);
     const bool same = !otherCard || CardSession::sameCard(card, toCard);
-    if (same && from == to) throw Refusal(QString("preset %1 cannot be copied onto itself").arg(from));
+    const auto check = preflight(presettransfer::Operation::Copy, card, from, toCard, to);
     CardSession::requireWritable(toCard);
-    bool hadAudio = false;
-    const QString before = checkCopy(card, from, toCard, to, hadAudio);
 
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
@@ -371,12 +367,12 @@ int cmdCopy(Context& ctx, const Args& a) {
     if (!same) source = std::make_unique<CardSession>(card, Access::Read, false);
     LooperHW& fromHw = same ? destination.looper() : source->looper();
     const QString title = titleOf(*fromHw.Presets[std::size_t(from)]);
-    PresetProgress progress(QString("Copying preset %1...").arg(from), 4);
+    PresetProgress progress(QString("Copying preset %1...").arg(from), check.stages);
     options.progress = progress.get();
     presettransfer::copyPreset(fromHw, from, card, destination.looper(), to, toCard, options);
     ctx.out << "Copied preset " << QString::number(from) << " " << title << (same ? QString() : " of " + card)
             << " onto preset " << QString::number(to) << " of " << toCard << "\n";
-    printReplaced(ctx, before, hadAudio);
+    printReplaced(ctx, check.replaces, check.replacesAudio);
     return EXIT_DONE;
 }
 
@@ -384,21 +380,19 @@ int cmdMove(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const int from = a.presetNumber(1);
     const int to = a.presetNumber(2);
-    if (from == to) throw Refusal(QString("preset %1 cannot be moved onto itself").arg(from));
+    const auto check = preflight(presettransfer::Operation::Move, card, from, card, to);
     CardSession::requireWritable(card);
-    bool hadAudio = false;
-    const QString before = checkCopy(card, from, card, to, hadAudio);
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     CardSession session(card, Access::Write);
     const QString title = titleOf(session.preset(from));
-    PresetProgress progress(QString("Moving preset %1...").arg(from), 4);
+    PresetProgress progress(QString("Moving preset %1...").arg(from), check.stages);
     options.progress = progress.get();
     presettransfer::movePreset(session.looper(), from, to, card, options);
     ctx.out << "Moved preset " << QString::number(from) << " " << title << " onto preset "
             << QString::number(to) << " of " << card << "; the audio of preset " << QString::number(from)
             << " is erased\n";
-    printReplaced(ctx, before, hadAudio);
+    printReplaced(ctx, check.replaces, check.replacesAudio);
     return EXIT_DONE;
 }
 
@@ -406,19 +400,14 @@ int cmdSwap(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const int first = a.presetNumber(1);
     const int second = a.presetNumber(2);
-    if (first == second) throw Refusal(QString("preset %1 cannot be swapped with itself").arg(first));
+    // Both presets exist and each fits the other's slot, before the card is opened for writing.
+    const auto check = preflight(presettransfer::Operation::Swap, card, first, card, second);
     CardSession::requireWritable(card);
-    {
-        // Both presets exist and each fits the other's slot, before the card is opened for writing.
-        bool unused = false;
-        checkCopy(card, first, card, second, unused);
-        checkCopy(card, second, card, first, unused);
-    }
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     CardSession session(card, Access::Write);
     const QString one = titleOf(session.preset(first)), two = titleOf(session.preset(second));
-    PresetProgress progress(QString("Swapping presets %1 and %2...").arg(first).arg(second), 6);
+    PresetProgress progress(QString("Swapping presets %1 and %2...").arg(first).arg(second), check.stages);
     options.progress = progress.get();
     presettransfer::swapPresets(session.looper(), first, second, card, options);
     ctx.out << "Swapped preset " << QString::number(first) << " " << one << " and preset "
@@ -449,19 +438,14 @@ int cmdImport(Context& ctx, const Args& a) {
     const QString file = a.positionals[2];
     CardSession::requireWritable(card);
     requireReadableFile(file);
-    PresetProgress progress(QString("Importing %1...").arg(file), 5);
+    PresetProgress progress(QString("Importing %1...").arg(file),
+                            presettransfer::stagesOf(presettransfer::Operation::Import));
     // The whole file is checked before the card is opened for writing.
     const PresetFile preset(file, progress.get());
-    QString before;
-    bool hadAudio = false;
+    presettransfer::Preflight check;
     {
-        CardSession check(card, Access::Read);
-        const Preset& d = check.preset(number);
-        presettransfer::checkFits(preset.content(),
-                                  check.looper().looperData->getSlotHeader(std::size_t(number)),
-                                  QString("preset %1 of %2").arg(number).arg(card));
-        hadAudio = presettransfer::holdsAudio(d);
-        before = presettransfer::describe(d);
+        CardSession reading(card, Access::Read);
+        check = presettransfer::preflightImport(preset.content(), reading.looper(), number, card);
     }
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
@@ -470,7 +454,7 @@ int cmdImport(Context& ctx, const Args& a) {
     presettransfer::writePreset(session.looper(), number, preset.content(), options, card);
     ctx.out << "Imported " << file << " onto preset " << QString::number(number) << " "
             << titleOf(session.preset(number)) << " of " << card << "\n";
-    printReplaced(ctx, before, hadAudio);
+    printReplaced(ctx, check.replaces, check.replacesAudio);
     return EXIT_DONE;
 }
 
@@ -719,12 +703,9 @@ int listLoopers(Context& ctx) {
         disk->closeDisk();
     }
     for (const std::string& name : manager.permissionDenied())
-        ctx.err
-            << "vorendal-card: " << QString::fromStdString(name)
-            << ": a looper may be connected here, but it could not be opened: permission denied. Install the "
-               "udev rule that comes with Vorendal (README, \"Installing\") and reconnect the looper, or run "
-               "as "
-               "a user who may open that device\n";
+        ctx.err << "vorendal-card: " << QString::fromStdString(name)
+                << ": a looper may be connected here, but it could not be opened: permission denied. "
+                << permissionAdvice() << "\n";
     if (disks.empty() && manager.permissionDenied().empty()) ctx.err << "No looper disks found.\n";
     return manager.permissionDenied().empty() ? EXIT_DONE : EXIT_FAILED;
 }

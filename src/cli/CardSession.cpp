@@ -1,6 +1,7 @@
 // Opening a card for one command.
 #include "CardTool.h"
 
+#include "CardFaults.h"
 #include "CardRules.h"
 #include "DiskErrors.h"
 #include "DiskSectorLayout.h"
@@ -24,10 +25,7 @@ std::string cardLocation(const QString& card) {
 }
 
 QString permissionAdvice(const QString& card) {
-    return QString(
-               "cannot open %1: permission denied. Install the udev rule that comes with Vorendal "
-               "(README, \"Installing\") and reconnect the looper, or run as a user who may open that device")
-        .arg(card);
+    return QString("cannot open %1: permission denied. %2").arg(card, ::permissionAdvice());
 }
 
 } // namespace

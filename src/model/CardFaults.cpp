@@ -30,9 +30,8 @@ QString describeCardFault(const std::exception& e) {
         switch (io->code()) {
         case EACCES:
         case EPERM:
-            return QStringLiteral(
-                "This user may not open the card (permission denied). Install the udev rule that "
-                "comes with Vorendal and reconnect the looper, or run as a user who may open it.");
+            return QStringLiteral("This user may not open the card (permission denied). ") +
+                   permissionAdvice();
         case EROFS:
             return QStringLiteral("The card is read-only for this user, so nothing can be written to it.");
         case ENOENT:
@@ -49,4 +48,10 @@ QString describeCardFault(const std::exception& e) {
     if (dynamic_cast<const DataTooLarge*>(&e))
         return QStringLiteral("The audio does not fit its place on the card: %1.").arg(what);
     return what.isEmpty() ? QStringLiteral("An unknown error occurred.") : what;
+}
+
+QString permissionAdvice() {
+    return QStringLiteral(
+        "Install the udev rule that comes with Vorendal (README, \"Installing\") and reconnect the "
+        "looper, or run as a user who may open that device.");
 }

@@ -9,3 +9,6 @@
 
 // One or two sentences, without the card's name: the caller says which card.
 QString describeCardFault(const std::exception& e);
+
+// What to do when a card cannot be opened for lack of permission, one sentence for every front end.
+QString permissionAdvice();

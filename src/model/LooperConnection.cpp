@@ -1,6 +1,7 @@
 #include "LooperConnection.h"
 
 #include "CardFacts.h"
+#include "CardFaults.h"
 #include "CardRules.h"
 #include "CardWrite.h"
 #include "DiskErrors.h"
@@ -248,11 +249,8 @@ LooperHW* LooperConnection::selectLooper(const QString&) {
             QString names;
             for (const auto& d : deniedDevices)
                 names += (names.isEmpty() ? "" : ", ") + QString::fromStdString(d);
-            text +=
-                QString("\n\nA looper was seen at %1 but could not be opened: permission denied. "
-                        "Install the udev rule that comes with this application (see the README), "
-                        "reconnect the looper, or run the application with the rights to open that device.")
-                    .arg(names);
+            text += QString("\n\nA looper was seen at %1 but could not be opened: permission denied. %2")
+                        .arg(names, permissionAdvice());
         }
         feedback::popup("No Loopers Found", text);
         feedback::exitApplication();

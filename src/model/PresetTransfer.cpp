@@ -272,6 +272,60 @@ QString targetName(int number, const QString& where) {
 
 } // namespace
 
+namespace {
+
+QString ontoItself(Operation operation, int preset) {
+    switch (operation) {
+    case Operation::Move:
+        return QString("preset %1 cannot be moved onto itself").arg(preset);
+    case Operation::Swap:
+        return QString("preset %1 cannot be swapped with itself").arg(preset);
+    case Operation::Copy:
+    case Operation::Import:
+        break;
+    }
+    return QString("preset %1 cannot be copied onto itself").arg(preset);
+}
+
+} // namespace
+
+int stagesOf(Operation operation) {
+    switch (operation) {
+    case Operation::Swap:
+        return 6; // setting aside, then two loops written and read back onto each preset
+    case Operation::Import:
+        return 5; // checking the file, then two loops written and read back
+    case Operation::Copy:
+    case Operation::Move:
+        break;
+    }
+    return 4; // two loops, each written and read back
+}
+
+Preflight preflight(Operation operation, LooperHW& from, int source, const QString& fromCard, LooperHW& to,
+                    int destination, const QString& toCard) {
+    if (&from == &to && source == destination) throw TransferError(ontoItself(operation, source));
+    requirePreset(from, source, fromCard);
+    requirePreset(to, destination, toCard);
+    const PresetContent content = readFromCard(from, source, fromCard);
+    const QString target = targetName(destination, toCard);
+    checkFits(content, currentHeader(to, destination, target), target);
+    if (operation == Operation::Swap)
+        checkFits(readFromCard(to, destination, toCard),
+                  currentHeader(from, source, targetName(source, fromCard)), targetName(source, fromCard));
+    const Preset& d = *to.Presets[std::size_t(destination)];
+    return {stagesOf(operation), describe(d), holdsAudio(d)};
+}
+
+Preflight preflightImport(const PresetContent& content, LooperHW& to, int destination,
+                          const QString& toCard) {
+    requirePreset(to, destination, toCard);
+    const QString target = targetName(destination, toCard);
+    checkFits(content, currentHeader(to, destination, target), target);
+    const Preset& d = *to.Presets[std::size_t(destination)];
+    return {stagesOf(Operation::Import), describe(d), holdsAudio(d)};
+}
+
 void writePreset(LooperHW& looper, int number, const PresetContent& content, const Options& options,
                  const QString& where) {
     requirePreset(looper, number, where);
@@ -285,8 +339,7 @@ void writePreset(LooperHW& looper, int number, const PresetContent& content, con
 
 void copyPreset(LooperHW& from, int source, const QString& fromCard, LooperHW& to, int destination,
                 const QString& toCard, const Options& options) {
-    if (&from == &to && source == destination)
-        throw TransferError(QString("preset %1 cannot be copied onto itself").arg(source));
+    if (&from == &to && source == destination) throw TransferError(ontoItself(Operation::Copy, source));
     CardAccess::Exclusive holdSource(from.cardAccess);
     CardAccess::Exclusive holdDestination(to.cardAccess);
     const PresetContent content = readFromCard(from, source, fromCard);
@@ -368,7 +421,7 @@ QString keepStaged(const QString& staged, const Options& options, int preset) {
 } // namespace
 
 void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Options& options) {
-    if (a == b) throw TransferError(QString("preset %1 cannot be swapped with itself").arg(a));
+    if (a == b) throw TransferError(ontoItself(Operation::Swap, a));
     requirePreset(looper, a, card);
     requirePreset(looper, b, card);
     CardAccess::Exclusive hold(looper.cardAccess);

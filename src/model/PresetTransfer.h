@@ -83,6 +83,27 @@ PresetContent readFromCard(LooperHW& looper, int number, const QString& card);
 // destination's MBLength gives them with the preset's multiplier; where names the destination.
 void checkFits(const PresetContent& content, const NamedItems& destination, const QString& where);
 
+// The operations that write a preset as a whole.
+enum class Operation { Copy, Move, Swap, Import };
+
+// What an operation will do, worked out before its question and its first write.
+struct Preflight {
+    int stages = 0;   // the progress stages it shows (each loop written, then read back; a swap's set-aside)
+    QString replaces; // the destination as it is: describe() of it
+    bool replacesAudio = false; // whether the destination holds audio the operation replaces
+};
+
+// The progress stages an operation shows.
+int stagesOf(Operation operation);
+// Everything a copy, move or swap of preset `source` of `from` onto preset `destination` of `to` checks
+// before it writes: both presets exist (not the Blank Canvas), not onto itself, the preset fits its
+// destination (both ways for a swap). Reads the cards only. Throws TransferError with the words every front
+// end shows.
+Preflight preflight(Operation operation, LooperHW& from, int source, const QString& fromCard, LooperHW& to,
+                    int destination, const QString& toCard);
+// The same for content (a preset file) written onto preset `destination`.
+Preflight preflightImport(const PresetContent& content, LooperHW& to, int destination, const QString& toCard);
+
 // "preset 3 "Intro" (loop 1 0:04.0, loop 2 0:08.0)", or "... (no audio)".
 QString describe(const Preset& preset);
 // Whether the preset holds audio that a write over it would replace.

@@ -508,17 +508,17 @@ void LMainWindow::importPreset(int number, const QString& chosen) {
     if (file.isEmpty()) return;
     bool wrote = false;
     controller.guard(QStringLiteral("Import Error"), [&] {
-        auto progress = presetProgress(caption, QStringLiteral("Importing Preset..."), 5);
+        auto progress = presetProgress(caption, QStringLiteral("Importing Preset..."),
+                                       presettransfer::stagesOf(presettransfer::Operation::Import));
         // The whole file is checked before the question.
         const PresetFile preset(file, progress.get());
-        const Preset& p = *looper->Presets[std::size_t(number)];
-        presettransfer::checkFits(preset.content(), looper->looperData->getSlotHeader(std::size_t(number)),
-                                  QStringLiteral("preset %1 of %2").arg(number).arg(card.name));
+        const presettransfer::Preflight check =
+            presettransfer::preflightImport(preset.content(), *looper, number, card.name);
         progress->hide();
         if (!confirmPresetWrite(caption, QStringLiteral("Import %1 onto preset %2?\n\nThis replaces %3.")
                                              .arg(QDir::toNativeSeparators(file))
                                              .arg(number)
-                                             .arg(presettransfer::describe(p))))
+                                             .arg(check.replaces)))
             return;
         progress->show();
         presettransfer::Options options;
@@ -567,15 +567,13 @@ void LMainWindow::arrangePreset(int from, int to) {
     bool wrote = false;
     controller.guard(caption, [&] {
         // Checked before the question: a preset that does not fit is refused at once.
-        const presettransfer::PresetContent content = presettransfer::readFromCard(*looper, from, card.name);
-        presettransfer::checkFits(content, looper->looperData->getSlotHeader(std::size_t(to)),
-                                  QStringLiteral("preset %1").arg(to));
-        if (chosen == swap)
-            presettransfer::checkFits(presettransfer::readFromCard(*looper, to, card.name),
-                                      looper->looperData->getSlotHeader(std::size_t(from)),
-                                      QStringLiteral("preset %1").arg(from));
+        const presettransfer::Operation operation = chosen == swap   ? presettransfer::Operation::Swap
+                                                    : chosen == move ? presettransfer::Operation::Move
+                                                                     : presettransfer::Operation::Copy;
+        const presettransfer::Preflight check =
+            presettransfer::preflight(operation, *looper, from, card.name, *looper, to, card.name);
         if (!confirmPresetWrite(caption, question)) return;
-        auto progress = presetProgress(caption, label, chosen == swap ? 6 : 4);
+        auto progress = presetProgress(caption, label, check.stages);
         presettransfer::Options options;
         options.verify = connection.verifyWrites;
         options.progress = progress.get();
