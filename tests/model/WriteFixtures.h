@@ -118,7 +118,7 @@ struct WriteOp {
     std::function<void(CardSafety&)> prepare = {};
 };
 
-void PrintTo(const WriteOp& op, std::ostream* os) {
+[[maybe_unused]] void PrintTo(const WriteOp& op, std::ostream* os) {
     *os << op.name;
 }
 

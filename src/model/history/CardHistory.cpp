@@ -155,6 +155,10 @@ QString CardHistory::defaultRoot() {
         .filePath(QStringLiteral("vorendal/history"));
 }
 
+bool CardHistory::exists(const QString& root, const QString& cardId) {
+    return QFileInfo::exists(QDir(QDir(root).filePath(cardId)).filePath(QStringLiteral("index.sqlite")));
+}
+
 CardHistory::CardHistory(const QString& root, const QString& cardId) : folder_(QDir(root).filePath(cardId)) {
     if (!QDir().mkpath(folder_))
         throw HistoryError("the card's history cannot be kept in " + folder_.toStdString() +

@@ -68,6 +68,8 @@ class CardHistory {
 
     // Where the histories of this user's cards live: ~/.local/share/vorendal/history and its kind elsewhere.
     static QString defaultRoot();
+    // Whether a history of the card `cardId` was ever kept under root.
+    static bool exists(const QString& root, const QString& cardId);
     const QString& folder() const { return folder_; }
     BlobStore& blobs() { return *blobs_; }
 
