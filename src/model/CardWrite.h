@@ -172,6 +172,14 @@ class CardWrite {
         // The writes between these two calls are one change (a Group).
         virtual void groupBegins(const cardwrite::Description& what) { (void)what; }
         virtual void groupEnds() {}
+        // Whether it keeps the sectors a change sets aside (Slot::keep), and a way to read them back while
+        // the change is written (empty when it has none of them).
+        virtual bool keepsCopies() const { return false; }
+        virtual std::function<Generator<Bytes>()> keptCopy(std::uint64_t start, std::uint64_t sectors) {
+            (void)start;
+            (void)sectors;
+            return {};
+        }
     };
     void setObserver(Observer* observer) { observer_ = observer; }
     Observer* observer() const { return observer_; }

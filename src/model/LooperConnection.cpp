@@ -617,7 +617,8 @@ void LooperConnection::saveAudio(int slot, int loop, const QString& path) {
     if (scale != 1.0) diskio::logf("Scaling Factor: %f", scale);
     try {
         long long counter = 0;
-        for (Bytes& chunk : looper->looperData->getBaseReadIterator(std::size_t(slot), loop, 4096)) {
+        // One buffer serves every chunk.
+        for (ByteView chunk : looper->looperData->readBaseChunks(std::size_t(slot), loop, 4096)) {
             writer.writeRawFrames(sampleconv::swapEndian(chunk, index, scale));
             progress->setValue(counter);
             counter += 4096;

@@ -7,6 +7,7 @@
 #include "CardWrite.h"
 #include "DiskErrors.h"
 #include "DiskSectorLayout.h"
+#include "DurableFile.h"
 #include "Feedback.h"
 #include "Log.h"
 #include "LooperDisk.h"
@@ -119,6 +120,7 @@ PresetContent readFromCard(LooperHW& looper, int number, const QString& card) {
                                         .arg(c.name));
             LooperDisk* d = &disk;
             const std::uint64_t start = layer->start;
+            l.start = start;
             l.open = [d, start, sectors] { return readSectors(*d, start, sectors); };
         }
     } catch (const TransferError&) {
@@ -411,8 +413,17 @@ QString keepStaged(const QString& staged, const Options& options, int preset) {
                                  .arg(QString::fromLatin1(PresetFile::EXTENSION));
         const QString target = QDir(folder).filePath(name);
         if (QFileInfo::exists(target)) continue;
-        // rename works within one file system; otherwise a copy (which never replaces a file).
-        if (QFile::rename(staged, target) || QFile::copy(staged, target)) return target;
+        // rename works within one file system; otherwise a copy (which never replaces a file). It is the only
+        // copy of the preset now: it is pushed to the disk before the user is told where it is.
+        if (QFile::rename(staged, target) || QFile::copy(staged, target)) {
+            try {
+                DurableFile::syncPath(target);
+                DurableFile::syncFolderOf(target);
+            } catch (const std::exception& e) {
+                diskio::logLine(std::string("Syncing ") + target.toStdString() + " failed: " + e.what());
+            }
+            return target;
+        }
         break;
     }
     return QString();
@@ -435,6 +446,46 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
     checkFits(first, headerB, targetB);
     checkFits(second, headerA, targetA);
 
+    const cardwrite::Description swapped{QStringLiteral("swap"),
+                                         QStringLiteral("Swapped preset %1 \"%2\" and preset %3 \"%4\"")
+                                             .arg(a)
+                                             .arg(looper.Presets[std::size_t(a)]->presetTitle)
+                                             .arg(b)
+                                             .arg(looper.Presets[std::size_t(b)]->presetTitle)};
+
+    // The card's history keeps a's loops before the first write: they are read back from there.
+    CardWrite::Observer* keeper = looper.cardWrite.observer();
+    if (keeper && keeper->keepsCopies()) {
+        cardwrite::Slot ontoA = slotWrite(a, second, headerA);
+        PresetContent setAside = first;
+        for (LoopContent& l : setAside.loops) {
+            if (!l.recorded || l.bytes == 0 || !l.start) continue;
+            const std::uint64_t start = *l.start, sectors = l.bytes / LooperFormatConstants::SECTOR_SIZE;
+            ontoA.keep.push_back({start, sectors});
+            l.open = [keeper, start, sectors] {
+                const std::function<Generator<Bytes>()> copy = keeper->keptCopy(start, sectors);
+                if (!copy) throw std::runtime_error("the preset set aside is not in the card's history");
+                return copy();
+            };
+        }
+        try {
+            run(looper, {ontoA, slotWrite(b, setAside, headerB)}, {targetA, targetB}, options, swapped);
+        } catch (const TransferError& e) {
+            if (e.completed.empty()) throw;
+            TransferError error(
+                QString("%1. The swap stopped part-way; preset %2 as it was is kept in this "
+                        "computer's history of the card: 'vorendal-card undo %3' (or Edit > Undo in "
+                        "the window) puts both presets back as they were")
+                    .arg(e.text)
+                    .arg(a)
+                    .arg(card),
+                QString(), e.kind);
+            error.completed = e.completed;
+            throw error;
+        }
+        return;
+    }
+
     PrivateTempDir tmp(QStringLiteral("vorendal-swap"));
     if (!tmp.isValid())
         throw TransferError(
@@ -453,12 +504,7 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
     try {
         // b's preset onto a, then the one set aside onto b: one change.
         run(looper, {slotWrite(a, second, headerA), slotWrite(b, setAside, headerB)}, {targetA, targetB},
-            options,
-            {QStringLiteral("swap"), QStringLiteral("Swapped preset %1 \"%2\" and preset %3 \"%4\"")
-                                         .arg(a)
-                                         .arg(looper.Presets[std::size_t(a)]->presetTitle)
-                                         .arg(b)
-                                         .arg(looper.Presets[std::size_t(b)]->presetTitle)});
+            options, swapped);
     } catch (const TransferError& e) {
         // Where the preset set aside belongs: preset a until b's preset is complete on it, then b.
         const bool aDone = std::find(e.completed.begin(), e.completed.end(), a) != e.completed.end();

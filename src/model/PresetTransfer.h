@@ -60,6 +60,8 @@ struct LoopContent {
     // When known (a file this program has just written), the StreamDigest of the bytes: they are checked
     // against it as they go to the card instead of being read twice.
     std::optional<std::uint64_t> digest;
+    // Where the loop lies on its card (partition sector), when it was read from a card.
+    std::optional<std::uint64_t> start;
 };
 
 struct PresetContent {
@@ -132,9 +134,11 @@ void copyPreset(LooperHW& from, int source, const QString& fromCard, LooperHW& t
                 const QString& toCard, const Options& options);
 // Copies, then erases the source's audio as the erase the user starts does.
 void movePreset(LooperHW& looper, int source, int destination, const QString& card, const Options& options);
-// Swaps two presets of one card: sets a's preset aside in a private temporary folder, copies b over a,
-// then writes the set-aside preset over b. Never more than a chunk of audio in memory. When a write fails
-// part-way, the preset set aside is kept in options.keepFolder and the error's stagedFile names it.
+// Swaps two presets of one card, as one change: b's preset onto a, then a's as it was onto b. With the card's
+// history at work, a's loops are set aside there, kept before the first write as everything a change
+// replaces is; otherwise a's preset is set aside as a preset file in a private temporary folder, and when a
+// write fails part-way that file is kept in options.keepFolder and the error's stagedFile names it. Never
+// more than a chunk of audio in memory.
 void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Options& options);
 
 // The folder a swap keeps a set-aside preset in when it fails: options.keepFolder, or the user's documents

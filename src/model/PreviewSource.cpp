@@ -84,8 +84,9 @@ PreviewSource::Turn PreviewSource::nextChunk() {
     const std::uint64_t sectors = cardfacts::sectorsCoveringSamples(frames * LooperFormatConstants::CHANNELS);
     QString problem;
     try {
-        chunk_ =
-            disk_.readRawSectors(extent_.start + next / LooperFormatConstants::FRAMES_PER_SECTOR, sectors);
+        // Into the chunk's own memory, used again for the next chunk.
+        disk_.readRawSectorsInto(extent_.start + next / LooperFormatConstants::FRAMES_PER_SECTOR, sectors,
+                                 chunk_);
         ++cardReads_;
         if (chunk_.size() < frames * CARD_FRAME_BYTES)
             problem = QStringLiteral("the card returned too few bytes");

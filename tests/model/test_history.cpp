@@ -28,6 +28,10 @@ class Dying : public CardWrite::Observer {
         if (!d_.powerCut()) r_.written(left, complete);
     }
     void groupBegins(const cardwrite::Description& what) override { r_.groupBegins(what); }
+    bool keepsCopies() const override { return r_.keepsCopies(); }
+    std::function<Generator<Bytes>()> keptCopy(std::uint64_t start, std::uint64_t sectors) override {
+        return r_.keptCopy(start, sectors);
+    }
     void groupEnds() override {
         if (!d_.powerCut()) r_.groupEnds();
     }
@@ -175,6 +179,27 @@ TEST_F(History, ASwapKilledAtAnyWriteIsPutBackByTheNextProgram) {
         EXPECT_TRUE(next->sameContents(*before)) << differences(*next, *before);
         EXPECT_FALSE(kept().unfinished());
     }
+}
+
+TEST_F(History, ASwapSetsItsPresetAsideInTheHistoryAndAFailedOneIsUndone) {
+    auto card = recordedCard();
+    const auto before = card->clone();
+    watch(*card);
+    // The second preset's final header cannot be written: the first half is done, the second rolled back.
+    int headers = 0;
+    card->failWriteWhen([&](std::uint64_t at, ByteView) { return at == headerSector(2) && ++headers == 2; });
+    try {
+        presettransfer::swapPresets(*conn.looper, 1, 2, "A", options());
+        FAIL() << "the swap went through";
+    } catch (const presettransfer::TransferError& e) {
+        EXPECT_TRUE(e.text.contains("kept in this computer's history of the card: 'vorendal-card undo A'"))
+            << e.text.toStdString();
+        EXPECT_TRUE(e.stagedFile.isEmpty());
+    }
+    card->failWriteWhen({});
+    EXPECT_TRUE(QDir(files.path()).entryList(QDir::Files).isEmpty()) << "no preset file set aside";
+    history::undo(*recorder, {});
+    EXPECT_TRUE(card->sameContents(*before)) << differences(*card, *before);
 }
 
 TEST_F(History, AnUndoCutOffIsPutBackByTheNextProgram) {

@@ -98,6 +98,14 @@ void DurableFile::syncPath(const QString& path) {
     if (r != 0) fail("cannot sync", path);
 }
 
+void DurableFile::syncFolderOf(const QString& path) {
+#if defined(_WIN32)
+    (void)path; // NTFS keeps a file's name with its metadata: nothing to sync.
+#else
+    syncFolder(QFileInfo(path).absolutePath());
+#endif
+}
+
 void DurableFile::rename(const QString& from, const QString& to) {
 #if defined(_WIN32)
     if (!::MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),

@@ -19,8 +19,9 @@ class DurableFile {
     // Pushes the file's bytes to the disk.
     void sync();
 
-    // Syncs a file written elsewhere.
+    // Syncs a file written elsewhere, and the folder that names it.
     static void syncPath(const QString& path);
+    static void syncFolderOf(const QString& path);
     // Renames, replacing the target, and syncs the folder so the new name lasts.
     static void rename(const QString& from, const QString& to);
 

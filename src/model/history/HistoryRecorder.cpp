@@ -181,6 +181,7 @@ void HistoryRecorder::replacing(const cardwrite::Replaced& replaced, const cardw
                 }
                 i.blob = zeros ? history::ZEROS : QString();
             }
+            kept_[{i.sector, i.sectors}] = i.blob;
             items.push_back(std::move(i));
         }
         for (const Item& i : items)
@@ -239,6 +240,22 @@ void HistoryRecorder::written(const cardwrite::Left& left, bool) {
     if (!inGroup_) finishChange();
 }
 
+std::function<Generator<Bytes>()> HistoryRecorder::keptCopy(std::uint64_t start, std::uint64_t sectors) {
+    const auto it = kept_.find({start, sectors});
+    if (!history_ || it == kept_.end() || it->second.isEmpty()) return {};
+    const QString blob = it->second;
+    history::CardHistory* h = history_.get();
+    if (blob == history::ZEROS)
+        return [sectors]() -> Generator<Bytes> {
+            for (std::uint64_t pos = 0; pos < sectors;) {
+                const std::uint64_t n = std::min<std::uint64_t>(KEEP_CHUNK_SECTORS, sectors - pos);
+                co_yield Bytes(n * LooperFormatConstants::SECTOR_SIZE, 0);
+                pos += n;
+            }
+        };
+    return [h, blob] { return h->blobs().read(blob); };
+}
+
 void HistoryRecorder::groupBegins(const cardwrite::Description& what) {
     inGroup_ = true;
     group_ = what;
@@ -253,6 +270,7 @@ void HistoryRecorder::groupEnds() {
 }
 
 void HistoryRecorder::finishChange() {
+    kept_.clear();
     const qint64 change = open_;
     open_ = 0;
     std::vector<Item> left = std::move(left_);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 class LooperDisk;
@@ -52,6 +53,8 @@ class HistoryRecorder : public CardWrite::Observer {
     void written(const cardwrite::Left& left, bool complete) override;
     void groupBegins(const cardwrite::Description& what) override;
     void groupEnds() override;
+    bool keepsCopies() const override { return history_ != nullptr; }
+    std::function<Generator<Bytes>()> keptCopy(std::uint64_t start, std::uint64_t sectors) override;
 
   private:
     void finishChange();
@@ -66,6 +69,8 @@ class HistoryRecorder : public CardWrite::Observer {
     std::vector<history::Item> left_;
     // The first header each slot of the open change had, for words that say what changed.
     std::vector<history::Item> firstHeaders_;
+    // The blobs of the ranges the open change replaced or kept: (start, sectors) -> blob.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, QString> kept_;
     bool described_ = false;
     qint64 last_ = 0;
 };
