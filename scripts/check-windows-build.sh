@@ -7,16 +7,17 @@
 #     (/usr/src/googletest) by the same compiler: configured with CMake and linked (statically) into
 #     diskio_tests.exe.
 #  2. Every other source under src/ with a Windows branch (_WIN32, Q_OS_WIN) or of its own
-#     (*_windows.cpp, Win32*.cpp), and all of src/remote and src/server (the sector server and its
-#     client, which only Windows uses) but their other systems' files, compiled to an object file (not linked). Where a source needs Qt,
+#     (*_windows.cpp, Win32*.cpp), all of src/remote and src/server (the sector server and its
+#     client, which only Windows uses) but their other systems' files, and all of src/discovery but its
+#     udev listing (Linux only), compiled to an object file (not linked). Where a source needs Qt,
 #     xmlrpc-c or libsndfile, their headers are Debian's Linux ones (Qt 6, libxmlrpc-c++8-dev,
 #     libsndfile1-dev), reached without /usr/include itself so that mingw's own C library stays in use;
 #     Qt and xmlrpc-c detect Windows from the compiler's _WIN32, so their Windows halves are what the
 #     sources meet. The sources of the targets that link Qt (src/model, src/ui, src/cli) get UNICODE and
 #     _UNICODE, as Qt gives every target that links it on Windows.
 #     Each line of the output names a source and the foreign headers it reached. -Werror throughout.
-#  3. The disk library's headers as MSVC's preprocessor sees them (neither __GNUC__ nor __clang__, but
-#     _MSC_VER): no GCC-only attribute or builtin may remain.
+#  3. The disk library's and discovery's headers as MSVC's preprocessor sees them (neither __GNUC__
+#     nor __clang__, but _MSC_VER): no GCC-only attribute or builtin may remain.
 #  4. diskio_tests.exe under Wine (wine64, headless: no display, a private WINEPREFIX in the build
 #     directory, WINEDEBUG=-all), on card image files of its own.
 #
@@ -111,11 +112,12 @@ qt_defs=(-DUNICODE -D_UNICODE -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB)
 printf '#include <QtGlobal>\n#if !defined(Q_OS_WIN) || !defined(Q_CC_MINGW)\n#error Qt does not see Windows\n#endif\n' |
     "$cxx" "${flags[@]}" "${qt_defs[@]}" -x c++ -fsyntax-only - || fail "Qt's headers do not detect Windows"
 
-# The sector server and its client run on Windows only (src/server, src/remote): all of them.
+# The sector server and its client run on Windows only (src/server, src/remote): all of them. The
+# discovery library has the server's drive scan, and the rest of it must build for Windows too.
 mapfile -t sources < <(cd "$here" && {
     grep -l -E '_WIN32|Q_OS_WIN' src/*/*.cpp
-    ls src/*/*_windows.cpp src/*/Win32*.cpp src/remote/*.cpp src/server/*.cpp 2>/dev/null
-} | grep -v -e '^src/DiskIO/' -e '_macos\.cpp$' -e '_mac\.cpp$' -e '_x11\.cpp$' -e '_other\.cpp$' -e '_posix\.cpp$' | sort -u)
+    ls src/*/*_windows.cpp src/*/Win32*.cpp src/remote/*.cpp src/server/*.cpp src/discovery/*.cpp 2>/dev/null
+} | grep -v -e '^src/DiskIO/' -e '^src/discovery/UdevEnumerator\.cpp$' -e '_macos\.cpp$' -e '_mac\.cpp$' -e '_x11\.cpp$' -e '_other\.cpp$' -e '_posix\.cpp$' | sort -u)
 [ ${#sources[@]} -gt 0 ] || fail "no Windows sources found"
 
 objects="$build/objects"
@@ -154,12 +156,13 @@ done
 [ $status -eq 0 ] || fail "a Windows source does not compile (see above)"
 echo "check-windows-build: ${#sources[@]} further sources with Windows code compile for Windows"
 
-# ---- 3. The disk library's headers through MSVC's eyes: neither __GNUC__ nor __clang__ defined. Only the
-# directives run (-fdirectives-only): the C library would otherwise define __attribute__ away itself.
-for h in "$here"/src/DiskIO/*.h; do
+# ---- 3. The disk library's and discovery's headers through MSVC's eyes: neither __GNUC__ nor __clang__
+# defined. Only the directives run (-fdirectives-only): the C library would otherwise define __attribute__
+# away itself.
+for h in "$here"/src/DiskIO/*.h "$here"/src/discovery/*.h; do
     pre="$objects/msvc-view.i"
     printf '#include "%s"\n' "$h" |
-        g++ -std=c++20 -E -fdirectives-only -U__GNUC__ -U__clang__ -D_MSC_VER=1930 -I"$here/src/DiskIO" -x c++ - \
+        g++ -std=c++20 -E -fdirectives-only -U__GNUC__ -U__clang__ -D_MSC_VER=1930 -I"$here/src/DiskIO" -I"$here/src/discovery" -x c++ - \
             >"$pre" || fail "$(basename "$h") cannot be preprocessed"
     # Only the lines that come from the header itself, not from the C++ library it includes.
     leftover=$(awk -v f="$h" '/^# [0-9]+ "/ { mine = index($0, "\"" f "\"") > 0; next } mine' "$pre" |
@@ -167,7 +170,7 @@ for h in "$here"/src/DiskIO/*.h; do
     [ -z "$leftover" ] || fail "$(basename "$h") keeps something only GCC and Clang know for MSVC: $leftover"
 done
 rm -f "$objects/msvc-view.i"
-echo "check-windows-build: the src/DiskIO headers hold nothing only GCC and Clang know for MSVC"
+echo "check-windows-build: the src/DiskIO and src/discovery headers hold nothing only GCC and Clang know for MSVC"
 
 [ $run_tests = 1 ] || exit 0
 

@@ -1,8 +1,14 @@
+// Linux discovery's block devices, from libudev: its device database where a udev daemon keeps one,
+// sysfs otherwise.
 #include "UdevEnumerator.h"
 
 #include <libudev.h>
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace {
 

@@ -1,7 +1,9 @@
 // Block devices as libudev reports them (Linux only).
 #pragma once
 
-#include "LooperManager.h"
+#include "BlockDevices.h"
+
+#include <vector>
 
 class UdevEnumerator : public BlockDeviceEnumerator {
   public:

@@ -3,26 +3,13 @@
 #include "DiskErrors.h"
 #include "Log.h"
 #include "LooperDisk.h"
-#include "MacOS.h"
+#include "MacOSListing.h"
 #include "ServerOptions.h"
+#include "WindowsDrives.h"
 
 #include <cerrno>
 
 using namespace sectorserver;
-
-namespace {
-
-// Opens name, recognises the looper format and releases the device again; the size comes from
-// the device. I/O errors propagate.
-std::optional<std::int64_t> looperSize(const std::string& name) {
-    LooperDisk ld(std::make_unique<PhysicalDisk>(name));
-    std::optional<std::int64_t> size;
-    if (ld.isFormatted()) size = ld.device().getSize();
-    ld.closeDisk();
-    return size;
-}
-
-} // namespace
 
 ValidDisks findValidDisks(const ServerOptions& options) {
     ValidDisks found;
@@ -31,14 +18,7 @@ ValidDisks findValidDisks(const ServerOptions& options) {
         return found;
     }
 #if defined(_WIN32)
-    for (int n = 1; n <= 15; ++n) {
-        const std::string name = "PhysicalDrive" + std::to_string(n);
-        try {
-            if (auto size = looperSize(name)) found.emplace_back(name, *size);
-        } catch (const diskio::IOError&) {
-            // no such drive, or not readable: not a looper
-        }
-    }
+    found = listLoopersOnWindows();
 #elif defined(__APPLE__)
     found = listLoopersOnMacOS();
     diskio::logLine(validDisksText(found));

@@ -2,7 +2,7 @@
 // card images through a listed-devices enumerator and an opener that maps names to images.
 #include "CardImage.h"
 #include "DiscoveryTestSupport.h"
-#include "LooperManager.h"
+#include "LooperScan.h"
 #include "OpenModes.h"
 #include "Unprivileged.h"
 
@@ -20,14 +20,6 @@
 
 namespace {
 
-BlockDeviceInfo udevDevice(const std::string& devName, std::optional<std::string> vendor) {
-    BlockDeviceInfo d;
-    d.devName = devName;
-    d.vendorId = std::move(vendor);
-    d.inDatabase = true;
-    return d;
-}
-
 // A device as libudev shows it without a udev daemon: no properties, the USB parent's sysfs
 // vendor attribute only.
 BlockDeviceInfo sysfsDevice(const std::string& devName, std::optional<std::string> parentVendor) {
@@ -37,13 +29,6 @@ BlockDeviceInfo sysfsDevice(const std::string& devName, std::optional<std::strin
     d.usbParentVendorId = std::move(parentVendor);
     return d;
 }
-
-class ListedDevices : public BlockDeviceEnumerator {
-  public:
-    explicit ListedDevices(std::vector<BlockDeviceInfo> d = {}) : devices(std::move(d)) {}
-    std::vector<BlockDeviceInfo> blockDevices() override { return devices; }
-    std::vector<BlockDeviceInfo> devices;
-};
 
 struct CandidateCase {
     const char* name;
@@ -65,7 +50,6 @@ TEST_P(LinuxCandidates, MatchVendorExactlyAndNameTheWholeDisk) {
     EXPECT_EQ(log.lines.front(), "LINUX!");
 }
 
-const std::string LOOPER = "03eb";
 const CandidateCase candidateCases[] = {
     {"DiskAndPartitionGiveOneName",
      {udevDevice("/dev/sdb", LOOPER), udevDevice("/dev/sdb1", LOOPER)},
@@ -99,8 +83,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinuxCandidates, ::testing::ValuesIn(candidateCa
 // ---------------------------------------------------------------------------------------------
 // Scans over card images
 
-constexpr std::uint64_t CARD_BYTES = 80 * CardImage::MiB;
-
 enum class Device { Formatted, Blank, TooShort, NoNode, PermissionDenied, OperationNotPermitted };
 
 struct ScanCase {
@@ -112,29 +94,6 @@ struct ScanCase {
 void PrintTo(const ScanCase& c, std::ostream* os) {
     *os << c.name;
 }
-
-// Names of devices the scan may ask for, and what opening each one does.
-class ImageOpener {
-  public:
-    void add(const std::string& name, const CardImage& image) { paths[name] = image.path(); }
-    void addMissing(const std::string& name) { paths[name] = "/nonexistent-vorendal-test/" + name; }
-    void refuse(const std::string& name, int code) { refusals[name] = code; }
-
-    DiskOpener opener() {
-        return [this](const std::string& name) -> std::unique_ptr<PhysicalDisk> {
-            opened.push_back(name);
-            if (auto r = refusals.find(name); r != refusals.end())
-                throw diskio::IOError(r->second, "/dev/" + name + ": refused");
-            auto p = paths.find(name);
-            if (p == paths.end()) throw std::logic_error("the scan asked for an unknown device " + name);
-            return std::make_unique<PhysicalDisk>(p->second);
-        };
-    }
-
-    std::map<std::string, std::string> paths;
-    std::map<std::string, int> refusals;
-    std::vector<std::string> opened;
-};
 
 class LinuxScan : public ::testing::TestWithParam<ScanCase> {};
 
@@ -195,66 +154,6 @@ TEST(LinuxScanFailures, OtherFailuresPropagate) {
         throw diskio::ContractError("broken opener");
     };
     EXPECT_THROW(findLoopers(devices, broken), diskio::ContractError);
-}
-
-#ifndef __APPLE__
-TEST(LooperManagerScan, EachCallScansAfreshAndReportsRefusedDevices) {
-    DiscoveryLog log;
-    CardImage card = CardImage::formatted(CARD_BYTES, 2);
-    CardImage blank = CardImage::blank(CARD_BYTES);
-    ListedDevices devices({udevDevice("/dev/sda", "0781"), udevDevice("/dev/sdb", LOOPER),
-                           udevDevice("/dev/sdb1", LOOPER), udevDevice("/dev/sdc", LOOPER),
-                           udevDevice("/dev/sdd", LOOPER), udevDevice("/dev/sde1", LOOPER)});
-    ImageOpener images;
-    images.add("sdb", card);
-    images.add("sdc", blank);
-    images.refuse("sdd", EACCES);
-    images.addMissing("sde");
-    DiscoverySources sources;
-    sources.enumerator = &devices;
-    sources.opener = images.opener();
-    LooperManager manager(sources);
-    EXPECT_EQ(manager.toString(), "LooperManager()");
-
-    for (int call = 0; call < 2; ++call) {
-        LooperDiskList loopers = manager.getLooperList();
-        ASSERT_EQ(loopers.size(), 1u);
-        EXPECT_EQ(loopers[0]->toString(), "LooperDisk(PhysicalDisk('" + card.path() + "'))");
-        EXPECT_EQ(manager.permissionDenied(), std::vector<std::string>{"sdd"});
-    }
-    std::multiset<std::string> opened(images.opened.begin(), images.opened.end());
-    EXPECT_EQ(opened, (std::multiset<std::string>{"sdb", "sdb", "sdc", "sdc", "sdd", "sdd", "sde", "sde"}));
-
-    // The card that was not recognised was left as it was.
-    Bytes superblock = blank.open()->readRawSectors(0, 1);
-    EXPECT_TRUE(std::all_of(superblock.begin(), superblock.end(), [](std::uint8_t b) { return b == 0; }));
-}
-#endif
-
-TEST(LooperManagerOpenCard, OpensOnlyLooperCards) {
-    DiscoveryLog log;
-    CardImage card = CardImage::formatted(CARD_BYTES, 2);
-    std::unique_ptr<LooperDisk> disk = LooperManager::openCard(card.path());
-    EXPECT_TRUE(disk->device().SafeToWrite());
-    EXPECT_EQ(disk->getSlotsInfo()["Slots"].list().size(), 2u);
-
-    CardImage blank = CardImage::blank(CARD_BYTES);
-    try {
-        LooperManager::openCard(blank.path());
-        FAIL() << "a blank image was opened as a looper card";
-    } catch (const diskio::IOError&) {
-        FAIL() << "a blank image was reported as an I/O error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind(blank.path() + " is not a Vorendal looper card", 0), 0u)
-            << e.what();
-    }
-
-    try {
-        LooperManager::openCard("/nonexistent-vorendal-test/card.img");
-        FAIL() << "a missing image was opened";
-    } catch (const diskio::IOError& e) {
-        EXPECT_EQ(e.code(), ENOENT);
-    }
 }
 
 #ifdef __linux__

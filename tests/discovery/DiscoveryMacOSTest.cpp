@@ -2,8 +2,9 @@
 // the real diskutil runner against a stand-in program.
 #include "CardImage.h"
 #include "DiscoveryTestSupport.h"
-#include "LooperManager.h"
-#include "MacOS.h"
+#include "Diskutil.h"
+#include "LooperScan.h"
+#include "MacOSListing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The property-list reader: XML parsing and the conversion into maps and lists of text.
 #include "DiscoveryTestSupport.h"
-#include "MacOS.h"
+#include "PropertyList.h"
+#include "XmlReader.h"
 
 #include <gtest/gtest.h>
 
