@@ -1,12 +1,14 @@
+// The one controller of the application: the model's popups, the end of the application and the guard
+// around every user action.
 #include "LController.h"
 
 #include "CardFaults.h"
 #include "CardRules.h"
+#include "Dialogs.h"
 #include "LProgressBar.h"
 #include "Preset.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <QString>
 
@@ -15,10 +17,6 @@
 #include <stdexcept>
 
 LController controller;
-
-namespace {
-LController::PopupHook popupHook;
-} // namespace
 
 void LController::setApplication(QApplication* application) {
     app = application;
@@ -36,12 +34,7 @@ void LController::setModel(LooperHW* looper) {
 }
 
 void LController::createPopup(const QString& title, const QString& text) {
-    if (popupHook) {
-        popupHook(title, text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, mainWindow.data());
-    box.exec();
+    Dialogs::current().popup(mainWindow.data(), title, text);
 }
 
 void LController::exitApplication() {
@@ -74,8 +67,4 @@ void LController::reportEscapedError(const QString& title, const std::exception&
         return;
     }
     createPopup(title, describeCardFault(error));
-}
-
-void LController::setPopupHook(PopupHook hook) {
-    popupHook = std::move(hook);
 }

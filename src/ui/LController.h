@@ -18,17 +18,14 @@ class QApplication;
 
 class LController : public PopupSink {
   public:
-    // Receives popups in place of message boxes while set, so that no test waits on a dialog.
-    using PopupHook = std::function<void(const QString& title, const QString& text)>;
-
     // Stores the application, registers it as the progress dialogs' event processor and installs this
     // controller and the progress dialogs as the model's popup and progress seams.
     void setApplication(QApplication* application);
     void setMainWindow(QWidget* window);
     void setModel(LooperHW* looper);
 
-    // A modal warning box with one OK button, parented to the main window when there is one; returns when
-    // the user dismisses it.
+    // A modal warning box with one OK button, parented to the main window when there is one, through the
+    // dialogs in use (Dialogs::current()); returns when the user dismisses it.
     void createPopup(const QString& title, const QString& text) override;
     // Tells the event loop to exit with 0, then ends the process with status 0, running or not.
     [[noreturn]] void exitApplication() override;
@@ -41,9 +38,6 @@ class LController : public PopupSink {
     bool guard(const QString& title, const std::function<void()>& action);
     // The popup of an error that escaped an action.
     void reportEscapedError(const QString& title, const std::exception& error);
-
-    // An empty hook restores message boxes.
-    static void setPopupHook(PopupHook hook);
 
     LooperHW* model = nullptr;
     QPointer<QWidget> mainWindow;

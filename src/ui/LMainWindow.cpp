@@ -1,10 +1,10 @@
+// The main window: its chrome (menus, fonts, placement on the screen), its column of preset panels and the
+// loop overviews that fill them in. The card-wide flows it offers live in BackupFlow and PresetArrangeFlow.
 #include "LMainWindow.h"
 
-#include "CardBackup.h"
+#include "BackupFlow.h"
 #include "Installation.h"
-#include "Interrupts.h"
 #include "LController.h"
-#include "LPresetAudioWidget.h"
 #include "LoopOverviewWidget.h"
 #include "LooperConnection.h"
 #include "LooperHW.h"
@@ -13,20 +13,14 @@
 #include "OverviewWorker.h"
 #include "PlayButton.h"
 #include "Preset.h"
+#include "PresetArrangeFlow.h"
 #include "PresetBox.h"
-#include "PresetFile.h"
-#include "PresetTransfer.h"
 #include "PreviewPlayer.h"
 #include "UiFonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
-#include <QDate>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -34,7 +28,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -70,12 +63,6 @@ QBrush patternBrush() {
 
 const QRect LMainWindow::WANTED_GEOMETRY(100, 200, 1010, 800);
 const char* const LMainWindow::VERIFY_SETTING = "verifyWrites";
-LMainWindow::NewFolderHook LMainWindow::backupFolderHook;
-LMainWindow::FolderHook LMainWindow::restoreFolderHook;
-LMainWindow::ConfirmHook LMainWindow::restoreConfirmHook;
-LMainWindow::PresetFileHook LMainWindow::presetFileHook;
-LMainWindow::ArrangeMenuHook LMainWindow::arrangeMenuHook;
-std::function<int(QMessageBox&)> LMainWindow::presetConfirmHook;
 
 QString LMainWindow::productFontFamily() {
     return aeroFamily;
@@ -91,7 +78,9 @@ QRect LMainWindow::placeWithin(const QRect& wanted, const QRect& available, cons
     return QRect(QPoint(x, y), size);
 }
 
-LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent) : QMainWindow(parent), looper(looper) {
+LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent)
+    : QMainWindow(parent), looper(looper), backup_(std::make_unique<BackupFlow>(*this)),
+      arrange_(std::make_unique<PresetArrangeFlow>(*this)) {
     controller.setMainWindow(this);
 
     const QString aero = addFont(QStringLiteral("assets/Aero.ttf"));
@@ -302,12 +291,12 @@ QWidget* LMainWindow::buildPanelColumn() {
         connect(
             box, &PresetBox::importRequested, this,
             [this](int number, const QString& file) {
-                whenNoDrag([this, number, file] { importPreset(number, file); });
+                arrange_->whenNoDrag([this, number, file] { importPreset(number, file); });
             },
             Qt::QueuedConnection);
         connect(
             box, &PresetBox::presetDropped, this,
-            [this](int from, int to) { whenNoDrag([this, from, to] { arrangePreset(from, to); }); },
+            [this](int from, int to) { arrange_->whenNoDrag([this, from, to] { arrangePreset(from, to); }); },
             Qt::QueuedConnection);
         column->addWidget(box, 0);
     }
@@ -368,227 +357,23 @@ void LMainWindow::buildMenus() {
 }
 
 void LMainWindow::backUpCard() {
-    const QString caption = QStringLiteral("Back Up Card");
-    const QString proposed = QDir::home().filePath(
-        QStringLiteral("%1 backup %2")
-            .arg(cardbackup::storedLooperName(*looper), QDate::currentDate().toString(Qt::ISODate)));
-    const QString dir = backupFolderHook
-                            ? backupFolderHook(this, caption, proposed)
-                            : QFileDialog::getSaveFileName(this, caption, proposed, QString(), nullptr,
-                                                           QFileDialog::DontConfirmOverwrite);
-    if (dir.isEmpty()) return;
-    controller.guard(QStringLiteral("Backup Error"), [&] {
-        cardbackup::checkNewBackupFolder(dir);
-        // The card is the backup's until it is done: the overviews read in the background wait.
-        CardAccess::Exclusive holdCard(looper->cardAccess);
-        const long long presets = (long long)looper->Presets.size();
-        std::unique_ptr<ProgressReporter> progress =
-            feedback::progress(QStringLiteral("Backing Up Card..."), 0, presets, 1, true);
-        progress->setWindowTitle(caption);
-        progress->setCancellable(true);
-        progress->show();
-        try {
-            const int loops = cardbackup::makeBackup(connection, dir, progress.get(), [&] {
-                return progress->wasCanceled() || interrupts::requested();
-            });
-            progress->hide();
-            statusBar()->showMessage(QStringLiteral("Backed up %1 presets and %2 loops into %3")
-                                         .arg(presets - 1)
-                                         .arg(loops)
-                                         .arg(QDir::toNativeSeparators(dir)),
-                                     15000);
-        } catch (const cardbackup::BackupCancelled&) {
-            progress->hide();
-            statusBar()->showMessage(QStringLiteral("Backup cancelled; no folder was left behind"), 15000);
-        }
-    });
+    backup_->backUpCard();
 }
 
 void LMainWindow::restoreCard() {
-    const QString caption = QStringLiteral("Restore Card");
-    const QString dir = restoreFolderHook
-                            ? restoreFolderHook(this, caption)
-                            : QFileDialog::getExistingDirectory(this, caption, QDir::homePath());
-    if (dir.isEmpty()) return;
-    bool wrote = false;
-    controller.guard(QStringLiteral("Restore Error"), [&] {
-        const cardbackup::SavedCard saved = cardbackup::readBackupDescription(dir);
-        const cardbackup::RestorePlan plan = cardbackup::planRestore(*looper, saved, dir, card.name);
-        const QString from = saved.looperName.isEmpty() ? QStringLiteral("a looper") : saved.looperName;
-        if (plan.steps.empty()) {
-            controller.createPopup(
-                caption, QStringLiteral("%1 already holds the backup of %2 in %3; nothing to change.")
-                             .arg(card.name, from, QDir::toNativeSeparators(dir)));
-            return;
-        }
-        QStringList lines;
-        for (std::size_t i = 0; i < plan.steps.size(); ++i) {
-            QString title;
-            for (const cardbackup::SavedPreset& p : saved.presets)
-                if (p.number == plan.steps[i].number) title = p.title;
-            lines << QStringLiteral("\u2022 \"%1\" \u2014 %2").arg(title, plan.lines.value(int(i)));
-        }
-        QMessageBox box(
-            QMessageBox::Question, caption,
-            QStringLiteral("Restore the backup of %1 from %2 onto %3?\n\nThese presets change:\n%4")
-                .arg(from, QDir::toNativeSeparators(dir), card.name, lines.join(QLatin1Char('\n'))),
-            QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        if ((restoreConfirmHook ? restoreConfirmHook(box) : box.exec()) != QMessageBox::Yes) return;
-        CardAccess::Exclusive holdCard(looper->cardAccess);
-        wrote = true;
-        cardbackup::applyRestore(connection, plan);
-        statusBar()->showMessage(
-            QStringLiteral("Restored %1 presets from %2").arg(plan.steps.size()).arg(dir), 15000);
-    });
-    // Also after a restore that stopped part-way: the panels show what the card holds now.
-    if (wrote) controller.guard(QStringLiteral("Restore Error"), [this] { rebuildPanels(); });
+    backup_->restoreCard();
 }
-
-// ---- arranging presets ------------------------------------------------------------------------------------
-
-void LMainWindow::whenNoDrag(const std::function<void()>& action) {
-    if (PresetBox::dragging) {
-        QTimer::singleShot(50, this, [this, action] { whenNoDrag(action); });
-        return;
-    }
-    action();
-}
-
-bool LMainWindow::confirmPresetWrite(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::No);
-    return (presetConfirmHook ? presetConfirmHook(box) : box.exec()) == QMessageBox::Yes;
-}
-
-namespace {
-
-std::unique_ptr<ProgressReporter> presetProgress(const QString& caption, const QString& text, int steps) {
-    std::unique_ptr<ProgressReporter> progress = feedback::progress(text, 0, 0, steps, true);
-    progress->setWindowTitle(caption);
-    progress->show();
-    return progress;
-}
-
-QString quoted(const Preset& p) {
-    return QStringLiteral("preset %1 \"%2\"").arg(p.presetNum).arg(p.presetTitle);
-}
-
-} // namespace
 
 void LMainWindow::exportPreset(int number) {
-    const QString caption = QStringLiteral("Export Preset");
-    if (number < 1 || std::size_t(number) >= looper->Presets.size()) return;
-    const Preset& p = *looper->Presets[std::size_t(number)];
-    const QString extension = QString::fromLatin1(PresetFile::EXTENSION);
-    const QString proposed = QDir::home().filePath(QStringLiteral("%1.%2").arg(
-        p.presetTitle.isEmpty() ? QStringLiteral("Preset %1").arg(number) : p.presetTitle, extension));
-    const QString filter = QString::fromLatin1(PresetFile::DIALOG_FILTER);
-    QString file = presetFileHook ? presetFileHook(this, caption, proposed, true)
-                                  : QFileDialog::getSaveFileName(this, caption, proposed, filter);
-    if (file.isEmpty()) return;
-    if (QFileInfo(file).suffix().isEmpty()) file += QLatin1Char('.') + extension;
-    controller.guard(QStringLiteral("Export Error"), [&] {
-        auto progress = presetProgress(caption, QStringLiteral("Exporting Preset..."), 1);
-        PresetFile::exportPreset(*looper, number, card.name, file, progress.get());
-        progress->hide();
-        statusBar()->showMessage(
-            QStringLiteral("Exported %1 to %2").arg(quoted(p), QDir::toNativeSeparators(file)), 15000);
-    });
+    arrange_->exportPreset(number);
 }
 
-void LMainWindow::importPreset(int number, const QString& chosen) {
-    const QString caption = QStringLiteral("Import Preset");
-    if (number < 1 || std::size_t(number) >= looper->Presets.size()) return;
-    QString file = chosen;
-    if (file.isEmpty())
-        file = presetFileHook ? presetFileHook(this, caption, QDir::homePath(), false)
-                              : QFileDialog::getOpenFileName(this, caption, QDir::homePath(),
-                                                             QString::fromLatin1(PresetFile::DIALOG_FILTER));
-    if (file.isEmpty()) return;
-    bool wrote = false;
-    controller.guard(QStringLiteral("Import Error"), [&] {
-        auto progress = presetProgress(caption, QStringLiteral("Importing Preset..."),
-                                       presettransfer::stagesOf(presettransfer::Operation::Import));
-        // The whole file is checked before the question.
-        const PresetFile preset(file, progress.get());
-        const presettransfer::Preflight check =
-            presettransfer::preflightImport(preset.content(), *looper, number, card.name);
-        progress->hide();
-        if (!confirmPresetWrite(caption, QStringLiteral("Import %1 onto preset %2?\n\nThis replaces %3.")
-                                             .arg(QDir::toNativeSeparators(file))
-                                             .arg(number)
-                                             .arg(check.replaces)))
-            return;
-        progress->show();
-        presettransfer::Options options;
-        options.verify = connection.verifyWrites;
-        options.progress = progress.get();
-        wrote = true;
-        presettransfer::writePreset(*looper, number, preset.content(), options, card.name);
-        progress->hide();
-        statusBar()->showMessage(
-            QStringLiteral("Imported %1 onto preset %2").arg(QDir::toNativeSeparators(file)).arg(number),
-            15000);
-    });
-    if (wrote) controller.guard(QStringLiteral("Import Error"), [this] { rebuildPanels(); });
+void LMainWindow::importPreset(int number, const QString& file) {
+    arrange_->importPreset(number, file);
 }
 
 void LMainWindow::arrangePreset(int from, int to) {
-    const int last = int(looper->Presets.size()) - 1;
-    if (from < 1 || to < 1 || from > last || to > last || from == to) return;
-    const Preset& source = *looper->Presets[std::size_t(from)];
-    const Preset& destination = *looper->Presets[std::size_t(to)];
-    QMenu menu(this);
-    QAction* move = menu.addAction(QStringLiteral("Move here"));
-    QAction* copy = menu.addAction(QStringLiteral("Copy here"));
-    QAction* swap = menu.addAction(QStringLiteral("Swap"));
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("Cancel"));
-    QAction* chosen = arrangeMenuHook ? arrangeMenuHook(menu) : menu.exec(QCursor::pos());
-    if (chosen != move && chosen != copy && chosen != swap) return;
-
-    QString caption, question, label;
-    if (chosen == swap) {
-        caption = QStringLiteral("Swap Presets");
-        question = QStringLiteral("Swap %1 and %2?")
-                       .arg(presettransfer::describe(source), presettransfer::describe(destination));
-        label = QStringLiteral("Swapping Presets...");
-    } else {
-        caption = chosen == move ? QStringLiteral("Move Preset") : QStringLiteral("Copy Preset");
-        question = QStringLiteral("%1 %2 onto preset %3?\n\nThis replaces %4.")
-                       .arg(chosen == move ? QStringLiteral("Move") : QStringLiteral("Copy"), quoted(source))
-                       .arg(to)
-                       .arg(presettransfer::describe(destination));
-        if (chosen == move)
-            question += QStringLiteral("\nThe audio of preset %1 is erased afterwards.").arg(from);
-        label = chosen == move ? QStringLiteral("Moving Preset...") : QStringLiteral("Copying Preset...");
-    }
-    bool wrote = false;
-    controller.guard(caption, [&] {
-        // Checked before the question: a preset that does not fit is refused at once.
-        const presettransfer::Operation operation = chosen == swap   ? presettransfer::Operation::Swap
-                                                    : chosen == move ? presettransfer::Operation::Move
-                                                                     : presettransfer::Operation::Copy;
-        const presettransfer::Preflight check =
-            presettransfer::preflight(operation, *looper, from, card.name, *looper, to, card.name);
-        if (!confirmPresetWrite(caption, question)) return;
-        auto progress = presetProgress(caption, label, check.stages);
-        presettransfer::Options options;
-        options.verify = connection.verifyWrites;
-        options.progress = progress.get();
-        wrote = true;
-        if (chosen == swap) {
-            presettransfer::swapPresets(*looper, from, to, card.name, options);
-        } else if (chosen == move) {
-            presettransfer::movePreset(*looper, from, to, card.name, options);
-        } else {
-            presettransfer::copyPreset(*looper, from, card.name, *looper, to, card.name, options);
-        }
-        progress->hide();
-        statusBar()->showMessage(QStringLiteral("%1 done").arg(caption), 15000);
-    });
-    if (wrote) controller.guard(caption, [this] { rebuildPanels(); });
+    arrange_->arrangePreset(from, to);
 }
 
 void LMainWindow::displayErrorCodes() {

@@ -12,18 +12,17 @@
 #include <QMargins>
 #include <QRect>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+class BackupFlow;
 class LooperHW;
 class OverviewWorker;
+class PresetArrangeFlow;
 class PresetBox;
 class PreviewPlayer;
 class QAction;
 class QLabel;
-class QMenu;
-class QMessageBox;
 class QScrollArea;
 class QShortcut;
 
@@ -41,7 +40,7 @@ class LMainWindow : public QMainWindow {
     // File menu: "Back Up Card..." asks for a new folder and writes the card's presets and loops into it
     // (the same backup as vorendal-card backup), with a progress dialog that can cancel. "Restore Card..."
     // asks for a backup folder, checks the whole backup against the card, shows what will change and asks,
-    // then puts it back and rebuilds the panels from the card.
+    // then puts it back and rebuilds the panels from the card. See BackupFlow.
     void backUpCard();
     void restoreCard();
     // Reads every preset again from the card and builds the panels anew (after a restore, or anything else
@@ -52,30 +51,10 @@ class LMainWindow : public QMainWindow {
     // "Import Preset..." (or a preset file dropped on a panel) checks the whole file, asks, naming what the
     // preset holds now, and writes it over the preset. A preset dragged by its title onto another panel
     // offers "Move here", "Copy here" and "Swap", then asks in the same way. Each shows its stages in a
-    // progress dialog and rebuilds the panels from the card afterwards.
+    // progress dialog and rebuilds the panels from the card afterwards. See PresetArrangeFlow.
     void exportPreset(int number);
     void importPreset(int number, const QString& file = QString());
     void arrangePreset(int from, int to);
-
-    // Test seams, each replacing one blocking dialog while set.
-    // The preset file to write (saving true) or read: (parent, caption, proposed path, saving) -> path, empty
-    // when cancelled.
-    using PresetFileHook = std::function<QString(QWidget*, const QString&, const QString&, bool)>;
-    static PresetFileHook presetFileHook;
-    // The menu of a preset dropped on another panel: gets the ready menu, returns the chosen action or null.
-    using ArrangeMenuHook = std::function<QAction*(QMenu&)>;
-    static ArrangeMenuHook arrangeMenuHook;
-    // The confirmation of an import, move, copy or swap: gets the ready box, returns the button pressed.
-    static std::function<int(QMessageBox&)> presetConfirmHook;
-    // The folder for a new backup: (parent, caption, proposed path) -> chosen path, empty when cancelled.
-    using NewFolderHook = std::function<QString(QWidget*, const QString&, const QString&)>;
-    static NewFolderHook backupFolderHook;
-    // The backup folder to restore: (parent, caption) -> chosen folder, empty when cancelled.
-    using FolderHook = std::function<QString(QWidget*, const QString&)>;
-    static FolderHook restoreFolderHook;
-    // The restore confirmation: gets the ready box, returns the button pressed.
-    using ConfirmHook = std::function<int(QMessageBox&)>;
-    static ConfirmHook restoreConfirmHook;
 
     // The family that assets/Aero.ttf brings in, for the product label; "Aero" when it could not be added.
     static QString productFontFamily();
@@ -134,9 +113,9 @@ class LMainWindow : public QMainWindow {
     // The preset's loop (index 0 or 1, -1 for both) is about to change or has changed on the card.
     void loopsAboutToChange(PresetBox* box, int loopIndex);
     void refreshLoops(PresetBox* box, int loopIndex);
-    // Runs an action that rebuilds the panels once no preset drag is running any more.
-    void whenNoDrag(const std::function<void()>& action);
-    bool confirmPresetWrite(const QString& caption, const QString& text);
 
     std::unique_ptr<OverviewWorker> worker_;
+    // Made before the panels, whose signals they answer.
+    std::unique_ptr<BackupFlow> backup_;
+    std::unique_ptr<PresetArrangeFlow> arrange_;
 };

@@ -1,6 +1,9 @@
+// The load and save buttons of a preset panel, and the drag-out data that writes a loop only when the drop
+// target asks for it.
 #include "LPresetAudioWidget.h"
 
 #include "CardAccess.h"
+#include "Dialogs.h"
 #include "LController.h"
 #include "LooperConnection.h"
 #include "LooperHW.h"
@@ -16,7 +19,6 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -44,8 +46,6 @@ constexpr bool MAC_RULES = false;
 
 // ---- LoadButton ----
 
-LoadButton::OpenFileHook LoadButton::openFileHook;
-LoadButton::VolumeHook LoadButton::volumeHook;
 LoadButton::AudioLoader LoadButton::audioLoader;
 
 LoadButton::LoadButton(const QString& text, Preset* preset, int loopNum, QWidget* parent)
@@ -57,16 +57,14 @@ LoadButton::LoadButton(const QString& text, Preset* preset, int loopNum, QWidget
 void LoadButton::loadWithQfileDialog() {
     const QString caption = filled(QStringLiteral("Load Loop {} Audio"), loopNum);
     const QString filter = connection.supportedAudio();
-    const QString path = openFileHook ? openFileHook(this, caption, filter)
-                                      : QFileDialog::getOpenFileName(this, caption, QString(), filter);
-    loadLoop(path);
+    loadLoop(Dialogs::current().openFileName(this, caption, QString(), filter));
 }
 
 void LoadButton::loadLoop(const QString& path) {
     if (path.isEmpty()) return;
     VolumeDialog dialog;
     dialog.move(mapToGlobal(pos()));
-    const int result = volumeHook ? volumeHook(dialog) : dialog.exec();
+    const int result = Dialogs::current().chooseVolume(dialog);
     const int v = dialog.volSld->value();
     if (result != QDialog::Accepted) return;
     // A volume of 0 would silence the loop entirely and has no gain in decibels: use a tiny one instead.
@@ -145,8 +143,6 @@ QVariant SaveMimeData::retrieveData(const QString& mimeType, QVariant::Type type
 
 // ---- SaveButton ----
 
-SaveButton::SaveFileHook SaveButton::saveFileHook;
-
 SaveButton::SaveButton(const QString& text, Preset* preset, int loopNum, QWidget* parent)
     : QPushButton(text, parent), preset(preset), loopNum(loopNum) {}
 
@@ -160,9 +156,7 @@ void SaveButton::saveWithQFileDialog() {
     const QString caption = filled(QStringLiteral("Save Loop {} Audio"), loopNum);
     const QString proposed = preset->getLoopFileName(loopNum);
     const QString filter = connection.supportedAudio();
-    const QString path = saveFileHook ? saveFileHook(this, caption, proposed, filter)
-                                      : QFileDialog::getSaveFileName(this, caption, proposed, filter);
-    saveLoop(path);
+    saveLoop(Dialogs::current().saveFileName(this, caption, proposed, filter));
 }
 
 QString SaveButton::safeFileName(const QString& name) {

@@ -16,7 +16,6 @@ class Preset;
 class QDrag;
 class QGroupBox;
 class QVBoxLayout;
-class VolumeDialog;
 
 class LoadButton : public QPushButton {
     Q_OBJECT
@@ -30,14 +29,7 @@ class LoadButton : public QPushButton {
     // and so does a volume dialog closed without its "Load" button.
     void loadLoop(const QString& path);
 
-    // Test seams, each replacing one blocking or card-writing step while set.
-    // The open-file dialog: (parent, caption, filter) -> chosen path, empty when cancelled.
-    using OpenFileHook =
-        std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
-    static OpenFileHook openFileHook;
-    // Running the volume dialog: returns its result code (QDialog::Accepted or Rejected).
-    using VolumeHook = std::function<int(VolumeDialog& dialog)>;
-    static VolumeHook volumeHook;
+    // Test seam, replacing the card-writing step while set (the dialogs are answered through Dialogs).
     // The load itself: (preset number, loop, path, split, volume) -> result of loadAudioToSlot.
     using AudioLoader =
         std::function<int(int slot, int loop, const QString& path, bool split, double volume)>;
@@ -109,11 +101,6 @@ class SaveButton : public QPushButton {
     // file and builds the drag, owned by this button, whose data saves the loop into that file at the
     // right request. The hot spot is pressPos minus the button's position in its parent.
     QDrag* prepareDrag(const QPoint& pressPos);
-
-    // The save dialog: (parent, caption, proposed name, filter) -> chosen path, empty when cancelled.
-    using SaveFileHook = std::function<QString(QWidget* parent, const QString& caption,
-                                               const QString& proposed, const QString& filter)>;
-    static SaveFileHook saveFileHook;
 
     Preset* preset;
     const int loopNum;

@@ -6,6 +6,7 @@
 //   vorendal --help        print the usage and exit (before Qt starts, so it needs no display)
 
 #include "CardFaults.h"
+#include "Dialogs.h"
 #include "Installation.h"
 #include "Interrupts.h"
 #include "LApplication.h"
@@ -83,6 +84,17 @@ QString cardLocation(const QString& given) {
     return given;
 }
 
+// Scripted runs read the popups on standard output instead of answering them; every other dialog is the
+// real one.
+class ScriptedDialogs : public QtDialogs {
+  public:
+    void popup(QWidget*, const QString& title, const QString& text) override {
+        std::printf("Popup: %s: %s\n", qUtf8Printable(title),
+                    qUtf8Printable(QString(text).replace('\n', ' ')));
+        std::fflush(stdout);
+    }
+};
+
 #if !defined(_WIN32)
 // For scripted runs (the application's own tests): with VORENDAL_CONTROL=stdin, the lines "ctrl+q" and
 // "close" read from standard input close the window by the Ctrl+Q shortcut or as the window's close button
@@ -123,12 +135,8 @@ int runApplication(int& argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("vorendal"));
     controller.setApplication(&app);
     if (qEnvironmentVariable("VORENDAL_CONTROL") == QLatin1String("stdin")) {
-        // Scripted runs read the popups on standard output instead of answering them.
-        LController::setPopupHook([](const QString& title, const QString& text) {
-            std::printf("Popup: %s: %s\n", qUtf8Printable(title),
-                        qUtf8Printable(QString(text).replace('\n', ' ')));
-            std::fflush(stdout);
-        });
+        static ScriptedDialogs scripted;
+        Dialogs::install(&scripted);
     }
     // Ctrl+C and SIGTERM close the window as its close button does.
     interrupts::Notifier interrupted;

@@ -1,5 +1,8 @@
+// A preset's panel in the main window: its controls, renaming its title in place, its context menu and a
+// preset dragged by its title onto another panel.
 #include "PresetBox.h"
 
+#include "Dialogs.h"
 #include "LController.h"
 #include "LPresetAudioWidget.h"
 #include "Log.h"
@@ -24,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -35,7 +37,6 @@
 
 #include <algorithm>
 
-PresetBox::EraseConfirmHook PresetBox::eraseConfirmHook;
 const char* const PresetBox::PRESET_MIME_TYPE = "application/x-vorendal-preset";
 bool PresetBox::dragging = false;
 
@@ -264,12 +265,12 @@ void PresetBox::showLoopFromPreset(int loopIndex) {
 }
 
 void PresetBox::erasePresetAudio() {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Erase %1").arg(preset->presetTitle),
-                    QStringLiteral("THIS CANNOT BE UNDONE!\nERASE %1?").arg(preset->presetTitle),
-                    QMessageBox::Yes | QMessageBox::No);
-    box.setFont(UiFonts::sourceCodePro());
-    const int answer = eraseConfirmHook ? eraseConfirmHook(box) : box.exec();
-    if (answer == QMessageBox::Yes) {
+    Dialogs::Question question;
+    question.icon = QMessageBox::Warning;
+    question.title = QStringLiteral("Erase %1").arg(preset->presetTitle);
+    question.text = QStringLiteral("THIS CANNOT BE UNDONE!\nERASE %1?").arg(preset->presetTitle);
+    question.font = UiFonts::sourceCodePro();
+    if (Dialogs::current().ask(question) == QMessageBox::Yes) {
         controller.guard(QStringLiteral("Erase Error"), [this] { controller.eraseAudio(preset); });
     } else {
         diskio::logf("Erasure Cancelled:%s", preset->presetTitle.toUtf8().constData());

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class LPresetAudioWidget;
 class LoopOverviewWidget;
@@ -19,7 +18,6 @@ class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QMimeData;
-class QMessageBox;
 class QPushButton;
 class QVBoxLayout;
 
@@ -31,11 +29,6 @@ class PresetBox : public QWidget {
 
     // The erase button's handler: asks "THIS CANNOT BE UNDONE!" and erases the preset's audio on Yes.
     void erasePresetAudio();
-
-    // Answers the erase confirmation in place of the user while set (tests): gets the ready box and returns
-    // the button pressed (QMessageBox::Yes, QMessageBox::No, ...).
-    using EraseConfirmHook = std::function<int(QMessageBox& box)>;
-    static EraseConfirmHook eraseConfirmHook;
 
     // Renaming in place: an editor over the panel's title (double-click on the title, or "Rename Preset..."
     // in the panel's context menu). Enter gives the preset the new title through the model, which writes

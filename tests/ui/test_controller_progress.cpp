@@ -6,6 +6,7 @@
 #include "LController.h"
 #include "LProgressBar.h"
 #include "Sanitizers.h"
+#include "TestDialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -119,10 +120,7 @@ class TestControllerProgress : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() {
-        controller.setMainWindow(nullptr);
-        LController::setPopupHook({});
-    }
+    void cleanup() { controller.setMainWindow(nullptr); }
 
     void constructorBuildsBars_data() {
         QTest::addColumn<int>("steps");
@@ -288,8 +286,8 @@ class TestControllerProgress : public QObject {
         QFETCH(int, kind);
         QFETCH(QString, inText);
         QStringList got;
-        LController::setPopupHook(
-            [&got](const QString& title, const QString& text) { got << title << text; });
+        TestDialogs dialogs;
+        dialogs.onPopup = [&got](const QString& title, const QString& text) { got << title << text; };
         const bool finished = controller.guard("Save Audio Error", [kind] {
             switch (kind) {
             case 0:
@@ -312,8 +310,8 @@ class TestControllerProgress : public QObject {
     // An error that still escapes an event handler stops at the application object, as a popup.
     void errorsLeavingAnEventHandlerStopAtTheApplication() {
         QStringList got;
-        LController::setPopupHook(
-            [&got](const QString& title, const QString& text) { got << title << text; });
+        TestDialogs dialogs;
+        dialogs.onPopup = [&got](const QString& title, const QString& text) { got << title << text; };
         ThrowingWidget widget;
         // Qt's widget code is built without exception support: unwinding through it skips the destructors of
         // its own locals (a guarded pointer and a string per event). That is the price of a last stop, which
@@ -331,8 +329,8 @@ class TestControllerProgress : public QObject {
     // The model reaches the controller and the progress dialogs through its seams.
     void modelPopupsReachController() {
         QStringList got;
-        LController::setPopupHook(
-            [&got](const QString& title, const QString& text) { got << title << text; });
+        TestDialogs dialogs;
+        dialogs.onPopup = [&got](const QString& title, const QString& text) { got << title << text; };
         feedback::popup("Write Failed", "The card refused the write.");
         QCOMPARE(got, (QStringList{"Write Failed", "The card refused the write."}));
     }

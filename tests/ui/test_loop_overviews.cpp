@@ -16,6 +16,7 @@
 #include "OverviewWorker.h"
 #include "PhysicalDisk.h"
 #include "PresetBox.h"
+#include "TestDialogs.h"
 #include "VolumeDialog.h"
 
 #include <QApplication>
@@ -113,6 +114,7 @@ class LoopOverviewsTest : public QObject {
     std::map<std::pair<int, int>, std::vector<std::int32_t>> loops;
     QTemporaryDir appTmp;
     QStringList popups;
+    TestDialogs dialogs;
 
     // A card of three presets; loops written straight as card bytes.
     void makeCard() {
@@ -165,8 +167,9 @@ class LoopOverviewsTest : public QObject {
   private slots:
     void initTestCase() {
         controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
-        LController::setPopupHook(
-            [this](const QString& t, const QString& x) { popups << t + QStringLiteral(": ") + x; });
+        dialogs.onPopup = [this](const QString& t, const QString& x) {
+            popups << t + QStringLiteral(": ") + x;
+        };
         QVERIFY(appTmp.isValid());
         connection.tmpdir = appTmp.path();
         connection.soxPath = QStandardPaths::findExecutable(QStringLiteral("sox"));
@@ -189,14 +192,12 @@ class LoopOverviewsTest : public QObject {
         connection.looper = nullptr;
         connection.preset = nullptr;
         connection.looperOwner.reset();
-        LoadButton::openFileHook = {};
-        LoadButton::volumeHook = {};
         LoadButton::audioLoader = {};
-        PresetBox::eraseConfirmHook = {};
+        const QStringList unexpected = std::exchange(dialogs.unexpected, {});
+        dialogs.clearAnswers();
         QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }
-
-    void cleanupTestCase() { LController::setPopupHook({}); }
 
     // ---- The loop strip
 
@@ -427,8 +428,8 @@ class LoopOverviewsTest : public QObject {
         sox.start(QStringLiteral("sox"),
                   {"-n", "-r", "44100", "-b", "16", "-c", "2", tone, "synth", "2", "sine", "440"});
         QVERIFY(sox.waitForFinished(60000) && sox.exitCode() == 0);
-        LoadButton::openFileHook = [&](QWidget*, const QString&, const QString&) { return tone; };
-        LoadButton::volumeHook = [](VolumeDialog&) { return int(QDialog::Accepted); };
+        dialogs.onOpenFile = [&](QWidget*, const QString&, const QString&, const QString&) { return tone; };
+        dialogs.onVolume = [](VolumeDialog&) { return int(QDialog::Accepted); };
         const int readBefore = window->overviewWorker()->computedCount();
         QTest::mouseClick(window->boxOf(3)->audioWidget->toLoop1Load, Qt::LeftButton);
         QCOMPARE(strip(3, 1)->durationLabel->text(), QStringLiteral("0:02.0"));

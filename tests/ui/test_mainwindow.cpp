@@ -18,6 +18,7 @@
 #include "OverviewWorker.h"
 #include "PresetBox.h"
 #include "PrivateTempDir.h"
+#include "TestDialogs.h"
 #include "VolumeDialog.h"
 #include "WaveFile.h"
 
@@ -187,6 +188,7 @@ class MainWindowTest : public QObject {
     std::unique_ptr<LMainWindow> window;
     std::vector<std::pair<QString, QString>> popups;
     std::vector<std::string> logLines;
+    TestDialogs dialogs;
 
     // Makes the card the connection's selected looper, as start-up does, and returns its model.
     LooperHW* useCard(const CardImage& card) { return connection.selectCard(pathOf(card)); }
@@ -216,7 +218,7 @@ class MainWindowTest : public QObject {
         QApplication::setFont(text);
 #endif
         controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
-        LController::setPopupHook([this](const QString& t, const QString& x) { popups.emplace_back(t, x); });
+        dialogs.onPopup = [this](const QString& t, const QString& x) { popups.emplace_back(t, x); };
         appTmp = std::make_unique<QTemporaryDir>();
         QVERIFY(appTmp->isValid());
         connection.tmpdir = appTmp->path();
@@ -238,20 +240,12 @@ class MainWindowTest : public QObject {
         connection.preset = nullptr;
         connection.looper = nullptr;
         connection.looperOwner.reset();
-        LoadButton::openFileHook = {};
-        LoadButton::volumeHook = {};
         LoadButton::audioLoader = {};
-        SaveButton::saveFileHook = {};
-        PresetBox::eraseConfirmHook = {};
-        LMainWindow::backupFolderHook = {};
-        LMainWindow::restoreFolderHook = {};
-        LMainWindow::restoreConfirmHook = {};
+        const QStringList unexpected = dialogs.unexpected;
+        dialogs.clearAnswers();
         MouseButtons::setQueryHook({});
         diskio::setLogSink({});
-    }
-
-    void cleanupTestCase() {
-        LController::setPopupHook({});
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     }
 
     // ---- The window ----
@@ -590,14 +584,14 @@ class MainWindowTest : public QObject {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString fontFamily;
         bool hasParent = true;
-        PresetBox::eraseConfirmHook = [&](QMessageBox& mb) {
-            title = mb.windowTitle();
-            text = mb.text();
-            buttons = mb.standardButtons();
-            icon = mb.icon();
-            fontFamily = mb.font().family();
-            hasParent = mb.parentWidget() != nullptr;
-            return int(confirm ? QMessageBox::Yes : QMessageBox::No);
+        dialogs.onQuestion = [&](const Dialogs::Question& q) {
+            title = q.title;
+            text = q.text;
+            buttons = q.buttons;
+            icon = q.icon;
+            fontFamily = q.font ? q.font->family() : QString();
+            hasParent = q.parent != nullptr;
+            return confirm ? QMessageBox::Yes : QMessageBox::No;
         };
         box->eraseButton->click();
 
@@ -690,7 +684,7 @@ class MainWindowTest : public QObject {
 
         QString caption, filter;
         QWidget* dialogParent = nullptr;
-        LoadButton::openFileHook = [&](QWidget* parent, const QString& c, const QString& f) {
+        dialogs.onOpenFile = [&](QWidget* parent, const QString& c, const QString&, const QString& f) {
             dialogParent = parent;
             caption = c;
             filter = f;
@@ -698,7 +692,7 @@ class MainWindowTest : public QObject {
         };
         QString volumeTitle, groupTitle;
         int sliderStart = -1;
-        LoadButton::volumeHook = [&](VolumeDialog& d) {
+        dialogs.onVolume = [&](VolumeDialog& d) {
             volumeTitle = d.windowTitle();
             groupTitle = d.group->title();
             sliderStart = d.volSld->value();
@@ -761,7 +755,7 @@ class MainWindowTest : public QObject {
         };
         QString shownTitle;
         Qt::WindowFlags flags;
-        LoadButton::volumeHook = [&](VolumeDialog& d) {
+        dialogs.onVolume = [&](VolumeDialog& d) {
             flags = d.windowFlags();
             d.volSld->setValue(slider);
             shownTitle = d.group->title();
@@ -831,7 +825,7 @@ class MainWindowTest : public QObject {
             calls.push_back({s, l, path, split, v});
             return 0;
         };
-        LoadButton::volumeHook = [](VolumeDialog&) { return int(QDialog::Accepted); };
+        dialogs.onVolume = [](VolumeDialog&) { return int(QDialog::Accepted); };
 
         QMimeData text;
         text.setText(QStringLiteral("not a file"));
@@ -980,9 +974,9 @@ class MainWindowTest : public QObject {
 
         const QString target = appTmp->path() + QStringLiteral("/chosen.wav");
         QString caption, proposed;
-        int dialogs = 0;
-        SaveButton::saveFileHook = [&](QWidget*, const QString& c, const QString& p, const QString&) {
-            ++dialogs;
+        int asked = 0;
+        dialogs.onSaveFile = [&](QWidget*, const QString& c, const QString& p, const QString&) {
+            ++asked;
             caption = c;
             proposed = p;
             return cancel ? QString() : target;
@@ -990,7 +984,7 @@ class MainWindowTest : public QObject {
         // The offscreen platform has no drop target: every drag ends unaccepted.
         QTest::mousePress(save, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 
-        QCOMPARE(dialogs, 1);
+        QCOMPARE(asked, 1);
         QCOMPARE(caption, QStringLiteral("Save Loop 1 Audio"));
         QCOMPARE(proposed, QStringLiteral("Vorendal Looper-Verse-1-1.wav"));
         QCOMPARE(QFileInfo(save->dragFilePath()).size(), qint64(0));
@@ -1116,7 +1110,7 @@ class MainWindowTest : public QObject {
 
         const QString dir = appTmp->path() + QStringLiteral("/card backup");
         QString proposed;
-        LMainWindow::backupFolderHook = [&](QWidget*, const QString&, const QString& p) {
+        dialogs.onNewFolder = [&](QWidget*, const QString&, const QString& p) {
             proposed = p;
             return dir;
         };
@@ -1133,11 +1127,14 @@ class MainWindowTest : public QObject {
         w->rebuildPanels();
 
         // Answered No: nothing is written.
-        QString question;
-        LMainWindow::restoreFolderHook = [&](QWidget*, const QString&) { return dir; };
-        LMainWindow::restoreConfirmHook = [&](QMessageBox& box) {
-            question = box.text();
-            return int(QMessageBox::No);
+        QString question, questionTitle;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        dialogs.onFolder = [&](QWidget*, const QString&, const QString&) { return dir; };
+        dialogs.onQuestion = [&](const Dialogs::Question& q) {
+            question = q.text;
+            questionTitle = q.title;
+            defaultButton = q.defaultButton;
+            return QMessageBox::No;
         };
         const QByteArray changed = fileBytes(pathOf(card));
         w->restoreAction->trigger();
@@ -1146,9 +1143,11 @@ class MainWindowTest : public QObject {
         QVERIFY2(question.contains(QStringLiteral("\"Verse\"")), qPrintable(question));
         QVERIFY2(question.contains(QStringLiteral("\"Chorus\"")), qPrintable(question));
         QVERIFY2(question.contains(QStringLiteral("loop 1 <-")), qPrintable(question));
+        QCOMPARE(questionTitle, QStringLiteral("Restore Card"));
+        QCOMPARE(defaultButton, QMessageBox::No);
 
         // Answered Yes: the card holds the backup again, and the panels show it.
-        LMainWindow::restoreConfirmHook = [](QMessageBox&) { return int(QMessageBox::Yes); };
+        dialogs.onQuestion = [](const Dialogs::Question&) { return QMessageBox::Yes; };
         w->restoreAction->trigger();
         QVERIFY2(popups.empty(), popups.empty() ? "" : qPrintable(popups.front().second));
         QCOMPARE(cardbackup::describeCard(*looper)["presets"], described["presets"]);
@@ -1173,7 +1172,7 @@ class MainWindowTest : public QObject {
         CancellingProgress cancelling;
         ProgressFactory* old = feedback::setProgressFactory(&cancelling);
         const QString dir = appTmp->path() + QStringLiteral("/cancelled");
-        LMainWindow::backupFolderHook = [&](QWidget*, const QString&, const QString&) { return dir; };
+        dialogs.onNewFolder = [&](QWidget*, const QString&, const QString&) { return dir; };
         w->backUpAction->trigger();
         feedback::setProgressFactory(old);
         QVERIFY(cancelling.asked);
@@ -1182,7 +1181,7 @@ class MainWindowTest : public QObject {
 
         const QString existing = appTmp->path() + QStringLiteral("/exists");
         QVERIFY(QDir().mkpath(existing));
-        LMainWindow::backupFolderHook = [&](QWidget*, const QString&, const QString&) { return existing; };
+        dialogs.onNewFolder = [&](QWidget*, const QString&, const QString&) { return existing; };
         w->backUpAction->trigger();
         QCOMPARE(popups.size(), std::size_t(1));
         QCOMPARE(popups[0].first, QStringLiteral("Backup Error"));

@@ -9,6 +9,7 @@
 #include "LooperConnection.h"
 #include "PresetBox.h"
 #include "PresetFile.h"
+#include "TestDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,6 +90,7 @@ class PresetArrangeTest : public QObject {
     std::unique_ptr<LMainWindow> window;
     std::vector<std::pair<QString, QString>> popups;
     std::unique_ptr<CardImage> card;
+    TestDialogs dialogs;
 
     // A card with preset 1 "Intro" (200 sectors of audio), preset 2 "Verse" (100 sectors), preset 3 empty,
     // shown in a window.
@@ -105,7 +107,7 @@ class PresetArrangeTest : public QObject {
   private slots:
     void initTestCase() {
         controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
-        LController::setPopupHook([this](const QString& t, const QString& x) { popups.emplace_back(t, x); });
+        dialogs.onPopup = [this](const QString& t, const QString& x) { popups.emplace_back(t, x); };
         tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(tmp->isValid());
         connection.tmpdir = tmp->path();
@@ -121,12 +123,10 @@ class PresetArrangeTest : public QObject {
         connection.looper = nullptr;
         connection.looperOwner.reset();
         card.reset();
-        LMainWindow::presetFileHook = {};
-        LMainWindow::arrangeMenuHook = {};
-        LMainWindow::presetConfirmHook = {};
+        const QStringList unexpected = dialogs.unexpected;
+        dialogs.clearAnswers();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     }
-
-    void cleanupTestCase() { LController::setPopupHook({}); }
 
     void dropTitleOnAnotherPanel_data() {
         QTest::addColumn<QString>("choice");
@@ -159,15 +159,17 @@ class PresetArrangeTest : public QObject {
         LMainWindow* w = open();
         PresetBox* target = w->boxOf(2);
         QStringList offered;
-        LMainWindow::arrangeMenuHook = [&](QMenu& menu) {
+        dialogs.onMenu = [&](QMenu& menu) {
             for (QAction* a : menu.actions())
                 if (!a->isSeparator()) offered << a->text();
             return actionNamed(menu, choice);
         };
         QString question;
-        LMainWindow::presetConfirmHook = [&](QMessageBox& box) {
-            question = box.text();
-            return int(yes ? QMessageBox::Yes : QMessageBox::No);
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        dialogs.onQuestion = [&](const Dialogs::Question& q) {
+            question = q.text;
+            defaultButton = q.defaultButton;
+            return yes ? QMessageBox::Yes : QMessageBox::No;
         };
         const QByteArray before = fileBytes(cardPath());
 
@@ -175,6 +177,7 @@ class PresetArrangeTest : public QObject {
 
         QCOMPARE(offered, (QStringList{"Move here", "Copy here", "Swap", "Cancel"}));
         QVERIFY2(question.contains(asked), qPrintable(question));
+        if (!question.isEmpty()) QCOMPARE(defaultButton, QMessageBox::No);
         QVERIFY2(popups.empty(), popups.empty() ? "" : qPrintable(popups.front().second));
         if (!yes) {
             QCOMPARE(fileBytes(cardPath()), before);
@@ -212,10 +215,17 @@ class PresetArrangeTest : public QObject {
         const QString chosen = tmp->filePath("intro");
         QString caption;
         bool saving = false;
-        LMainWindow::presetFileHook = [&](QWidget*, const QString& c, const QString&, bool s) {
+        // Both choosers answer, each saying which one was asked.
+        QString answer = chosen;
+        dialogs.onSaveFile = [&](QWidget*, const QString& c, const QString&, const QString&) {
             caption = c;
-            saving = s;
-            return chosen;
+            saving = true;
+            return answer;
+        };
+        dialogs.onOpenFile = [&](QWidget*, const QString& c, const QString&, const QString&) {
+            caption = c;
+            saving = false;
+            return answer;
         };
         std::unique_ptr<QMenu> menu(w->boxOf(1)->contextMenu());
         actionNamed(*menu, "exportAction")->trigger();
@@ -225,15 +235,12 @@ class PresetArrangeTest : public QObject {
         QVERIFY(saving);
         QVERIFY(QFile::exists(chosen + ".vpreset")); // the extension is added
 
-        LMainWindow::presetFileHook = [&](QWidget*, const QString& c, const QString&, bool s) {
-            caption = c;
-            saving = s;
-            return chosen + ".vpreset";
-        };
-        QString question;
-        LMainWindow::presetConfirmHook = [&](QMessageBox& box) {
-            question = box.text();
-            return int(QMessageBox::Yes);
+        answer = chosen + ".vpreset";
+        QString question, questionTitle;
+        dialogs.onQuestion = [&](const Dialogs::Question& q) {
+            question = q.text;
+            questionTitle = q.title;
+            return QMessageBox::Yes;
         };
         menu.reset(w->boxOf(3)->contextMenu());
         actionNamed(*menu, "importAction")->trigger();
@@ -243,6 +250,7 @@ class PresetArrangeTest : public QObject {
         QCOMPARE(caption, QStringLiteral("Import Preset"));
         QVERIFY(!saving);
         QVERIFY2(question.contains("This replaces preset 3 \"Preset 3\" (no audio)"), qPrintable(question));
+        QCOMPARE(questionTitle, QStringLiteral("Import Preset"));
         QCOMPARE(w->boxOf(3)->group->title(), QStringLiteral("INTRO"));
         QCOMPARE(headerTitle(*card, 3), QStringLiteral("Intro"));
         QVERIFY(w->boxOf(3)->audioWidget->fromLoop1Save->isEnabled());
@@ -252,7 +260,7 @@ class PresetArrangeTest : public QObject {
         LMainWindow* w = open();
         const QString file = tmp->filePath("verse.vpreset");
         PresetFile::exportPreset(*w->looper, 2, "card", file);
-        LMainWindow::presetConfirmHook = [](QMessageBox&) { return int(QMessageBox::Yes); };
+        dialogs.onQuestion = [](const Dialogs::Question&) { return QMessageBox::Yes; };
         auto mime = std::make_unique<QMimeData>();
         mime->setUrls({QUrl::fromLocalFile(file)});
         drop(w->boxOf(1), std::move(mime));
@@ -273,9 +281,9 @@ class PresetArrangeTest : public QObject {
             f.write(bytes);
         }
         bool asked = false;
-        LMainWindow::presetConfirmHook = [&](QMessageBox&) {
+        dialogs.onQuestion = [&](const Dialogs::Question&) {
             asked = true;
-            return int(QMessageBox::Yes);
+            return QMessageBox::Yes;
         };
         const QByteArray before = fileBytes(cardPath());
         w->importPreset(3, file);

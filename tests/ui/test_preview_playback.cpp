@@ -18,6 +18,7 @@
 #include "PreviewCard.h"
 #include "PreviewPlayer.h"
 #include "PrivatePulseAudio.h"
+#include "TestDialogs.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -337,8 +338,8 @@ class PreviewPlaybackTest : public QObject {
     // before the card closes, so nothing reads a closed card.
     void theWindowsPlayButtonsAndClosingWhilePlaying() {
         QStringList popups;
-        LController::setPopupHook(
-            [&](const QString& t, const QString& x) { popups << t + QStringLiteral(": ") + x; });
+        TestDialogs dialogs;
+        dialogs.onPopup = [&](const QString& t, const QString& x) { popups << t + QStringLiteral(": ") + x; };
         controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
         connection.looper = card->looper.get();
         auto window = std::make_unique<LMainWindow>(card->looper.get());
@@ -386,8 +387,8 @@ class PreviewPlaybackTest : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         connection.looper = nullptr;
-        LController::setPopupHook({});
         QVERIFY2(popups.isEmpty(), qPrintable(popups.join('\n')));
+        QVERIFY2(dialogs.unexpected.isEmpty(), qPrintable(dialogs.unexpected.join('\n')));
     }
 
     // The card goes away under a running preview: the stream ends, the player reports it and stops, and
@@ -505,10 +506,11 @@ int exitWhilePlaying(int& argc, char** argv) {
         diskio::setLogSink([](const std::string&) {});
         auto card = std::make_unique<PreviewCard>();
         controller.setApplication(&app);
-        LController::setPopupHook([&](const QString& t, const QString& x) {
+        TestDialogs dialogs;
+        dialogs.onPopup = [&](const QString& t, const QString& x) {
             std::cerr << qPrintable(t) << ": " << qPrintable(x) << "\n";
             status = 5;
-        });
+        };
         connection.looper = card->looper.get();
         auto window = std::make_unique<LMainWindow>(card->looper.get());
         PreviewPlayer* player = window->player;
@@ -533,7 +535,6 @@ int exitWhilePlaying(int& argc, char** argv) {
         window.reset();
         connection.looper = nullptr;
         card.reset();
-        LController::setPopupHook({});
         diskio::setLogSink({});
     }
     return status;

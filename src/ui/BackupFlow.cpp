@@ -1,0 +1,100 @@
+// The main window's "Back Up Card..." and "Restore Card...".
+#include "BackupFlow.h"
+
+#include "CardAccess.h"
+#include "CardBackup.h"
+#include "Dialogs.h"
+#include "Feedback.h"
+#include "Interrupts.h"
+#include "LController.h"
+#include "LMainWindow.h"
+#include "LooperConnection.h"
+#include "LooperHW.h"
+
+#include <QDate>
+#include <QDir>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QStringList>
+
+#include <memory>
+
+BackupFlow::BackupFlow(LMainWindow& window) : window_(window) {}
+
+void BackupFlow::backUpCard() {
+    LooperHW* looper = window_.looper;
+    const QString caption = QStringLiteral("Back Up Card");
+    const QString proposed = QDir::home().filePath(
+        QStringLiteral("%1 backup %2")
+            .arg(cardbackup::storedLooperName(*looper), QDate::currentDate().toString(Qt::ISODate)));
+    const QString dir = Dialogs::current().newFolderName(&window_, caption, proposed);
+    if (dir.isEmpty()) return;
+    controller.guard(QStringLiteral("Backup Error"), [&] {
+        cardbackup::checkNewBackupFolder(dir);
+        // The card is the backup's until it is done: the overviews read in the background wait.
+        CardAccess::Exclusive holdCard(looper->cardAccess);
+        const long long presets = (long long)looper->Presets.size();
+        std::unique_ptr<ProgressReporter> progress =
+            feedback::progress(QStringLiteral("Backing Up Card..."), 0, presets, 1, true);
+        progress->setWindowTitle(caption);
+        progress->setCancellable(true);
+        progress->show();
+        try {
+            const int loops = cardbackup::makeBackup(connection, dir, progress.get(), [&] {
+                return progress->wasCanceled() || interrupts::requested();
+            });
+            progress->hide();
+            window_.statusBar()->showMessage(QStringLiteral("Backed up %1 presets and %2 loops into %3")
+                                                 .arg(presets - 1)
+                                                 .arg(loops)
+                                                 .arg(QDir::toNativeSeparators(dir)),
+                                             15000);
+        } catch (const cardbackup::BackupCancelled&) {
+            progress->hide();
+            window_.statusBar()->showMessage(QStringLiteral("Backup cancelled; no folder was left behind"),
+                                             15000);
+        }
+    });
+}
+
+void BackupFlow::restoreCard() {
+    LooperHW* looper = window_.looper;
+    const QString& cardName = window_.card.name;
+    const QString caption = QStringLiteral("Restore Card");
+    const QString dir = Dialogs::current().existingFolder(&window_, caption, QDir::homePath());
+    if (dir.isEmpty()) return;
+    bool wrote = false;
+    controller.guard(QStringLiteral("Restore Error"), [&] {
+        const cardbackup::SavedCard saved = cardbackup::readBackupDescription(dir);
+        const cardbackup::RestorePlan plan = cardbackup::planRestore(*looper, saved, dir, cardName);
+        const QString from = saved.looperName.isEmpty() ? QStringLiteral("a looper") : saved.looperName;
+        if (plan.steps.empty()) {
+            controller.createPopup(
+                caption, QStringLiteral("%1 already holds the backup of %2 in %3; nothing to change.")
+                             .arg(cardName, from, QDir::toNativeSeparators(dir)));
+            return;
+        }
+        QStringList lines;
+        for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+            QString title;
+            for (const cardbackup::SavedPreset& p : saved.presets)
+                if (p.number == plan.steps[i].number) title = p.title;
+            lines << QStringLiteral("\u2022 \"%1\" \u2014 %2").arg(title, plan.lines.value(int(i)));
+        }
+        Dialogs::Question question;
+        question.parent = &window_;
+        question.title = caption;
+        question.text =
+            QStringLiteral("Restore the backup of %1 from %2 onto %3?\n\nThese presets change:\n%4")
+                .arg(from, QDir::toNativeSeparators(dir), cardName, lines.join(QLatin1Char('\n')));
+        question.defaultButton = QMessageBox::No;
+        if (Dialogs::current().ask(question) != QMessageBox::Yes) return;
+        CardAccess::Exclusive holdCard(looper->cardAccess);
+        wrote = true;
+        cardbackup::applyRestore(connection, plan);
+        window_.statusBar()->showMessage(
+            QStringLiteral("Restored %1 presets from %2").arg(plan.steps.size()).arg(dir), 15000);
+    });
+    // Also after a restore that stopped part-way: the panels show what the card holds now.
+    if (wrote) controller.guard(QStringLiteral("Restore Error"), [this] { window_.rebuildPanels(); });
+}
