@@ -6,12 +6,18 @@
 #include "BlobStore.h"
 #include "FlacBlob.h"
 #include "HistoryActions.h"
+#include "HistoryCompression.h"
+#include "HistoryListing.h"
 #include "HistoryRecorder.h"
 #include "StreamDigest.h"
 #include "WriteFixtures.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -445,6 +451,88 @@ TEST_F(History, KeptAudioIsCompressedLosslessly) {
     EXPECT_EQ(kept().blobs().format(blob), BlobStore::Format::Flac);
     history::undo(*recorder, {});
     EXPECT_TRUE(card->sameContents(*before)) << differences(*card, *before);
+}
+
+// Compression runs in a process or thread of its own, one at a time per history.
+TEST_F(History, CompressionWaitsForNoOneAndLeavesAHistoryBeingCompressedElsewhereAlone) {
+    auto card = recordedCard();
+    const auto before = card->clone();
+    watch(*card);
+    ASSERT_EQ(conn.loadAudioToSlot(1, 1, soundB, false), 0);
+    QString blob;
+    for (const history::Item& i : kept().replaced(kept().changes().back().id))
+        if (i.kind == history::Item::Kind::Range) blob = i.blob;
+    ASSERT_FALSE(blob.isEmpty());
+    const QString cardId = HistoryRecorder::cardIdOf(*conn.looper->looperData);
+    {
+        QLockFile elsewhere(kept().folder() + "/compress.lock");
+        ASSERT_TRUE(elsewhere.tryLock(0));
+        EXPECT_FALSE(history::compressHistory(store.path(), cardId));
+        EXPECT_EQ(kept().blobs().format(blob), BlobStore::Format::Raw);
+    }
+    EXPECT_TRUE(history::compressHistory(store.path(), cardId));
+    EXPECT_EQ(kept().blobs().format(blob), BlobStore::Format::Flac);
+    history::undo(*recorder, {});
+    EXPECT_TRUE(card->sameContents(*before)) << differences(*card, *before);
+}
+
+// ==== The history as the user sees it
+
+TEST_F(History, TheListingSaysWhatBecameOfEachChange) {
+    auto card = recordedCard();
+    watch(*card);
+    ASSERT_EQ(conn.loadAudioToSlot(1, 1, soundB, false), 0);
+    ASSERT_EQ(conn.loadAudioToSlot(2, 1, soundB, false), 0);
+    history::undo(*recorder, {});
+    using S = history::State;
+    auto states = [&] {
+        std::vector<S> out;
+        for (const history::Entry& e : history::listing(kept()))
+            out.push_back(e.state);
+        return out;
+    };
+    EXPECT_EQ(states(), (std::vector<S>{S::InEffect, S::Undone, S::InEffect}));
+    history::redo(*recorder, {});
+    EXPECT_EQ(states(), (std::vector<S>{S::InEffect, S::InEffect, S::Redone, S::InEffect}));
+    kept().begin("load", "Loaded c.wav into Preset 4 loop 1", {});
+    EXPECT_EQ(states().back(), S::CutOff);
+
+    const QStringList table = history::tableLines(history::listing(kept()));
+    ASSERT_EQ(table.size(), 6);
+    EXPECT_TRUE(table[0].startsWith("CHANGE  TIME")) << table[0].toStdString();
+    EXPECT_TRUE(
+        table[2].contains(QRegularExpression("^ *2  \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  2 +in effect +"
+                                             "Loaded b.wav into Preset 2 loop 1$")))
+        << table[2].toStdString();
+    EXPECT_TRUE(table[3].contains("redone")) << table[3].toStdString();
+    EXPECT_TRUE(table[5].contains("cut off")) << table[5].toStdString();
+    const QJsonObject undo = history::toJson(history::listing(kept()))[2].toObject();
+    EXPECT_EQ(undo["operation"].toString(), "undo");
+    EXPECT_EQ(undo["undoes"].toInt(), 2);
+    EXPECT_EQ(undo["state"].toString(), "redone");
+    EXPECT_EQ(undo["presets"].toArray(), QJsonArray{2});
+}
+
+// A store at work, in this process or another, keeps its temporary files through another store's tidy; what
+// a store that is gone left behind goes.
+TEST(BlobStoreTest, TidyingLeavesAStoreAtWorkAlone) {
+    QTemporaryDir dir;
+    auto once = [](Bytes b) -> Generator<Bytes> { co_yield std::move(b); };
+    BlobStore atWork(dir.path());
+    atWork.put(once(Bytes(512, 1)));
+    QStringList working = QDir(dir.path() + "/tmp").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(working.size(), 1);
+    QFile inFlight(dir.path() + "/tmp/" + working[0] + "/half-written");
+    ASSERT_TRUE(inFlight.open(QIODevice::WriteOnly));
+    inFlight.close();
+    QDir().mkpath(dir.path() + "/tmp/left-by-a-crash");
+    QFile(dir.path() + "/tmp/left-by-a-crash/blob").open(QIODevice::WriteOnly);
+
+    BlobStore(dir.path()).tidy();
+    EXPECT_TRUE(inFlight.exists());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/tmp/left-by-a-crash"));
+    const Bytes more(512, 2);
+    EXPECT_EQ(atWork.put(once(more)).digest, BlobStore::digestOf(more)) << "the store at work still puts";
 }
 
 TEST(BlobStoreTest, SamplesBeyond24BitsStayRawAndEveryBlobReadsBackExactly) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QUuid>
 
 #include <stdexcept>
@@ -38,6 +39,26 @@ BlobStore::BlobStore(const QString& folder) : folder_(folder) {
     QDir().mkpath(QDir(folder_).filePath(QStringLiteral("tmp")));
 }
 
+BlobStore::~BlobStore() {
+    if (!temp_.isEmpty()) QDir(temp_).removeRecursively();
+}
+
+QString BlobStore::tempFile() {
+    if (temp_.isEmpty()) {
+        // A folder of this store's own, held by a lock so that another process's tidy() leaves it alone;
+        // the lock comes first, so the folder never stands unheld.
+        const QString folder =
+            QDir(folder_).filePath(QStringLiteral("tmp/") + QUuid::createUuid().toString(QUuid::Id128));
+        auto lock = std::make_unique<QLockFile>(folder + QStringLiteral(".lock"));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0) || !QDir().mkpath(folder))
+            throw std::runtime_error("cannot make a temporary folder in " + native(folder_));
+        tempLock_ = std::move(lock);
+        temp_ = folder;
+    }
+    return QDir(temp_).filePath(QUuid::createUuid().toString(QUuid::Id128));
+}
+
 QString BlobStore::digestOf(ByteView bytes) {
     ContentDigest d;
     d.add(bytes);
@@ -64,8 +85,7 @@ std::uint64_t BlobStore::diskSize(const QString& digest) const {
 }
 
 BlobStore::Stored BlobStore::put(Generator<Bytes> chunks) {
-    const QString temp =
-        QDir(folder_).filePath(QStringLiteral("tmp/") + QUuid::createUuid().toString(QUuid::Id128));
+    const QString temp = tempFile();
     ContentDigest digest;
     Stored stored;
     {
@@ -105,8 +125,7 @@ Generator<Bytes> BlobStore::read(QString digest) const {
 bool BlobStore::compress(const QString& digest) {
     const QString raw = path(digest, Format::Raw), flac = path(digest, Format::Flac);
     if (!QFileInfo::exists(raw) || QFileInfo::exists(flac)) return false;
-    const QString temp =
-        QDir(folder_).filePath(QStringLiteral("tmp/") + QUuid::createUuid().toString(QUuid::Id128));
+    const QString temp = tempFile();
     const std::uint64_t size = std::uint64_t(QFileInfo(raw).size());
     if (!flacblob::encode(rawChunks(raw), size, native(temp))) return false;
     // The FLAC file must give back exactly the raw bytes before it stands in for them.
@@ -129,9 +148,15 @@ void BlobStore::remove(const QString& digest) {
 }
 
 void BlobStore::tidy() {
+    // The temporary folders of stores that are gone: another process's store holds the lock of its own.
     QDir tmp(QDir(folder_).filePath(QStringLiteral("tmp")));
-    for (const QString& name : tmp.entryList(QDir::Files))
-        tmp.remove(name);
+    for (const QString& name : tmp.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (tmp.filePath(name) == temp_) continue;
+        QLockFile lock(tmp.filePath(name) + QStringLiteral(".lock"));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0)) continue;
+        QDir(tmp.filePath(name)).removeRecursively();
+    }
     const QDir root(folder_);
     for (const QString& sub : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (sub == QLatin1String("tmp")) continue;

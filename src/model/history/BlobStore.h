@@ -10,11 +10,17 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+
+class QLockFile;
 
 class BlobStore {
   public:
     // The blobs live in `folder` (made when missing).
     explicit BlobStore(const QString& folder);
+    ~BlobStore();
+    BlobStore(const BlobStore&) = delete;
+    BlobStore& operator=(const BlobStore&) = delete;
 
     enum class Format { Raw, Flac };
     struct Stored {
@@ -36,7 +42,8 @@ class BlobStore {
     // Bytes the blob takes on the disk.
     std::uint64_t diskSize(const QString& digest) const;
     void remove(const QString& digest);
-    // Removes what a crash can leave: unfinished temporary files, and a raw file whose FLAC file is complete.
+    // Removes what a crash can leave: the temporary files of stores that are gone (those of a store at work,
+    // in this process or another, stay), and a raw file whose FLAC file is complete.
     void tidy();
 
     // The digest of bytes, as blobs are named.
@@ -44,5 +51,9 @@ class BlobStore {
 
   private:
     QString path(const QString& digest, Format format) const;
+    // A new temporary file's name in this store's own temporary folder.
+    QString tempFile();
     QString folder_;
+    QString temp_;
+    std::unique_ptr<QLockFile> tempLock_;
 };
