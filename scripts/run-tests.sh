@@ -44,10 +44,14 @@ stage() {
 # Runs the suite of the build folder $1 with CTest; then names the GoogleTest cases that skipped themselves
 # (each program is one CTest test with brief output, where a skipped case leaves no trace), whether the
 # suite passed or not. Fails when the suite failed.
+# The tests keep what they write for the user (card histories, settings) in a folder of the run's own, never
+# in the user's.
 run_suite() {
     local dir=$1 status=0
-    rm -rf "$dir/gtest-results"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs") || status=$?
+    rm -rf "$dir/gtest-results" "$dir/test-home"
+    mkdir -p "$dir/test-home/data" "$dir/test-home/config"
+    (cd "$dir" && XDG_DATA_HOME="$dir/test-home/data" XDG_CONFIG_HOME="$dir/test-home/config" \
+        ctest --output-on-failure -j "$jobs") || status=$?
     python3 "$root/scripts/list-skipped-tests.py" "$dir/gtest-results" || status=1
     return $status
 }
