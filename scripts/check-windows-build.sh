@@ -101,7 +101,7 @@ ln -sfn /usr/include/sndfile.h "$shim/sndfile.h"
 
 flags=(-std=c++20 -Wall -Wextra -Werror -isystem "$shim" -isystem "$qt_inc")
 for m in QtCore QtGui QtWidgets; do flags+=(-isystem "$qt_inc/$m"); done
-for d in "$here"/src/*/; do flags+=(-I"${d%/}"); done
+for d in "$here"/src/*/ "$here"/src/model/*/; do flags+=(-I"${d%/}"); done
 # The definitions CMake gives single files (src/model, src/cli), with values of a Windows installation.
 flags+=(-DVORENDAL_BUILD_TREE_RESOURCE_DIR='"C:/vorendal"' -DVORENDAL_BIN_TO_RESOURCE_DIR='"../share/vorendal"'
     -DVORENDAL_BIN_TO_SERVER_DIR='"."' -DVORENDAL_BUILD_TREE_SERVER='""' -DVORENDAL_VERSION='"0"')
@@ -115,7 +115,7 @@ printf '#include <QtGlobal>\n#if !defined(Q_OS_WIN) || !defined(Q_CC_MINGW)\n#er
 # The sector server and its client run on Windows only (src/server, src/remote): all of them. The
 # discovery library has the server's drive scan, and the rest of it must build for Windows too.
 mapfile -t sources < <(cd "$here" && {
-    grep -l -E '_WIN32|Q_OS_WIN' src/*/*.cpp
+    grep -l -E '_WIN32|Q_OS_WIN' src/*/*.cpp src/model/*/*.cpp
     ls src/*/*_windows.cpp src/*/Win32*.cpp src/remote/*.cpp src/server/*.cpp src/discovery/*.cpp 2>/dev/null
 } | grep -v -e '^src/DiskIO/' -e '^src/discovery/UdevEnumerator\.cpp$' -e '_macos\.cpp$' -e '_mac\.cpp$' -e '_x11\.cpp$' -e '_other\.cpp$' -e '_posix\.cpp$' | sort -u)
 [ ${#sources[@]} -gt 0 ] || fail "no Windows sources found"

@@ -9,7 +9,7 @@ build_pkgs=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev qt6-multimedia-dev
     libsndfile1-dev libzip-dev libxmlrpc-c++8-dev libcurl4-openssl-dev libudev-dev
-    libxxhash-dev libssl-dev libsqlite3-dev libflac-dev
+    libxxhash-dev libssl-dev libsqlite3-dev libflac-dev libtomlplusplus-dev libaubio-dev
     libx11-dev libxcb1-dev
     dpkg-dev file
 )

@@ -5,6 +5,7 @@ Run: VORENDAL_CARD=/path/to/vorendal-card python3 test_vorendal_card.py [TestCla
 import json
 import mmap
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -1018,9 +1019,10 @@ class WriterTests(CardTestCase):
             with open(self.path("window.log")) as f:
                 return f.read()
 
-        # The window has taken the card once it has built its model of it.
+        # The window has taken the card once it has built its model of it and logs the looper on a line of its
+        # own (its earlier lines while reading the card begin with the same name).
         deadline = time.monotonic() + 120
-        while "LooperHW(Vorendal Looper)" not in window_log():
+        while not re.search(r"^LooperHW\(Vorendal Looper\)$", window_log(), re.MULTILINE):
             if window.poll() is not None:
                 self.fail(f"the window ended: {window_log()}")
             self.assertLess(time.monotonic(), deadline, "the window did not open the card")

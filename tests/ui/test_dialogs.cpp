@@ -244,7 +244,9 @@ class DialogsTest : public QObject {
             if (kind == QLatin1String("open")) {
                 dialog->selectFile(existing);
             } else if (kind == QLatin1String("folder")) {
-                dialog->selectFile(folder);
+                // Opened as the user would open it and accepted: selecting by name waits on the dialog's
+                // background listing (and Qt 5 ignores it while the name field has focus).
+                dialog->setDirectory(folder);
             } else {
                 dialog->selectFile(fresh);
             }

@@ -5,7 +5,14 @@
 #include "Log.h"
 #include "LooperFormatConstants.h"
 
+#include <atomic>
+
 const QStringList LooperHW::RemoteMappings{"Reverse", "Stutter", "Erase", "Erase+Rec", "Erase Unarmed Loop"};
+
+std::uint64_t LooperHW::nextOpenSerial() {
+    static std::atomic<std::uint64_t> serial{0};
+    return ++serial;
+}
 
 LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
     : looperName(name), looperData(std::move(disk)) {

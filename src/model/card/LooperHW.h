@@ -20,6 +20,7 @@ class LooperHW {
     static const QStringList RemoteMappings;
 
     LooperHW(const QString& name, std::unique_ptr<LooperDisk> looperData);
+    static std::uint64_t nextOpenSerial();
     ~LooperHW();
     LooperHW(const LooperHW&) = delete;
     LooperHW& operator=(const LooperHW&) = delete;
@@ -69,6 +70,8 @@ class LooperHW {
     void commitAll();
 
     QString looperName;
+    // Tells this opening of a card from every other in this process (an address may be reused).
+    const std::uint64_t openSerial = nextOpenSerial();
     std::unique_ptr<LooperDisk> looperData;
     // Background readers of this card and the foreground operations that pause them.
     CardAccess cardAccess;
