@@ -60,6 +60,10 @@ int QtDialogs::chooseVolume(VolumeDialog& dialog) {
     return dialog.exec();
 }
 
+int QtDialogs::review(QDialog& dialog) {
+    return dialog.exec();
+}
+
 void QtDialogs::popup(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.exec();

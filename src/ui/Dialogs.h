@@ -11,6 +11,7 @@
 #include <optional>
 
 class QAction;
+class QDialog;
 class QMenu;
 class QWidget;
 class VolumeDialog;
@@ -48,6 +49,9 @@ class Dialogs {
     virtual QAction* chooseFromMenu(QMenu& menu) = 0;
     // Runs the ready volume dialog; returns its result code (QDialog::Accepted when "Load" was pressed).
     virtual int chooseVolume(VolumeDialog& dialog) = 0;
+    // Runs a ready dialog that shows what an operation will change (a setlist's table) and asks once;
+    // returns its result code (QDialog::Accepted when the user agreed).
+    virtual int review(QDialog& dialog) = 0;
     // A warning with one OK button; returns when the user dismissed it.
     virtual void popup(QWidget* parent, const QString& title, const QString& text) = 0;
 
@@ -69,5 +73,6 @@ class QtDialogs : public Dialogs {
     QMessageBox::StandardButton ask(const Question& question) override;
     QAction* chooseFromMenu(QMenu& menu) override;
     int chooseVolume(VolumeDialog& dialog) override;
+    int review(QDialog& dialog) override;
     void popup(QWidget* parent, const QString& title, const QString& text) override;
 };

@@ -16,6 +16,7 @@
 #include "PresetArrangeFlow.h"
 #include "PresetBox.h"
 #include "PreviewPlayer.h"
+#include "SetlistFlow.h"
 #include "UiFonts.h"
 
 #include <QAction>
@@ -354,6 +355,11 @@ void LMainWindow::buildMenus() {
         connection.verifyWrites = on;
         QSettings().setValue(QLatin1String(VERIFY_SETTING), on);
     });
+    // Setlists: presets filled from a file in one go, or the card written out as one.
+    setlists = std::make_unique<SetlistFlow>(*this);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Apply Setlist..."), this, [this] { setlists->applySetlist(); });
+    file->addAction(QStringLiteral("Export Setlist..."), this, [this] { setlists->exportSetlist(); });
 }
 
 void LMainWindow::backUpCard() {

@@ -25,6 +25,7 @@ class QAction;
 class QLabel;
 class QScrollArea;
 class QShortcut;
+class SetlistFlow;
 
 class LMainWindow : public QMainWindow {
     Q_OBJECT
@@ -86,6 +87,8 @@ class LMainWindow : public QMainWindow {
     CardIdentity card;
     // Plays one loop at a time from the card, started by the play button of each loop strip.
     PreviewPlayer* player = nullptr;
+    // File menu: "Apply Setlist..." and "Export Setlist..." (see SetlistFlow).
+    std::unique_ptr<SetlistFlow> setlists;
 
   public slots:
     // Closes the window as its close button does, once no card operation is running: a signal (Ctrl+C,

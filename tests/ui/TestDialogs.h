@@ -29,6 +29,7 @@ class TestDialogs : public Dialogs {
     std::function<QMessageBox::StandardButton(const Question& question)> onQuestion;
     std::function<QAction*(QMenu& menu)> onMenu;
     std::function<int(VolumeDialog& dialog)> onVolume;
+    std::function<int(QDialog& dialog)> onReview;
     std::function<void(const QString& title, const QString& text)> onPopup;
 
     // The dialogs that came without an answer set, as "kind: caption".
@@ -43,6 +44,7 @@ class TestDialogs : public Dialogs {
         onQuestion = {};
         onMenu = {};
         onVolume = {};
+        onReview = {};
         unexpected.clear();
     }
 
@@ -80,6 +82,10 @@ class TestDialogs : public Dialogs {
     int chooseVolume(VolumeDialog& dialog) override {
         if (!onVolume) return refuse(QStringLiteral("volume"), QString(), int(QDialog::Rejected));
         return onVolume(dialog);
+    }
+    int review(QDialog& dialog) override {
+        if (!onReview) return refuse(QStringLiteral("review"), dialog.windowTitle(), int(QDialog::Rejected));
+        return onReview(dialog);
     }
     void popup(QWidget*, const QString& title, const QString& text) override {
         if (!onPopup) {
