@@ -1,8 +1,9 @@
+// Checks a command line of vorendal-card against what the command's help entry declares.
 #include "CardArguments.h"
 
 namespace cardtool {
 
-Args parse(const Command& command, const QStringList& words) {
+Args parse(const CommandHelp& command, const QStringList& words) {
     Args a;
     a.command = &command;
     bool optionsEnded = false;

@@ -1,8 +1,9 @@
-// The arguments of vorendal-card's commands: each command declares its positionals and options, and one
-// parser checks a command line against that declaration.
+// The arguments of vorendal-card's commands: a command takes the positionals and options its help entry
+// (CommandHelp) declares, and one parser checks a command line against that entry.
 #pragma once
 
 #include "CardTool.h"
+#include "CommandHelp.h"
 
 #include <QMap>
 #include <QSet>
@@ -10,38 +11,11 @@
 #include <QStringList>
 
 #include <limits>
-#include <vector>
 
 namespace cardtool {
 
-struct Option {
-    QString name;
-    QString valueName; // empty for a flag
-};
-
-struct Args;
-using Handler = int (*)(Context&, const Args&);
-
-struct Command {
-    QString name;
-    QStringList positionals;
-    std::vector<Option> options;
-    QString summary;
-    QString help;
-    Handler handler;
-
-    QString synopsis() const {
-        QString s = "vorendal-card " + name;
-        for (const QString& p : positionals)
-            s += " " + p;
-        for (const Option& o : options)
-            s += " [" + o.name + (o.valueName.isEmpty() ? "" : " " + o.valueName) + "]";
-        return s;
-    }
-};
-
 struct Args {
-    const Command* command = nullptr;
+    const CommandHelp* command = nullptr;
     QStringList positionals;
     QMap<QString, QString> values;
     QSet<QString> flags;
@@ -70,6 +44,6 @@ struct Args {
 };
 
 // Checks words (the arguments after the command's name) against the command. Throws UsageError.
-Args parse(const Command& command, const QStringList& words);
+Args parse(const CommandHelp& command, const QStringList& words);
 
 } // namespace cardtool

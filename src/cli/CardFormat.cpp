@@ -1,3 +1,4 @@
+// Making new card images as sparse files laid out through the model (see CardFormat.h).
 #include "CardFormat.h"
 
 #include "DiskSectorLayout.h"

@@ -28,9 +28,56 @@ QString permissionAdvice(const QString& card) {
     return QString("cannot open %1: permission denied. %2").arg(card, ::permissionAdvice());
 }
 
+// The history recorder as the terminal tool's writes see it: the same in every way, but a refusal because the
+// history cannot keep what a change replaces also says how to write without it.
+class TerminalHistory : public CardWrite::Observer {
+  public:
+    explicit TerminalHistory(HistoryRecorder& recorder) : r_(recorder) {}
+    void replacing(const cardwrite::Replaced& replaced, const cardwrite::Description& what) override {
+        try {
+            r_.replacing(replaced, what);
+        } catch (const OperationError& e) {
+            throw OperationError(e.kind, e.text + ". --no-history writes without it", e.title);
+        }
+    }
+    void written(const cardwrite::Left& left, bool complete) override { r_.written(left, complete); }
+    void groupBegins(const cardwrite::Description& what) override { r_.groupBegins(what); }
+    void groupEnds() override { r_.groupEnds(); }
+    bool keepsCopies() const override { return r_.keepsCopies(); }
+    std::function<Generator<Bytes>()> keptCopy(std::uint64_t start, std::uint64_t sectors) override {
+        return r_.keptCopy(start, sectors);
+    }
+
+  private:
+    HistoryRecorder& r_;
+};
+
+// The refusal for a card that the system would not open.
+[[noreturn]] void refuseOpening(const QString& card, const diskio::IOError& e) {
+    if (e.code() == EACCES || e.code() == EPERM) throw Refusal(permissionAdvice(card));
+    if (e.code() == ENOENT) {
+        // A bare name is a device; an image in the current folder needs a "/" to be taken as a path.
+        if (!card.contains(QLatin1Char('/')) && QFileInfo::exists(card))
+            throw Refusal(
+                QString("there is no device %1; for the image file in this folder write ./%1").arg(card));
+        throw Refusal(QString("%1: no such card image or device").arg(card));
+    }
+    throw Refusal(QString("cannot read %1: %2").arg(card, QString::fromLocal8Bit(e.what())));
+}
+
 } // namespace
 
-CardSession::CardSession(const QString& cardArg, Access access, bool shared) : card(cardArg) {
+std::unique_ptr<LooperDisk> CardSession::openDiskForReading(const QString& card) {
+    try {
+        return std::make_unique<LooperDisk>(std::make_unique<ReadOnlyDevice>(
+            std::make_unique<PhysicalDisk>(cardLocation(card), PhysicalDisk::Access::ReadOnly)));
+    } catch (const diskio::IOError& e) {
+        refuseOpening(card, e);
+    }
+}
+
+CardSession::CardSession(const QString& cardArg, Access access, bool shared, HistoryOptions history)
+    : card(cardArg) {
     const std::string where = cardLocation(card);
     if (access == Access::Write) {
         const QString location = QString::fromStdString(where);
@@ -85,20 +132,31 @@ CardSession::CardSession(const QString& cardArg, Access access, bool shared) : c
     } catch (const Refusal&) {
         throw;
     } catch (const diskio::IOError& e) {
-        if (e.code() == EACCES || e.code() == EPERM) throw Refusal(permissionAdvice(card));
-        if (e.code() == ENOENT) {
-            // A bare name is a device; an image in the current folder needs a "/" to be taken as a path.
-            if (!card.contains(QLatin1Char('/')) && QFileInfo::exists(card))
-                throw Refusal(
-                    QString("there is no device %1; for the image file in this folder write ./%1").arg(card));
-            throw Refusal(QString("%1: no such card image or device").arg(card));
-        }
-        throw Refusal(QString("cannot read %1: %2").arg(card, QString::fromLocal8Bit(e.what())));
+        refuseOpening(card, e);
     } catch (const std::exception& e) {
         throw Refusal(
             QString("%1 is not a Vorendal looper card: %2").arg(card, QString::fromLocal8Bit(e.what())));
     }
     if (hw->Presets.size() < 2) throw Refusal(QString("%1 lists no presets").arg(card));
+    if (access == Access::Write && history.keep) {
+        const QString root = history::CardHistory::defaultRoot();
+        recorder_ = HistoryRecorder::attach(*hw, root, history.limit);
+        if (!recorder_->usable()) {
+            const QString problem = recorder_->problem();
+            recorder_.reset();
+            throw Refusal(QString("the history of %1 cannot be opened (%2); nothing was written. --no-history "
+                                  "writes without it")
+                              .arg(card, problem));
+        }
+        observer_ = std::make_unique<TerminalHistory>(*recorder_);
+        hw->cardWrite.setObserver(observer_.get());
+        const QString id = HistoryRecorder::cardIdOf(*hw->looperData);
+        recorder_->changed = [root, id] {
+            for (const PendingCompression& p : pendingCompressions())
+                if (p.root == root && p.cardId == id) return;
+            pendingCompressions().push_back({root, id});
+        };
+    }
     if (!shared) {
         own_ = std::move(hw);
         hw_ = own_.get();
@@ -108,10 +166,6 @@ CardSession::CardSession(const QString& cardArg, Access access, bool shared) : c
     connection.looper = connection.looperOwner.get();
     connection.preset = connection.looper->Presets[0].get();
     hw_ = connection.looper;
-}
-
-int exitStatusFor(OperationError::Kind kind) {
-    return kind == OperationError::Kind::Cancelled ? EXIT_CANCELLED : EXIT_FAILED;
 }
 
 bool CardSession::sameCard(const QString& a, const QString& b) {
@@ -138,6 +192,9 @@ void CardSession::requireWritable(const QString& card) {
 }
 
 CardSession::~CardSession() {
+    if (observer_ && hw_->cardWrite.observer() == observer_.get()) hw_->cardWrite.setObserver(nullptr);
+    recorder_.reset();
+    observer_.reset();
     if (own_) {
         try {
             own_->looperData->closeDisk();
@@ -156,6 +213,10 @@ CardSession::~CardSession() {
 
 LooperHW& CardSession::looper() {
     return *hw_;
+}
+
+QString CardSession::cardId() {
+    return HistoryRecorder::cardIdOf(*hw_->looperData);
 }
 
 int CardSession::lastPreset() const {

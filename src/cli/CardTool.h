@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CardLock.h"
+#include "HistoryRecorder.h"
 #include "LooperHW.h"
 #include "LooperManager.h"
 #include "OperationError.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -59,6 +61,23 @@ int run(Context& ctx, const QStringList& args);
 // permission. Returns the exit status.
 int listLoopers(Context& ctx);
 
+// Whether a command that writes keeps what it replaces in the card's history (--no-history, --history-limit).
+struct HistoryOptions {
+    bool keep = true;
+    std::uint64_t limit = 0; // bytes; 0: HistoryRecorder::defaultLimit
+};
+
+// A history whose new blobs are to be compressed once the command is over, in a process of its own.
+struct PendingCompression {
+    QString root, cardId;
+};
+// The histories changed by this run (each once), for the dispatcher to compress after the command.
+std::vector<PendingCompression>& pendingCompressions();
+// Starts `vorendal-card --compress-history ROOT CARDID` detached, for each pending history, and forgets them.
+void startPendingCompressions();
+// The hidden invocation: compresses one history at low priority. Returns the exit status.
+int compressHistoryNow(const QString& root, const QString& cardId);
+
 enum class Access {
     Read,  // through ReadOnlyDevice: nothing is written, whatever the model tries
     Write, // as the window opens a card
@@ -71,11 +90,16 @@ class CardSession {
     // session keeps the looper to itself instead of handing it to `connection`: a second card open at the
     // same time (copying a preset between cards). A session that writes holds the card's lock (CardLock)
     // for its life, and refuses a card whose lock another process holds.
-    CardSession(const QString& card, Access access, bool shared = true);
+    // A session that writes keeps the card's history (HistoryRecorder) unless history.keep is false; a history
+    // that cannot be opened refuses the command before anything is written.
+    CardSession(const QString& card, Access access, bool shared = true, HistoryOptions history = {});
     ~CardSession();
     // Refuses a card that this user may read but not write ("... is read-only for this user; nothing was
     // written"), or not even read. Opens nothing for longer than the check. Throws Refusal.
     static void requireWritable(const QString& card);
+    // The card as a disk alone, with writing shut off, without building the looper model: what a check
+    // reads, whatever state its blocks are in. Throws Refusal when it cannot be opened.
+    static std::unique_ptr<LooperDisk> openDiskForReading(const QString& card);
     CardSession(const CardSession&) = delete;
     CardSession& operator=(const CardSession&) = delete;
 
@@ -84,6 +108,10 @@ class CardSession {
     Preset& preset(int number, bool blankCanvas = false);
     // The highest preset number.
     int lastPreset() const;
+    // The recorder of a session that writes with the history on; null otherwise.
+    HistoryRecorder* recorder() { return recorder_.get(); }
+    // The card's key in the history store (HistoryRecorder::cardIdOf).
+    QString cardId();
 
     // Whether two card arguments name the same card (the same image file or device).
     static bool sameCard(const QString& a, const QString& b);
@@ -93,6 +121,8 @@ class CardSession {
   private:
     std::unique_ptr<CardLock> lock_;
     std::unique_ptr<LooperHW> own_;
+    std::unique_ptr<CardWrite::Observer> observer_;
+    std::unique_ptr<HistoryRecorder> recorder_;
     LooperHW* hw_ = nullptr;
 };
 

@@ -1,3 +1,4 @@
+// The one thing a read-only device does itself: refusing a write (see ReadOnlyDevice.h).
 #include "ReadOnlyDevice.h"
 
 #include "DiskErrors.h"

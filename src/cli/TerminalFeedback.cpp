@@ -1,3 +1,4 @@
+// The model's popups as diagnostic lines, and its progress as a bar on standard error.
 #include "TerminalFeedback.h"
 
 #include "Interrupts.h"

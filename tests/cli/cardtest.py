@@ -133,6 +133,27 @@ def slots(image):
     return found
 
 
+def checksum(data):
+    """The card's block checksum of the first 508 bytes of a block, as the card format defines it."""
+    a = b = 0
+    for byte in data:
+        a = (a + byte + 1) & 0xFFFF
+        b = (b + a) & 0xFFFF
+    return (a << 16) | b
+
+
+def rewrite_header(image, slot, offset, value):
+    """Writes a big-endian 32-bit value into a slot header, behind the program's back, with a valid
+    checksum: as another program or the pedal might leave it."""
+    size, first = slots(image)[slot]
+    at = (PARTITION_START + first) * SECTOR
+    with open(image, "r+b") as f:
+        block = bytearray(os.pread(f.fileno(), SECTOR, at))
+        block[offset:offset + 4] = struct.pack(">I", value)
+        block[508:512] = struct.pack(">I", checksum(block[:508]))
+        os.pwrite(f.fileno(), bytes(block), at)
+
+
 def slot_header(image, slot):
     """The fields of one slot header that the tests look at, read from the image."""
     size, first = slots(image)[slot]
@@ -215,8 +236,9 @@ class Snapshot:
     def _read(self, f, i):
         return os.pread(f.fileno(), self.PIECE, i * self.PIECE)
 
-    def unchanged(self):
-        with open(self.path, "rb") as f:
+    def same_bytes(self, path=None):
+        """Whether the image (or another of the same size) holds the same bytes now, whenever written."""
+        with open(path or self.path, "rb") as f:
             if os.fstat(f.fileno()).st_size != self.size:
                 return False
             # Parts that are holes both then and now are zeros both times; every other part is compared.
@@ -225,13 +247,43 @@ class Snapshot:
                 then = self.pieces.get(i)
                 if now != (then if then is not None else bytes(len(now))):
                     return False
-        return os.stat(self.path).st_mtime_ns == self.mtime
+        return True
+
+    def differing_sectors(self, path=None):
+        """The partition sectors at which the image now differs (the first of each run), for messages."""
+        found = []
+        with open(path or self.path, "rb") as f:
+            for i in sorted(self.pieces.keys() | _data_pieces(f, self.size, self.PIECE)):
+                now = self._read(f, i)
+                then = self.pieces.get(i) or bytes(len(now))
+                for s in range(0, len(now), SECTOR):
+                    if now[s:s + SECTOR] != then[s:s + SECTOR]:
+                        found.append((i * self.PIECE + s) // SECTOR - PARTITION_START)
+                        break
+        return found
+
+    def unchanged(self):
+        return self.same_bytes() and os.stat(self.path).st_mtime_ns == self.mtime
+
+
+def _restore_environment(name, value):
+    if value is None:
+        os.environ.pop(name, None)
+    else:
+        os.environ[name] = value
 
 
 class CardTestCase(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="vorendal-card-test-")
         self.addCleanup(shutil.rmtree, self.dir, True)
+        # Every test keeps the card histories of its programs in a data folder of its own, so that histories
+        # never mix: two cards formatted alike are one card to the history.
+        self.data_home = tempfile.mkdtemp(prefix="vorendal-card-data-")
+        self.addCleanup(shutil.rmtree, self.data_home, True)
+        previous = os.environ.get("XDG_DATA_HOME")
+        os.environ["XDG_DATA_HOME"] = self.data_home
+        self.addCleanup(_restore_environment, "XDG_DATA_HOME", previous)
 
     def path(self, name):
         return os.path.join(self.dir, name)

@@ -1,12 +1,14 @@
 /* Makes writes to one file fail, from outside the program, as a failing card would: preloaded into
  * vorendal-card (LD_PRELOAD), it fails the Nth pwrite to the file named by VORENDAL_FAIL_PATH with EIO
- * (VORENDAL_FAIL_WRITE=N), or every pwrite to it from the Nth on (VORENDAL_FAIL_FROM=N). Writes to other
- * files go through. With VORENDAL_COUNT_WRITES naming a file, the number of pwrites to the file is written there
+ * (VORENDAL_FAIL_WRITE=N), or every pwrite to it from the Nth on (VORENDAL_FAIL_FROM=N); or kills the program
+ * (SIGKILL, as a power cut or a pulled card would end it) at the Nth pwrite, before it reaches the file
+ * (VORENDAL_KILL_WRITE=N). Writes to other files go through. With VORENDAL_COUNT_WRITES naming a file, the number of pwrites to the file is written there
  * when the program ends. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -25,6 +27,8 @@ static int failing(int fd) {
     target[n] = '\0';
     if (strcmp(target, path) != 0) return 0;
     ++counted;
+    const char* kill_at = getenv("VORENDAL_KILL_WRITE");
+    if (kill_at && counted == atol(kill_at)) raise(SIGKILL);
     const char* at = getenv("VORENDAL_FAIL_WRITE");
     const char* from = getenv("VORENDAL_FAIL_FROM");
     return (at && counted == atol(at)) || (from && counted >= atol(from));

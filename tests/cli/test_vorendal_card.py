@@ -18,7 +18,10 @@ from cardtest import (MB, PARTITION_START, SECTOR, SOX, TOOL, Result, CardTestCa
 
 class HelpTests(CardTestCase):
     COMMANDS = ["list", "format", "info", "load", "save", "erase", "set", "backup", "restore", "copy", "move", "swap",
-                "export", "import"]
+                "export", "import", "apply", "setlist", "history", "undo", "redo", "check"]
+
+    def test_the_internal_compression_is_not_in_the_help(self):
+        self.assertNotIn("compress", self.ok("--help").out)
 
     def test_tool_help_names_every_command(self):
         for args in (["--help"], ["-h"], ["help"]):
@@ -689,6 +692,11 @@ exec sleep 60
                 os.chmod(root, 0o755)
                 for f in files:
                     os.chmod(os.path.join(root, f), 0o644)
+            # The card histories of that user: a data folder it may write.
+            data = self.path("nobody-data")
+            os.makedirs(data, mode=0o777)
+            os.chmod(data, 0o777)
+            os.environ["XDG_DATA_HOME"] = data
         else:
             os.makedirs(self.path("out"))
         before = file_hash(image)

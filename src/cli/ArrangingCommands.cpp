@@ -1,0 +1,108 @@
+// The commands that arrange presets, on one card or between cards and preset files: copy, move, swap
+// and import. Each checks everything first (the model's pre-flight) and only then opens a card for writing.
+#include "CardCommands.h"
+#include "CommandSteps.h"
+
+#include "PresetFile.h"
+#include "PresetTransfer.h"
+
+#include <memory>
+
+namespace cardtool {
+
+int cmdCopy(Context& ctx, const Args& a) {
+    const HistoryOptions history = historyOptions(a);
+    const QString card = a.positionals[0];
+    const int from = a.presetNumber(1);
+    const bool otherCard = a.positionals.size() == 4;
+    const QString toCard = otherCard ? a.positionals[2] : card;
+    const int to = a.presetNumber(otherCard ? 3 : 2);
+    const bool same = !otherCard || CardSession::sameCard(card, toCard);
+    const auto check = preflight(presettransfer::Operation::Copy, card, from, toCard, to);
+    CardSession::requireWritable(toCard);
+
+    presettransfer::Options options;
+    options.verify = !a.flag("--no-verify");
+    std::unique_ptr<CardSession> source;
+    CardSession destination(toCard, Access::Write, true, history);
+    if (!same) source = std::make_unique<CardSession>(card, Access::Read, false);
+    LooperHW& fromHw = same ? destination.looper() : source->looper();
+    const QString title = titleOf(*fromHw.Presets[std::size_t(from)]);
+    PresetProgress progress(QString("Copying preset %1...").arg(from), check.stages);
+    options.progress = progress.get();
+    presettransfer::copyPreset(fromHw, from, card, destination.looper(), to, toCard, options);
+    ctx.out << "Copied preset " << QString::number(from) << " " << title << (same ? QString() : " of " + card)
+            << " onto preset " << QString::number(to) << " of " << toCard << "\n";
+    printReplaced(ctx, check.replaces, check.replacesAudio);
+    return EXIT_DONE;
+}
+
+int cmdMove(Context& ctx, const Args& a) {
+    const HistoryOptions history = historyOptions(a);
+    const QString card = a.positionals[0];
+    const int from = a.presetNumber(1);
+    const int to = a.presetNumber(2);
+    const auto check = preflight(presettransfer::Operation::Move, card, from, card, to);
+    CardSession::requireWritable(card);
+    presettransfer::Options options;
+    options.verify = !a.flag("--no-verify");
+    CardSession session(card, Access::Write, true, history);
+    const QString title = titleOf(session.preset(from));
+    PresetProgress progress(QString("Moving preset %1...").arg(from), check.stages);
+    options.progress = progress.get();
+    presettransfer::movePreset(session.looper(), from, to, card, options);
+    ctx.out << "Moved preset " << QString::number(from) << " " << title << " onto preset "
+            << QString::number(to) << " of " << card << "; the audio of preset " << QString::number(from)
+            << " is erased\n";
+    printReplaced(ctx, check.replaces, check.replacesAudio);
+    return EXIT_DONE;
+}
+
+int cmdSwap(Context& ctx, const Args& a) {
+    const HistoryOptions history = historyOptions(a);
+    const QString card = a.positionals[0];
+    const int first = a.presetNumber(1);
+    const int second = a.presetNumber(2);
+    // Both presets exist and each fits the other's slot, before the card is opened for writing.
+    const auto check = preflight(presettransfer::Operation::Swap, card, first, card, second);
+    CardSession::requireWritable(card);
+    presettransfer::Options options;
+    options.verify = !a.flag("--no-verify");
+    CardSession session(card, Access::Write, true, history);
+    const QString one = titleOf(session.preset(first)), two = titleOf(session.preset(second));
+    PresetProgress progress(QString("Swapping presets %1 and %2...").arg(first).arg(second), check.stages);
+    options.progress = progress.get();
+    presettransfer::swapPresets(session.looper(), first, second, card, options);
+    ctx.out << "Swapped preset " << QString::number(first) << " " << one << " and preset "
+            << QString::number(second) << " " << two << " of " << card << "\n";
+    return EXIT_DONE;
+}
+
+int cmdImport(Context& ctx, const Args& a) {
+    const HistoryOptions history = historyOptions(a);
+    const QString card = a.positionals[0];
+    const int number = a.presetNumber(1);
+    const QString file = a.positionals[2];
+    CardSession::requireWritable(card);
+    requireReadableFile(file);
+    PresetProgress progress(QString("Importing %1...").arg(file),
+                            presettransfer::stagesOf(presettransfer::Operation::Import));
+    // The whole file is checked before the card is opened for writing.
+    const PresetFile preset(file, progress.get());
+    presettransfer::Preflight check;
+    {
+        CardSession reading(card, Access::Read);
+        check = presettransfer::preflightImport(preset.content(), reading.looper(), number, card);
+    }
+    presettransfer::Options options;
+    options.verify = !a.flag("--no-verify");
+    options.progress = progress.get();
+    CardSession session(card, Access::Write, true, history);
+    presettransfer::writePreset(session.looper(), number, preset.content(), options, card);
+    ctx.out << "Imported " << file << " onto preset " << QString::number(number) << " "
+            << titleOf(session.preset(number)) << " of " << card << "\n";
+    printReplaced(ctx, check.replaces, check.replacesAudio);
+    return EXIT_DONE;
+}
+
+} // namespace cardtool

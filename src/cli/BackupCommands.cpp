@@ -1,0 +1,58 @@
+// A card's presets and loops into a new folder and back: backup and restore.
+#include "CardCommands.h"
+#include "CommandSteps.h"
+
+#include "CardBackup.h"
+#include "Interrupts.h"
+#include "LooperConnection.h"
+
+namespace cardtool {
+
+int cmdBackup(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const QString dir = a.positionals[1];
+    cardbackup::checkNewBackupFolder(dir);
+    CardSession session(card, Access::Read);
+    // Ctrl+C stops the backup between two reads, and the unfinished folder goes.
+    const int loops =
+        cardbackup::makeBackup(connection, dir, nullptr, [] { return interrupts::requested(); });
+    ctx.out << "Backed up " << QString::number(session.lastPreset()) << " presets and "
+            << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
+            << dir << "\n";
+    return EXIT_DONE;
+}
+
+int cmdRestore(Context& ctx, const Args& a) {
+    const HistoryOptions history = historyOptions(a);
+    const QString card = a.positionals[0];
+    const QString dir = a.positionals[1];
+    CardSession::requireWritable(card);
+    const cardbackup::SavedCard saved = cardbackup::readBackupDescription(dir);
+
+    cardbackup::RestorePlan plan;
+    {
+        CardSession check(card, Access::Read);
+        plan = cardbackup::planRestore(check.looper(), saved, dir, card);
+    }
+    if (plan.steps.empty()) {
+        ctx.out << card << " already matches the backup in " << dir << "; nothing to change\n";
+        return EXIT_DONE;
+    }
+    ctx.out << "Restoring " << dir << " onto " << card << " changes:\n";
+    for (const QString& line : plan.lines)
+        ctx.out << "  " << line << "\n";
+    ctx.out << std::flush;
+    if (!confirm(ctx, QString("Restore %1 onto %2?").arg(dir, card), a.flag("--yes"), "restore"))
+        throw Refusal("restore cancelled; nothing was written");
+
+    CardSession session(card, Access::Write, true, history);
+    TransferSetup transfer;
+    connection.verifyWrites = !a.flag("--no-verify");
+    cardbackup::applyRestore(connection, plan);
+    ctx.out << "Restored " << QString::number(int(plan.steps.size()))
+            << (plan.steps.size() == 1 ? " preset" : " presets") << " from " << dir << " onto " << card
+            << "\n";
+    return EXIT_DONE;
+}
+
+} // namespace cardtool

@@ -1,0 +1,70 @@
+// The steps vorendal-card's commands share: asking before a write, what a transfer through SoX needs,
+// the failed writes the model kept as the command's refusal, how presets and files are named in messages,
+// and the pre-flight, progress bar and closing line of the preset transfers.
+#pragma once
+
+#include "CardArguments.h"
+#include "CardTool.h"
+#include "Feedback.h"
+#include "PresetTransfer.h"
+#include "PrivateTempDir.h"
+
+#include <QString>
+
+#include <memory>
+#include <ostream>
+
+namespace cardtool {
+
+// The terminal takes UTF-8.
+inline std::ostream& operator<<(std::ostream& s, const QString& text) {
+    return s << text.toUtf8().constData();
+}
+
+// Asks on the terminal; without one, only --yes lets the command go on.
+bool confirm(Context& ctx, const QString& question, bool yes, const QString& command);
+
+// What loading and saving need besides the card: SoX (the bundled one or the one on the search path) and
+// a private folder for the converted files.
+struct TransferSetup {
+    TransferSetup();
+    ~TransferSetup();
+    PrivateTempDir tmp{QStringLiteral("vorendal-card")};
+};
+
+// The first write of a header or the superblock that failed during the command's setters, as its refusal.
+void checkWrites(LooperHW& looper, const QString& context);
+
+// A preset's title in quotes, as the messages name it.
+QString titleOf(const Preset& p);
+
+// The model works with absolute paths; the messages keep the path as it was given.
+QString absolute(const QString& path);
+
+// Refuses a file that is missing or cannot be read, before anything is opened for writing.
+void requireReadableFile(const QString& path);
+
+// Checks, on the cards opened for reading, everything the operation checks before it writes (the model's
+// pre-flight), before the card is opened for writing.
+presettransfer::Preflight preflight(presettransfer::Operation operation, const QString& fromCard, int from,
+                                    const QString& toCard, int to);
+
+// A progress bar over the stages of writing a preset (each loop written, then read back), shown from the
+// start and taken off the terminal when the command ends, whichever way.
+class PresetProgress {
+  public:
+    PresetProgress(const QString& text, int steps);
+    ~PresetProgress();
+    ProgressReporter* get() { return p_.get(); }
+
+  private:
+    std::unique_ptr<ProgressReporter> p_;
+};
+
+// The history a command that writes keeps: --no-history and --history-limit SIZE, when it takes them.
+HistoryOptions historyOptions(const Args& a);
+
+// What a write over a preset replaced, as one line (nothing when the preset held no audio).
+void printReplaced(Context& ctx, const QString& before, bool hadAudio);
+
+} // namespace cardtool

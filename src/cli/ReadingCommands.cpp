@@ -1,0 +1,130 @@
+// The commands that only read: list, info, save and export. None of them opens a card for writing.
+#include "CardCommands.h"
+#include "CommandSteps.h"
+
+#include "CardBackup.h"
+#include "CardFaults.h"
+#include "CardRules.h"
+#include "LooperConnection.h"
+#include "PhysicalDisk.h"
+#include "PresetFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace cardtool {
+
+namespace {
+
+QString loopCell(const Preset& p, int i) {
+    if (!p.loopRec[std::size_t(i)]) return "-";
+    return cardrules::durationText(cardrules::loopSeconds(p, i)) + ", peak " +
+           QString::number(p.absMaxVal[std::size_t(i)]);
+}
+
+} // namespace
+
+int cmdList(Context& ctx, const Args&) {
+    return listLoopers(ctx);
+}
+
+int listLoopers(Context& ctx) {
+    LooperManager manager(ctx.discovery);
+    LooperDiskList disks;
+    try {
+        disks = manager.getLooperList(PhysicalDisk::Access::ReadOnly);
+    } catch (const std::exception& e) {
+        throw Refusal(QString("looking for loopers failed: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    for (auto& disk : disks) {
+        auto* physical = dynamic_cast<PhysicalDisk*>(&disk->device());
+        const QString name =
+            QString::fromStdString(physical ? physical->DriveName : disk->device().toString());
+        QString looperName;
+        try {
+            looperName = cardbackup::storedLooperName(disk->getSuperBlock());
+        } catch (const std::exception&) {
+        }
+        ctx.out << name << "\t" << QString::number(disk->device().getSize()) << "\t" << looperName << "\n";
+        disk->closeDisk();
+    }
+    for (const std::string& name : manager.permissionDenied())
+        ctx.err << "vorendal-card: " << QString::fromStdString(name)
+                << ": a looper may be connected here, but it could not be opened: permission denied. "
+                << ::permissionAdvice() << "\n";
+    if (disks.empty() && manager.permissionDenied().empty()) ctx.err << "No looper disks found.\n";
+    return manager.permissionDenied().empty() ? EXIT_DONE : EXIT_FAILED;
+}
+
+int cmdInfo(Context& ctx, const Args& a) {
+    CardSession session(a.positionals[0], Access::Read);
+    LooperHW& hw = session.looper();
+    if (a.flag("--json")) {
+        ctx.out << QString::fromUtf8(
+            QJsonDocument(cardbackup::describeCard(hw)).toJson(QJsonDocument::Indented));
+        return EXIT_DONE;
+    }
+    ctx.out << "Looper name:       " << cardbackup::storedLooperName(hw) << "\n"
+            << "Firmware version:  " << QString::number(hw.versionNum) << "\n"
+            << "Error code:        " << QString::number(hw.ErrorCode) << "\n"
+            << "Mirror shuffle:    " << QString::number(hw.MirrorShuffle) << "\n\n";
+    auto row = [&](const QStringList& cells) {
+        static const int widths[] = {6, 16, 8, 5, 4, 5, 24};
+        QString line;
+        for (int c = 0; c < cells.size(); ++c) {
+            if (c == cells.size() - 1) {
+                line += cells[c];
+                break;
+            }
+            const bool right = c == 0 || c == 2 || c == 3;
+            line += (right ? cells[c].rightJustified(widths[c]) : cells[c].leftJustified(widths[c])) + "  ";
+        }
+        while (line.endsWith(' '))
+            line.chop(1);
+        ctx.out << line << "\n";
+    };
+    row({"Preset", "Title", "Measures", "Time", "Mult", "Split", "Loop 1", "Loop 2"});
+    for (const auto& p : hw.Presets)
+        row({QString::number(p->presetNum), p->presetTitle, QString::number(p->MeasuresIn),
+             QString("%1/%2").arg(p->BeatsIn).arg(1 << (p->PrimaryBeat + 1)), p->multiplierLabel(),
+             p->split ? "on" : "off", loopCell(*p, 0), loopCell(*p, 1)});
+    return EXIT_DONE;
+}
+
+int cmdSave(Context& ctx, const Args& a) {
+    const int number = a.presetNumber(1);
+    const int loop = a.loopNumber(2);
+    const QString out = a.positionals[3];
+    CardSession session(a.positionals[0], Access::Read);
+    Preset& p = session.preset(number);
+    if (!p.loopRec[std::size_t(loop - 1)])
+        throw Refusal(QString("preset %1 %2 holds no audio in loop %3; nothing was saved")
+                          .arg(number)
+                          .arg(titleOf(p))
+                          .arg(loop));
+    connection.saveAudio(number, loop, absolute(out));
+    ctx.out << "Saved preset " << QString::number(number) << " " << titleOf(p) << " loop "
+            << QString::number(loop) << " to " << out << ": "
+            << cardbackup::secondsText(cardrules::loopLength(p, loop - 1) / 2) << "\n";
+    return EXIT_DONE;
+}
+
+int cmdExport(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const int number = a.presetNumber(1);
+    const QString file = a.positionals[2];
+    if (QFileInfo(file).isDir())
+        throw Refusal(QString("%1 is a folder; name the preset file to write").arg(file));
+    if (!QFileInfo(absolute(file)).dir().exists())
+        throw Refusal(QString("%1: its folder does not exist").arg(file));
+    CardSession session(card, Access::Read);
+    Preset& p = session.preset(number);
+    PresetProgress progress(QString("Exporting preset %1...").arg(number), 1);
+    PresetFile::exportPreset(session.looper(), number, card, file, progress.get());
+    ctx.out << "Exported preset " << QString::number(number) << " " << titleOf(p) << " of " << card << " to "
+            << file << "\n";
+    return EXIT_DONE;
+}
+
+} // namespace cardtool

@@ -1,0 +1,155 @@
+// Setlists from a terminal: apply (a setlist checked as a whole, then written preset by preset as one change)
+// and setlist (a card's presets written out as a setlist folder).
+#include "CardCommands.h"
+#include "CommandSteps.h"
+
+#include "LooperConnection.h"
+#include "SetlistApply.h"
+#include "SetlistExport.h"
+#include "SetlistFile.h"
+#include "SetlistPlan.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace cardtool {
+
+namespace {
+
+// The overall progress and the file at hand on one terminal line: "overall (the file's title): the file's
+// label [bar]". The overall part is drawn as the bar's title.
+class SetlistProgress {
+  public:
+    explicit SetlistProgress(const QString& text) : bar_(feedback::progress(text, 0, 0, 1, false)) {
+        bar_->show();
+    }
+    ~SetlistProgress() { bar_->hide(); }
+    setlist::Progress get() { return {&overall_, &file_}; }
+
+  private:
+    void title() {
+        bar_->setWindowTitle(fileTitle_.isEmpty() ? overallLabel_ : overallLabel_ + ", " + fileTitle_);
+    }
+
+    class Overall : public SilentProgress {
+      public:
+        explicit Overall(SetlistProgress& p) : p_(p) {}
+        void setLabel(const QString& text) override {
+            p_.overallLabel_ = text;
+            p_.title();
+        }
+        bool wasCanceled() override { return p_.bar_->wasCanceled(); }
+
+      private:
+        SetlistProgress& p_;
+    };
+
+    class File : public ProgressReporter {
+      public:
+        explicit File(SetlistProgress& p) : p_(p) {}
+        void setWindowTitle(const QString& title) override {
+            p_.fileTitle_ = title;
+            p_.title();
+        }
+        void setLabel(const QString& text) override { p_.bar_->setLabel(text); }
+        void nextTask() override { p_.bar_->nextTask(); }
+        void setRange(long long minimum, long long maximum) override { p_.bar_->setRange(minimum, maximum); }
+        void setValue(long long value) override { p_.bar_->setValue(value); }
+        void show() override {}
+        void hide() override {}
+        void setCancellable(bool cancellable) override { p_.bar_->setCancellable(cancellable); }
+        bool wasCanceled() override { return p_.bar_->wasCanceled(); }
+
+      private:
+        SetlistProgress& p_;
+    };
+
+    std::unique_ptr<ProgressReporter> bar_;
+    QString overallLabel_, fileTitle_;
+    Overall overall_{*this};
+    File file_{*this};
+};
+
+// A setlist's problems as the refusal: one line each.
+[[noreturn]] void refuseSetlist(const QStringList& lines) {
+    throw Refusal(lines.join("\n"));
+}
+
+} // namespace
+
+int cmdApply(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const QString file = a.positionals[1];
+    const bool dryRun = a.flag("--dry-run");
+    if (dryRun && (a.flag("--no-history") || a.has("--history-limit") || a.flag("--no-verify")))
+        a.usage("--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it");
+    const HistoryOptions history = historyOptions(a);
+    requireReadableFile(file);
+    setlist::Setlist list;
+    try {
+        list = setlist::readSetlist(file);
+    } catch (const setlist::SetlistError& e) {
+        refuseSetlist(e.lines);
+    }
+    if (!dryRun) CardSession::requireWritable(card);
+    // The plan is made on the looper it is applied to; a dry run opens the card with writing shut off.
+    CardSession session(card, dryRun ? Access::Read : Access::Write, true, history);
+    TransferSetup transfer;
+    connection.verifyWrites = !a.flag("--no-verify");
+    setlist::SetlistPlan plan;
+    {
+        SetlistProgress progress(QString("Checking %1...").arg(file));
+        plan = setlist::checkSetlist(connection, list, card, progress.get());
+    }
+    if (!plan.canApply()) refuseSetlist(plan.problems);
+    bool changes = false;
+    for (const setlist::PresetRow& row : plan.presets)
+        changes = changes || row.changesSomething();
+    if (!changes) {
+        ctx.out << card << " already holds what " << file << " says; nothing to change\n";
+        return EXIT_DONE;
+    }
+    ctx.out << "Applying " << file << " onto " << card << " changes:\n";
+    for (const QString& line : plan.lines())
+        ctx.out << "  " << line << "\n";
+    ctx.out << std::flush;
+    if (dryRun) {
+        ctx.out << "--dry-run: nothing was written\n";
+        return EXIT_DONE;
+    }
+    {
+        SetlistProgress progress(QString("Applying %1...").arg(file));
+        setlist::applySetlist(connection, plan, progress.get());
+    }
+    int written = 0;
+    for (const setlist::PresetRow& row : plan.presets)
+        if (row.changesSomething()) ++written;
+    ctx.out << "Applied " << file << " onto " << card << ": " << QString::number(written)
+            << (written == 1 ? " preset" : " presets") << " written\n";
+    return EXIT_DONE;
+}
+
+int cmdSetlist(Context& ctx, const Args& a) {
+    const QString card = a.positionals[0];
+    const QString dir = a.positionals[1];
+    if (QFileInfo::exists(dir)) throw Refusal(QString("%1 exists already; name a new folder").arg(dir));
+    if (!QFileInfo(absolute(dir)).dir().exists())
+        throw Refusal(QString("%1: the folder it would be made in does not exist").arg(dir));
+    CardSession session(card, Access::Read);
+    TransferSetup transfer;
+    setlist::Setlist written;
+    {
+        SetlistProgress progress(QString("Writing the setlist of %1...").arg(card));
+        written = setlist::exportSetlist(connection, absolute(dir), progress.get());
+    }
+    int loops = 0;
+    for (const setlist::PresetEntry& p : written.presets)
+        for (const auto& l : p.loops)
+            if (l) ++loops;
+    ctx.out << "Wrote " << QString::number(int(written.presets.size())) << " presets and "
+            << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into " << dir
+            << " (" << setlist::SETLIST_FILE_NAME << ")\n";
+    return EXIT_DONE;
+}
+
+} // namespace cardtool
