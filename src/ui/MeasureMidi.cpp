@@ -49,6 +49,12 @@ MeasureMidi::MeasureMidi(Preset* preset, int, bool reducedFunctions, QWidget* pa
     signatureLayout->addWidget(primaryBeat, 0, 2);
     grid->addWidget(timeSignatureGroup, 0, 4, 2, 2);
 
+    // A typed number reaches the card once it is finished (Enter, or the box losing focus), not at every
+    // keystroke: typing 16 would otherwise write 1 first. Arrows, page keys and the wheel still write at
+    // once.
+    for (QSpinBox* box : {measuresIn, static_cast<QSpinBox*>(beatsIn), static_cast<QSpinBox*>(primaryBeat)})
+        box->setKeyboardTracking(false);
+
     // Connected only now that every box shows the stored value, so building the widget writes nothing.
     const QString title = QStringLiteral("Problem Saving Settings");
     connect(measuresIn, qOverload<int>(&QSpinBox::valueChanged), preset, [preset, title](int measures) {

@@ -5,6 +5,7 @@
 #include "CardBackup.h"
 #include "CardImage.h"
 #include "CardRules.h"
+#include "HistoryFlow.h"
 #include "LController.h"
 #include "LMainWindow.h"
 #include "LPresetAudioWidget.h"
@@ -527,6 +528,69 @@ class MainWindowTest : public QObject {
         QCOMPARE(cardHeader(card, 1)["MidiTicksPerLoop"].toInt(), std::int64_t(0));
     }
 
+    // A number typed into a box reaches the card when it is finished, not digit by digit: the card keeps its
+    // value while the user types, and takes the whole number at Enter or when the box loses focus. Arrow keys
+    // still write at once.
+    void typedNumbersReachTheCardWhenFinished_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<bool>("byFocus");
+        QTest::newRow("measures 16, Enter") << "measures"
+                                            << "16" << 16 << false;
+        QTest::newRow("measures 250, focus leaves") << "measures"
+                                                    << "250" << 250 << true;
+        // 13 beats is out of range: the 3 is refused as it is typed, and the 1 that stays is what is written.
+        QTest::newRow("beats 13, Enter") << "beats"
+                                         << "13" << 1 << false;
+        QTest::newRow("beats 12, Enter") << "beats"
+                                         << "12" << 12 << false;
+        QTest::newRow("denominator 16, Enter") << "denominator"
+                                               << "16" << 16 << false;
+    }
+
+    void typedNumbersReachTheCardWhenFinished() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(int, written);
+        QFETCH(bool, byFocus);
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        LooperHW* looper = useCard(card);
+        looper->Presets[2]->setMeasuresIn(2);
+        LMainWindow* w = showWindow(looper);
+        MeasureMidi* midi = w->presetBoxes[1]->measureMidi;
+        QSpinBox* box = control == QLatin1String("measures") ? midi->measuresIn
+                        : control == QLatin1String("beats")  ? static_cast<QSpinBox*>(midi->beatsIn)
+                                                             : static_cast<QSpinBox*>(midi->primaryBeat);
+        const Bytes before = rawHeader(card, 2);
+        w->activateWindow();
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(rawHeader(card, 2), before);
+        if (byFocus)
+            midi->beatsIn == box ? midi->measuresIn->setFocus() : midi->beatsIn->setFocus();
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(rawHeader(card, 2) != before);
+        const NamedItems h = cardHeader(card, 2);
+        if (control == QLatin1String("measures"))
+            QCOMPARE(h["MidiTicksPerLoop"].toInt(), std::int64_t(written) * 4 * 24);
+        if (control == QLatin1String("beats"))
+            QCOMPARE(h["MidiBeatsPerMeasure"].toInt(), std::int64_t(written));
+        if (control == QLatin1String("denominator"))
+            QCOMPARE(std::int64_t(h.bits("Flags").get("MidiPrimaryBeat")),
+                     std::int64_t(std::log2(written)) - 1);
+        // An arrow key writes at once.
+        const Bytes typedIn = rawHeader(card, 2);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, box->value() < box->maximum() ? Qt::Key_Up : Qt::Key_Down);
+        QVERIFY(rawHeader(card, 2) != typedIn);
+        QCOMPARE(int(popups.size()), 0);
+    }
+
     // A preset changed on the card by another program while the window is open: the window's next change of
     // it is refused, and the panel shows what the card holds.
     void aChangeMadeElsewhereIsShownNotOverwritten() {
@@ -570,7 +634,10 @@ class MainWindowTest : public QObject {
         const QString tone = makeTone(appTmp->path(), QStringLiteral("erase.wav"), 1.0);
         QVERIFY(!tone.isEmpty());
         QCOMPARE(connection.loadAudioToSlot(1, 1, tone, false, std::nullopt, 1.0), 0);
+        // The confirmation of a window that keeps no history (with one, see test_history_window).
+        QSettings().setValue(QLatin1String(HistoryFlow::KEEP_SETTING), false);
         LMainWindow* w = showWindow(looper);
+        QSettings().remove(QLatin1String(HistoryFlow::KEEP_SETTING));
         PresetBox* box = w->presetBoxes[0];
         LPresetAudioWidget* audio = box->audioWidget;
         QVERIFY(audio->fromLoop1Save->isEnabled());
