@@ -3,8 +3,10 @@
 
 #include "VolumeDialog.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMenu>
 
 namespace {
@@ -49,7 +51,18 @@ QMessageBox::StandardButton QtDialogs::ask(const Question& question) {
     QMessageBox box(question.icon, question.title, question.text, question.buttons, question.parent);
     if (question.defaultButton != QMessageBox::NoButton) box.setDefaultButton(question.defaultButton);
     if (question.font) box.setFont(*question.font);
+    for (const auto& [button, text] : question.buttonTexts)
+        if (QAbstractButton* b = box.button(button)) b->setText(text);
+    if (!question.details.isEmpty()) box.setDetailedText(question.details);
     return QMessageBox::StandardButton(box.exec());
+}
+
+std::optional<int> QtDialogs::askNumber(const NumberQuestion& question) {
+    bool ok = false;
+    const int value = QInputDialog::getInt(question.parent, question.title, question.label, question.value,
+                                           question.minimum, question.maximum, 1, &ok);
+    if (!ok) return std::nullopt;
+    return value;
 }
 
 QAction* QtDialogs::chooseFromMenu(QMenu& menu) {

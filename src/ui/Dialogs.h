@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 class QAction;
@@ -29,6 +30,19 @@ class Dialogs {
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         // The box's own font, where it differs from the application's.
         std::optional<QFont> font;
+        // Texts shown on buttons in place of their standard ones ("Restore Anyway" on Yes).
+        std::map<QMessageBox::StandardButton, QString> buttonTexts;
+        // Longer text the box shows behind its "Show Details..." button.
+        QString details;
+    };
+    // A whole number asked for, within minimum..maximum.
+    struct NumberQuestion {
+        QWidget* parent = nullptr;
+        QString title;
+        QString label;
+        int value = 0;
+        int minimum = 0;
+        int maximum = 0;
     };
 
     virtual ~Dialogs() = default;
@@ -45,6 +59,8 @@ class Dialogs {
 
     // The button pressed; the escape button (or NoButton) when the box was closed otherwise.
     virtual QMessageBox::StandardButton ask(const Question& question) = 0;
+    // The number given, or none when the user cancelled.
+    virtual std::optional<int> askNumber(const NumberQuestion& question) = 0;
     // The ready menu shown where the mouse is; returns the action chosen, or null when none was.
     virtual QAction* chooseFromMenu(QMenu& menu) = 0;
     // Runs the ready volume dialog; returns its result code (QDialog::Accepted when "Load" was pressed).
@@ -71,6 +87,7 @@ class QtDialogs : public Dialogs {
     QString newFolderName(QWidget* parent, const QString& caption, const QString& proposed) override;
     QString existingFolder(QWidget* parent, const QString& caption, const QString& directory) override;
     QMessageBox::StandardButton ask(const Question& question) override;
+    std::optional<int> askNumber(const NumberQuestion& question) override;
     QAction* chooseFromMenu(QMenu& menu) override;
     int chooseVolume(VolumeDialog& dialog) override;
     int review(QDialog& dialog) override;

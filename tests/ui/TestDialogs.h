@@ -27,6 +27,7 @@ class TestDialogs : public Dialogs {
     std::function<QString(QWidget* parent, const QString& caption, const QString& proposed)> onNewFolder;
     std::function<QString(QWidget* parent, const QString& caption, const QString& directory)> onFolder;
     std::function<QMessageBox::StandardButton(const Question& question)> onQuestion;
+    std::function<std::optional<int>(const NumberQuestion& question)> onNumber;
     std::function<QAction*(QMenu& menu)> onMenu;
     std::function<int(VolumeDialog& dialog)> onVolume;
     std::function<int(QDialog& dialog)> onReview;
@@ -42,6 +43,7 @@ class TestDialogs : public Dialogs {
         onNewFolder = {};
         onFolder = {};
         onQuestion = {};
+        onNumber = {};
         onMenu = {};
         onVolume = {};
         onReview = {};
@@ -74,6 +76,11 @@ class TestDialogs : public Dialogs {
             return refuse(QStringLiteral("question"), question.title, escape);
         }
         return onQuestion(question);
+    }
+    std::optional<int> askNumber(const NumberQuestion& question) override {
+        if (!onNumber)
+            return refuse<std::optional<int>>(QStringLiteral("number"), question.title, std::nullopt);
+        return onNumber(question);
     }
     QAction* chooseFromMenu(QMenu& menu) override {
         if (!onMenu) return refuse<QAction*>(QStringLiteral("menu"), QString(), nullptr);

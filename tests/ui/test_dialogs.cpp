@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -143,6 +144,70 @@ class DialogsTest : public QObject {
         QVERIFY(modal);
         if (defaultButton != QMessageBox::NoButton) QVERIFY(defaultIsAsked);
         if (ownFont) QCOMPARE(family, QStringLiteral("Source Code Pro"));
+    }
+
+    // A question whose buttons say what they do, with the long text behind "Show Details...".
+    void askShowsButtonTextsAndDetails() {
+        Dialogs::Question question;
+        question.title = QStringLiteral("Undo");
+        question.text = QStringLiteral("Preset 1 \"Verse\" changed on the card since \"Loaded kick.wav\"");
+        question.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+        question.buttonTexts[QMessageBox::Yes] = QStringLiteral("Restore Anyway");
+        question.defaultButton = QMessageBox::Cancel;
+        question.details = QStringLiteral("preset 1 \"Verse\": fine\npreset 2 \"Chorus\": fine");
+        QString yesText, cancelText, details;
+        bool cancelIsDefault = false;
+        Answerer<QMessageBox> answerer([&](QMessageBox* box) {
+            yesText = box->button(QMessageBox::Yes)->text();
+            cancelText = box->button(QMessageBox::Cancel)->text();
+            details = box->detailedText();
+            cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+            box->button(QMessageBox::Yes)->click();
+        });
+        QCOMPARE(QtDialogs().ask(question), QMessageBox::Yes);
+        QVERIFY(!answerer.gaveUp);
+        QCOMPARE(yesText, QStringLiteral("Restore Anyway"));
+        QVERIFY(!cancelText.contains(QStringLiteral("Restore")));
+        QCOMPARE(details, question.details);
+        QVERIFY(cancelIsDefault);
+    }
+
+    void askNumberRunsTheInputDialog_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("expected"); // -1: none
+        QTest::newRow("accepted") << true << "512" << 512;
+        QTest::newRow("above the maximum, kept within it") << true << "99999" << 4096;
+        QTest::newRow("cancelled") << false << "512" << -1;
+    }
+    void askNumberRunsTheInputDialog() {
+        QFETCH(bool, accept);
+        QFETCH(QString, typed);
+        QFETCH(int, expected);
+        Dialogs::NumberQuestion question;
+        question.title = QStringLiteral("History Size Limit");
+        question.label = QStringLiteral("The most this computer keeps, in MB");
+        question.value = 100;
+        question.maximum = 4096;
+        QString title, label;
+        int shownValue = -1;
+        Answerer<QInputDialog> answerer([&](QInputDialog* shown) {
+            title = shown->windowTitle();
+            label = shown->labelText();
+            shownValue = shown->intValue();
+            shown->setIntValue(typed.toInt());
+            if (accept) {
+                shown->accept();
+            } else {
+                shown->reject();
+            }
+        });
+        const std::optional<int> answer = QtDialogs().askNumber(question);
+        QVERIFY(!answerer.gaveUp);
+        QCOMPARE(title, question.title);
+        QCOMPARE(label, question.label);
+        QCOMPARE(shownValue, 100);
+        QCOMPARE(answer.value_or(-1), expected);
     }
 
     void chooseFromMenuReturnsTheAction_data() {
@@ -312,9 +377,13 @@ class DialogsTest : public QObject {
         QCOMPARE(Dialogs::current().chooseFromMenu(menu), static_cast<QAction*>(nullptr));
         VolumeDialog volume;
         QCOMPARE(Dialogs::current().chooseVolume(volume), int(QDialog::Rejected));
+        Dialogs::NumberQuestion number;
+        number.title = QStringLiteral("History Size Limit");
+        QVERIFY(!Dialogs::current().askNumber(number));
         Dialogs::current().popup(nullptr, QStringLiteral("Export Error"), QStringLiteral("disk full"));
         QCOMPARE(test.unexpected, (QStringList{"open file: Import Preset", "question: Swap Presets",
-                                               "menu: ", "volume: ", "popup: Export Error: disk full"}));
+                                               "menu: ", "volume: ", "number: History Size Limit",
+                                               "popup: Export Error: disk full"}));
     }
 };
 
