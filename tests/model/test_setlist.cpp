@@ -119,6 +119,8 @@ TEST_P(SetlistRefusals, AreOneLineNamingThePresetAndTheKey) {
     const QByteArray text = c.whole ? QByteArray(c.text) : "[[preset]]\nnumber = 1\n" + QByteArray(c.text);
     const QStringList lines = refusalOf(text);
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    // One line on a terminal too: what the reader quotes of the text shows its line breaks as \n.
+    EXPECT_FALSE(lines[0].contains('\n')) << lines[0].toStdString();
     if (c.prefix)
         EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8(c.says))) << lines[0].toStdString();
     else
@@ -136,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     Setlist, SetlistRefusals,
     ::testing::Values(
         BadText{"Syntax", "title = \"Verse\n", "list.toml:3:", false, true},
+        BadText{"WordCutShortAtALineEnd", "erase = tru\n", "list.toml:3:", false, true},
         BadText{"UnknownKey", "tilte = \"Verse\"",
                 "list.toml:3: preset 1: unknown key \"tilte\"; a preset takes number, title, measures, "
                 "time_signature, loop1, loop2, loop1_volume, loop2_volume, erase, multiplier"},
@@ -519,6 +522,8 @@ TEST_P(SetlistCardRefusals, AreFoundBeforeAnyWrite) {
     const setlist::SetlistPlan plan = check(c.text);
     const QStringList lines = shown(plan.problems);
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    // One line on a terminal too: what the reader quotes of the text shows its line breaks as \n.
+    EXPECT_FALSE(lines[0].contains('\n')) << lines[0].toStdString();
     if (c.prefix)
         EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8(c.says))) << lines[0].toStdString();
     else

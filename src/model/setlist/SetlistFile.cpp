@@ -32,6 +32,24 @@ QString fromToml(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// Text for one line of a message: the parser quotes the setlist's own text, line breaks included.
+QString oneLine(const QString& s) {
+    QString out;
+    for (const QChar c : s) {
+        if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1String("\\t");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QString("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 bool hasControlCharacters(const QString& s) {
     for (const QChar c : s)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
@@ -233,7 +251,7 @@ Setlist parseSetlist(const QByteArray& text, const QString& path) {
                                 .arg(path)
                                 .arg(e.source().begin.line)
                                 .arg(e.source().begin.column)
-                                .arg(fromToml(e.description()))});
+                                .arg(oneLine(fromToml(e.description())))});
     }
 
     std::map<std::int64_t, int> seen; // preset number -> line
