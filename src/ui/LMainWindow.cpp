@@ -3,6 +3,8 @@
 #include "LMainWindow.h"
 
 #include "BackupFlow.h"
+#include "CardCheckFlow.h"
+#include "HistoryFlow.h"
 #include "Installation.h"
 #include "LController.h"
 #include "LoopOverviewWidget.h"
@@ -355,6 +357,11 @@ void LMainWindow::buildMenus() {
         connection.verifyWrites = on;
         QSettings().setValue(QLatin1String(VERIFY_SETTING), on);
     });
+    // The card's history (undo, redo, the history window) and the card check.
+    historyFlow = std::make_unique<HistoryFlow>(*this);
+    historyFlow->addMenuEntries(*menuBar());
+    cardCheck = std::make_unique<CardCheckFlow>(*this);
+    cardCheck->addMenuEntry(*file, restoreAction);
     // Setlists: presets filled from a file in one go, or the card written out as one.
     setlists = std::make_unique<SetlistFlow>(*this);
     file->addSeparator();
@@ -393,6 +400,7 @@ void LMainWindow::closeEvent(QCloseEvent* event) {
     // The preview's output and the overview reader stop before the card closes under them.
     if (player) player->stop();
     worker_.reset();
+    if (historyFlow) historyFlow->stop();
     try {
         connection.closeLooper();
     } catch (const std::exception& e) {

@@ -16,6 +16,8 @@
 #include <vector>
 
 class BackupFlow;
+class CardCheckFlow;
+class HistoryFlow;
 class LooperHW;
 class OverviewWorker;
 class PresetArrangeFlow;
@@ -89,6 +91,10 @@ class LMainWindow : public QMainWindow {
     PreviewPlayer* player = nullptr;
     // File menu: "Apply Setlist..." and "Export Setlist..." (see SetlistFlow).
     std::unique_ptr<SetlistFlow> setlists;
+    // Edit menu: Undo, Redo, "History...", "Keep History", "History Size Limit..." (see HistoryFlow); File
+    // menu: "Check Card..." (see CardCheckFlow).
+    std::unique_ptr<HistoryFlow> historyFlow;
+    std::unique_ptr<CardCheckFlow> cardCheck;
 
   public slots:
     // Closes the window as its close button does, once no card operation is running: a signal (Ctrl+C,

@@ -7,6 +7,7 @@
 #include "LPresetAudioWidget.h"
 #include "Log.h"
 #include "LoopOverviewWidget.h"
+#include "LooperHW.h"
 #include "MeasureMidi.h"
 #include "MousePosition.h"
 #include "Preset.h"
@@ -268,8 +269,16 @@ void PresetBox::erasePresetAudio() {
     Dialogs::Question question;
     question.icon = QMessageBox::Warning;
     question.title = QStringLiteral("Erase %1").arg(preset->presetTitle);
-    question.text = QStringLiteral("THIS CANNOT BE UNDONE!\nERASE %1?").arg(preset->presetTitle);
+    // With the card's history at work, Edit > Undo brings the audio back; without it, the erase is final.
+    const CardWrite::Observer* history =
+        preset->parentLooper ? preset->parentLooper->cardWrite.observer() : nullptr;
+    question.text =
+        history && history->keepsCopies()
+            ? QStringLiteral("Edit > Undo brings the audio back.\nERASE %1?").arg(preset->presetTitle)
+            : QStringLiteral("THIS CANNOT BE UNDONE!\nERASE %1?").arg(preset->presetTitle);
     question.font = UiFonts::sourceCodePro();
+    // Enter keeps the audio.
+    question.defaultButton = QMessageBox::No;
     if (Dialogs::current().ask(question) == QMessageBox::Yes) {
         controller.guard(QStringLiteral("Erase Error"), [this] { controller.eraseAudio(preset); });
     } else {

@@ -1,0 +1,93 @@
+#include "HistoryWindow.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ID_ROLE = Qt::UserRole;
+
+} // namespace
+
+HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Card History"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+
+    list = new QTreeWidget(this);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHeaderLabels(
+        {QStringLiteral("Time"), QStringLiteral("Presets"), QStringLiteral("State"), QStringLiteral("What")});
+    list->header()->setStretchLastSection(true);
+    layout->addWidget(list);
+
+    note = new QLabel(this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    putBackButton = buttons->addButton(QStringLiteral("Put Back As Before"), QDialogButtonBox::ActionRole);
+    putBackButton->setToolTip(
+        QStringLiteral("Put every preset the selected change touched back as it was before that change"));
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    connect(putBackButton, &QPushButton::clicked, this, [this] {
+        if (const qint64 id = selectedChange()) emit putBackRequested(id);
+    });
+    connect(list, &QTreeWidget::itemSelectionChanged, this, &HistoryWindow::selectionChanged);
+    resize(760, 420);
+    selectionChanged();
+}
+
+void HistoryWindow::showEntries(const std::vector<history::Entry>& entries) {
+    const qint64 selected = selectedChange();
+    list->clear();
+    for (const history::Entry& e : entries) {
+        auto* item = new QTreeWidgetItem(list);
+        item->setText(TIME, history::timeText(e.change));
+        item->setText(PRESETS, history::presetsText(e.change));
+        item->setText(STATE, history::stateText(e.state));
+        item->setText(WHAT, e.change.words);
+        item->setToolTip(WHAT, e.change.words);
+        item->setData(TIME, ID_ROLE, e.change.id);
+    }
+    for (int c = TIME; c < WHAT; ++c)
+        list->resizeColumnToContents(c);
+    note->setText(entries.empty() ? QStringLiteral("This computer has made no change to the card yet.")
+                                  : QString());
+    note->setVisible(entries.empty());
+    if (selected) selectChange(selected);
+    if (!selectedChange() && list->topLevelItemCount() > 0) {
+        QTreeWidgetItem* newest = list->topLevelItem(list->topLevelItemCount() - 1);
+        list->setCurrentItem(newest);
+        list->scrollToItem(newest);
+    }
+    selectionChanged();
+}
+
+qint64 HistoryWindow::selectedChange() const {
+    const QList<QTreeWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? 0 : items.first()->data(TIME, ID_ROLE).toLongLong();
+}
+
+void HistoryWindow::selectChange(qint64 id) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (item->data(TIME, ID_ROLE).toLongLong() == id) {
+            list->setCurrentItem(item);
+            list->scrollToItem(item);
+            return;
+        }
+    }
+}
+
+void HistoryWindow::selectionChanged() {
+    putBackButton->setEnabled(selectedChange() != 0);
+}
