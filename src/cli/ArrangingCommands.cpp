@@ -25,6 +25,7 @@ int cmdCopy(Context& ctx, const Args& a) {
     options.verify = !a.flag("--no-verify");
     std::unique_ptr<CardSession> source;
     CardSession destination(toCard, Access::Write, true, history);
+    noteCutOff(ctx, destination);
     if (!same) source = std::make_unique<CardSession>(card, Access::Read, false);
     LooperHW& fromHw = same ? destination.looper() : source->looper();
     const QString title = titleOf(*fromHw.Presets[std::size_t(from)]);
@@ -47,6 +48,7 @@ int cmdMove(Context& ctx, const Args& a) {
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     CardSession session(card, Access::Write, true, history);
+    noteCutOff(ctx, session);
     const QString title = titleOf(session.preset(from));
     PresetProgress progress(QString("Moving preset %1...").arg(from), check.stages);
     options.progress = progress.get();
@@ -69,6 +71,7 @@ int cmdSwap(Context& ctx, const Args& a) {
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     CardSession session(card, Access::Write, true, history);
+    noteCutOff(ctx, session);
     const QString one = titleOf(session.preset(first)), two = titleOf(session.preset(second));
     PresetProgress progress(QString("Swapping presets %1 and %2...").arg(first).arg(second), check.stages);
     options.progress = progress.get();
@@ -98,6 +101,7 @@ int cmdImport(Context& ctx, const Args& a) {
     options.verify = !a.flag("--no-verify");
     options.progress = progress.get();
     CardSession session(card, Access::Write, true, history);
+    noteCutOff(ctx, session);
     presettransfer::writePreset(session.looper(), number, preset.content(), options, card);
     ctx.out << "Imported " << file << " onto preset " << QString::number(number) << " "
             << titleOf(session.preset(number)) << " of " << card << "\n";

@@ -46,6 +46,8 @@ int cmdRestore(Context& ctx, const Args& a) {
         throw Refusal("restore cancelled; nothing was written");
 
     CardSession session(card, Access::Write, true, history);
+
+    noteCutOff(ctx, session);
     TransferSetup transfer;
     connection.verifyWrites = !a.flag("--no-verify");
     cardbackup::applyRestore(connection, plan);

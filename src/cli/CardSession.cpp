@@ -219,6 +219,20 @@ QString CardSession::cardId() {
     return HistoryRecorder::cardIdOf(*hw_->looperData);
 }
 
+QString CardSession::cutOffNote() {
+    if (!recorder_) return QString();
+    try {
+        const std::optional<history::Change> cut = recorder_->history().unfinished();
+        if (!cut) return QString();
+        return QString("change %1 \"%2\" was cut off part-way; 'vorendal-card history %3 --restore %1' puts its "
+                       "presets back as they were before it")
+            .arg(cut->id)
+            .arg(cut->words, card);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
 int CardSession::lastPreset() const {
     return int(hw_->Presets.size()) - 1;
 }

@@ -112,6 +112,9 @@ class CardSession {
     HistoryRecorder* recorder() { return recorder_.get(); }
     // The card's key in the history store (HistoryRecorder::cardIdOf).
     QString cardId();
+    // When the card's history shows its last change as cut off part-way (begun and never finished), what the
+    // user can do about it, as one line; empty otherwise.
+    QString cutOffNote();
 
     // Whether two card arguments name the same card (the same image file or device).
     static bool sameCard(const QString& a, const QString& b);

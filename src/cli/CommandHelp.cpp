@@ -158,13 +158,14 @@ const QString historyHelp =
     cardHelp;
 
 const QString undoHelp =
-    "Takes back the newest change this computer made to the card that is in effect (an undo of an undo\n"
-    "is a redo), byte for byte, from the card's history: every preset it touched is put back as it was\n"
-    "before it. A change that was cut off part-way (a power cut, a kill, a card pulled out) is taken back\n"
-    "first, without --force: the card holds what that change left. When the looper or another computer\n"
+    "Takes back the newest change this computer made to the card that is in effect (not an undo or a\n"
+    "redo: undo again to go further back, redo to take an undo back), byte for byte, from the card's\n"
+    "history: every preset it touched is put back as it was before it. A change that was cut off\n"
+    "part-way (a power cut, a kill, a card pulled out) is taken back first, without --force: the card\n"
+    "holds what that change left. A command that writes after such a change says so first, with the\n"
+    "'history --restore' command that puts its presets back. When the looper or another computer\n"
     "changed one of those presets since, the undo refuses and names it; --force puts it back anyway, as\n"
-    "a change of its own that can be undone too. The undo is itself a change in the history: 'redo'\n"
-    "takes it back. --no-verify as for load.\n\n" +
+    "a change of its own that can be taken back too. --no-verify as for load.\n\n" +
     cardHelp;
 
 const QString redoHelp =

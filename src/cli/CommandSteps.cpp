@@ -88,6 +88,11 @@ HistoryOptions historyOptions(const Args& a) {
     return h;
 }
 
+void noteCutOff(Context& ctx, CardSession& session) {
+    const QString note = session.cutOffNote();
+    if (!note.isEmpty()) ctx.err << "vorendal-card: note: " << note << "\n" << std::flush;
+}
+
 void printReplaced(Context& ctx, const QString& before, bool hadAudio) {
     if (hadAudio) ctx.out << "It replaced " << before << "\n";
 }

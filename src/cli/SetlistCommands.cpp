@@ -94,6 +94,7 @@ int cmdApply(Context& ctx, const Args& a) {
     if (!dryRun) CardSession::requireWritable(card);
     // The plan is made on the looper it is applied to; a dry run opens the card with writing shut off.
     CardSession session(card, dryRun ? Access::Read : Access::Write, true, history);
+    noteCutOff(ctx, session);
     TransferSetup transfer;
     connection.verifyWrites = !a.flag("--no-verify");
     setlist::SetlistPlan plan;

@@ -99,6 +99,7 @@ int cmdLoad(Context& ctx, const Args& a) {
         check.preset(number);
     }
     CardSession session(card, Access::Write, true, history);
+    noteCutOff(ctx, session);
     TransferSetup transfer;
     connection.verifyWrites = !a.flag("--no-verify");
     Preset& p = session.preset(number);
@@ -156,6 +157,7 @@ int cmdErase(Context& ctx, const Args& a) {
                  a.flag("--yes"), "erase"))
         throw Refusal("erase cancelled; nothing was written");
     CardSession session(card, Access::Write, true, history);
+    noteCutOff(ctx, session);
     cardrules::erasePresetAudio(session.preset(number));
     checkWrites(session.looper(), QString("erasing preset %1").arg(number));
     ctx.out << "Erased the audio of preset " << QString::number(number) << " " << title << "\n";
@@ -192,6 +194,7 @@ int cmdSet(Context& ctx, const Args& a) {
         check.preset(number);
     }
     CardSession session(card, Access::Write, true, history);
+    noteCutOff(ctx, session);
     Preset& p = session.preset(number);
     {
         // One change, in the card's history too.

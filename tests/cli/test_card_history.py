@@ -236,6 +236,24 @@ class CutOffTests(HistoryTestCase):
                     self.assertSameBytes(before, image, "undo of the swap")
                     self.assertEqual(self.ok("check", image).status, 0)
 
+    @unittest.skipUnless(FAILING_WRITES, "failing writes are made with LD_PRELOAD, on Linux")
+    def test_a_change_after_a_cut_off_one_says_so(self):
+        image = self.card()
+        before = {n: preset_on_image(image, n) for n in (1, 2)}
+        env = dict(os.environ, LD_PRELOAD=FAILING_WRITES, VORENDAL_FAIL_PATH=os.path.realpath(image),
+                   VORENDAL_KILL_WRITE="4")
+        p = subprocess.run([os.environ.get("VORENDAL_CARD", "vorendal-card"), "swap", image, "1", "2"], env=env,
+                           capture_output=True, text=True, timeout=300)
+        self.assertEqual(p.returncode, -9, p)
+        cut = self.history(image)[0]
+        self.assertEqual(cut["state"], "cut off")
+        r = self.ok("set", image, 3, "--title", "Later")
+        self.assertIn(f'note: change {cut["id"]} "{cut["words"]}" was cut off part-way', r.err)
+        self.assertIn(f"--restore {cut['id']}", r.err)
+        self.ok("history", image, "--restore", cut["id"])
+        self.assertEqual({n: preset_on_image(image, n) for n in (1, 2)}, before)
+        self.assertEqual(self.ok("set", image, 3, "--title", "Again").err, "")
+
 
 class NoHistoryTests(HistoryTestCase):
     def test_no_history_writes_and_records_nothing(self):
