@@ -7,6 +7,7 @@
 #include "HistoryFlow.h"
 #include "Installation.h"
 #include "LController.h"
+#include "LPresetAudioWidget.h"
 #include "LoopOverviewWidget.h"
 #include "LooperConnection.h"
 #include "LooperHW.h"
@@ -19,6 +20,7 @@
 #include "PresetBox.h"
 #include "PreviewPlayer.h"
 #include "SetlistFlow.h"
+#include "TempoQuestion.h"
 #include "UiFonts.h"
 
 #include <QAction>
@@ -367,6 +369,11 @@ void LMainWindow::buildMenus() {
     file->addSeparator();
     file->addAction(QStringLiteral("Apply Setlist..."), this, [this] { setlists->applySetlist(); });
     file->addAction(QStringLiteral("Export Setlist..."), this, [this] { setlists->exportSetlist(); });
+    tempoQuestion = std::make_unique<TempoQuestion>(*this);
+    connect(&LoopLoads::instance(), &LoopLoads::loaded, tempoQuestion.get(),
+            [this](Preset* preset, int loop, const QString& path, double volume) {
+                if (preset && preset->parentLooper == looper) tempoQuestion->loopLoaded(preset, loop, path, volume);
+            });
 }
 
 void LMainWindow::backUpCard() {

@@ -28,6 +28,7 @@ class QLabel;
 class QScrollArea;
 class QShortcut;
 class SetlistFlow;
+class TempoQuestion;
 
 class LMainWindow : public QMainWindow {
     Q_OBJECT
@@ -91,6 +92,8 @@ class LMainWindow : public QMainWindow {
     PreviewPlayer* player = nullptr;
     // File menu: "Apply Setlist..." and "Export Setlist..." (see SetlistFlow).
     std::unique_ptr<SetlistFlow> setlists;
+    // After a load into loop 1: "Set measures to N?" when the loop's tempo gives whole measures.
+    std::unique_ptr<TempoQuestion> tempoQuestion;
     // Edit menu: Undo, Redo, "History...", "Keep History", "History Size Limit..." (see HistoryFlow); File
     // menu: "Check Card..." (see CardCheckFlow).
     std::unique_ptr<HistoryFlow> historyFlow;

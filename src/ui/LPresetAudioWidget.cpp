@@ -46,6 +46,11 @@ constexpr bool MAC_RULES = false;
 
 // ---- LoadButton ----
 
+LoopLoads& LoopLoads::instance() {
+    static LoopLoads loads;
+    return loads;
+}
+
 LoadButton::AudioLoader LoadButton::audioLoader;
 
 LoadButton::LoadButton(const QString& text, Preset* preset, int loopNum, QWidget* parent)
@@ -69,17 +74,20 @@ void LoadButton::loadLoop(const QString& path) {
     if (result != QDialog::Accepted) return;
     // A volume of 0 would silence the loop entirely and has no gain in decibels: use a tiny one instead.
     const double volume = (v == 0 ? 1e-05 : double(v)) / 100.0;
+    int loaded = -1;
     controller.guard(QStringLiteral("Audio Load Error"), [&] {
         // The card is ours for the whole load: the loop overviews read in the background wait.
         std::optional<CardAccess::Exclusive> holdCard;
         if (preset->parentLooper) holdCard.emplace(preset->parentLooper->cardAccess);
         if (audioLoader) {
-            audioLoader(preset->presetNum, loopNum, path, preset->split, volume);
+            loaded = audioLoader(preset->presetNum, loopNum, path, preset->split, volume);
         } else {
-            connection.loadAudioToSlot(preset->presetNum, loopNum, path, preset->split, std::nullopt, volume);
+            loaded =
+                connection.loadAudioToSlot(preset->presetNum, loopNum, path, preset->split, std::nullopt, volume);
         }
     });
     emit accessed();
+    if (loaded == 0) emit LoopLoads::instance().loaded(preset, loopNum, path, volume);
 }
 
 void LoadButton::dragEnterEvent(QDragEnterEvent* event) {

@@ -17,6 +17,18 @@ class QDrag;
 class QGroupBox;
 class QVBoxLayout;
 
+// Tells whoever listens of every load from a load button that put a file on the card, whichever panel it
+// came from (the window then asks about the loop's measures).
+class LoopLoads : public QObject {
+    Q_OBJECT
+
+  public:
+    static LoopLoads& instance();
+
+  signals:
+    void loaded(Preset* preset, int loop, const QString& path, double volume);
+};
+
 class LoadButton : public QPushButton {
     Q_OBJECT
 
