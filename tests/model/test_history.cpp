@@ -20,6 +20,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 // The observer of a program that does not live to see the end of a write: after a power cut it is told
@@ -377,6 +380,83 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "cannot be kept in the card's history"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The disk where the history lives fills up part-way through keeping what a change replaces: every file the
+// history writes stops growing at `limit` bytes (the process's file size limit), which cuts the kept audio
+// (some 80 KB here) at a different point for each limit. The change is refused with the card untouched, or,
+// where everything fit, made and undoable; either way the history, opened afresh, lists no change whose
+// kept audio it does not hold whole, and once there is room again the next change is kept and undone.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        struct sigaction ignore {};
+        ignore.sa_handler =
+            SIG_IGN; // writing past the limit then fails with EFBIG instead of ending the test
+        sigaction(SIGXFSZ, &ignore, &oldAction_);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        struct rlimit now = old_;
+        now.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &now);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        sigaction(SIGXFSZ, &oldAction_, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    struct rlimit old_ {};
+    struct sigaction oldAction_ {};
+};
+
+TEST_F(History, ADiskFillingUpPartWayRefusesTheChangeAndTheHistoryClaimsNothingItDoesNotHold) {
+    bool refusedOnce = false;
+    for (const rlim_t limit :
+         {rlim_t(4096), rlim_t(40 << 10), rlim_t(72 << 10), rlim_t(96 << 10), rlim_t(1 << 20)}) {
+        SCOPED_TRACE("file size limit " + std::to_string(limit));
+        recorder.reset(); // it watches the model that recordedCard() replaces
+        auto card = recordedCard();
+        watch(*card);
+        const auto before = card->clone();
+        popups.shown.clear();
+        int result = 0;
+        {
+            const FileSizeLimit full(limit);
+            result = conn.loadAudioToSlot(1, 1, soundB, false);
+        }
+        if (result != 0) {
+            refusedOnce = true;
+            EXPECT_TRUE(card->sameContents(*before)) << differences(*card, *before);
+            ASSERT_EQ(popups.shown.size(), 1u);
+            EXPECT_TRUE(popups.shown[0].text.contains("history")) << popups.shown[0].text.toStdString();
+        }
+
+        // Opened afresh, as the next program would: every blob a change names is there and reads whole.
+        watch(*card);
+        for (const history::Change& change : kept().changes())
+            for (const history::Item& item : kept().replaced(change.id)) {
+                if (item.kind != history::Item::Kind::Range || item.blob.isEmpty() ||
+                    item.blob == history::ZEROS)
+                    continue;
+                ASSERT_TRUE(kept().blobs().has(item.blob))
+                    << "change " << change.id << " names a missing blob";
+                std::uint64_t bytes = 0;
+                EXPECT_NO_THROW(for (const Bytes& chunk
+                                     : kept().blobs().read(item.blob)) bytes += chunk.size())
+                    << "change " << change.id;
+                EXPECT_EQ(bytes, item.sectors * 512) << "change " << change.id;
+            }
+
+        // Room again: the load is kept, and undoing it gives the card as it was.
+        const auto now = card->clone();
+        popups.shown.clear();
+        ASSERT_EQ(conn.loadAudioToSlot(1, 1, soundB, false), 0) << shownPopups();
+        history::undo(*recorder, {});
+        EXPECT_TRUE(card->sameContents(*now)) << differences(*card, *now);
+    }
+    EXPECT_TRUE(refusedOnce) << "no limit was small enough to refuse the change";
+}
 
 TEST_F(History, ADamagedBlobRefusesItsUndoAndLeavesTheOtherChangesUsable) {
     auto card = recordedCard();
