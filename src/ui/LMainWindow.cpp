@@ -8,6 +8,7 @@
 #include "Installation.h"
 #include "LController.h"
 #include "LPresetAudioWidget.h"
+#include "LibraryPane.h"
 #include "LoopOverviewWidget.h"
 #include "LooperConnection.h"
 #include "LooperHW.h"
@@ -372,8 +373,13 @@ void LMainWindow::buildMenus() {
     tempoQuestion = std::make_unique<TempoQuestion>(*this);
     connect(&LoopLoads::instance(), &LoopLoads::loaded, tempoQuestion.get(),
             [this](Preset* preset, int loop, const QString& path, double volume) {
-                if (preset && preset->parentLooper == looper) tempoQuestion->loopLoaded(preset, loop, path, volume);
+                if (preset && preset->parentLooper == looper)
+                    tempoQuestion->loopLoaded(preset, loop, path, volume);
             });
+    libraryPane = new LibraryPane(*this);
+    // Below the panels: they keep their whole width, and the column of panels scrolls anyway.
+    addDockWidget(Qt::BottomDockWidgetArea, libraryPane);
+    menuBar()->addMenu(QStringLiteral("&View"))->addAction(libraryPane->toggleViewAction());
 }
 
 void LMainWindow::backUpCard() {

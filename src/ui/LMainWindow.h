@@ -27,6 +27,7 @@ class QAction;
 class QLabel;
 class QScrollArea;
 class QShortcut;
+class LibraryPane;
 class SetlistFlow;
 class TempoQuestion;
 
@@ -94,6 +95,8 @@ class LMainWindow : public QMainWindow {
     std::unique_ptr<SetlistFlow> setlists;
     // After a load into loop 1: "Set measures to N?" when the loop's tempo gives whole measures.
     std::unique_ptr<TempoQuestion> tempoQuestion;
+    // The loop library beside the panels (View > Loop Library).
+    LibraryPane* libraryPane = nullptr;
     // Edit menu: Undo, Redo, "History...", "Keep History", "History Size Limit..." (see HistoryFlow); File
     // menu: "Check Card..." (see CardCheckFlow).
     std::unique_ptr<HistoryFlow> historyFlow;

@@ -13,6 +13,7 @@
 #include "UiFonts.h"
 #include "VolumeDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -82,8 +83,8 @@ void LoadButton::loadLoop(const QString& path) {
         if (audioLoader) {
             loaded = audioLoader(preset->presetNum, loopNum, path, preset->split, volume);
         } else {
-            loaded =
-                connection.loadAudioToSlot(preset->presetNum, loopNum, path, preset->split, std::nullopt, volume);
+            loaded = connection.loadAudioToSlot(preset->presetNum, loopNum, path, preset->split, std::nullopt,
+                                                volume);
         }
     });
     emit accessed();
@@ -137,14 +138,16 @@ void SaveMimeData::runDueCallbacks() const {
     }
 }
 
+const char* const SaveMimeData::LOOP_MIME_TYPE = "application/x-vorendal-loop";
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 QVariant SaveMimeData::retrieveData(const QString& mimeType, QMetaType type) const {
-    runDueCallbacks();
+    if (mimeType != QLatin1String(LOOP_MIME_TYPE)) runDueCallbacks();
     return QMimeData::retrieveData(mimeType, type);
 }
 #else
 QVariant SaveMimeData::retrieveData(const QString& mimeType, QVariant::Type type) const {
-    runDueCallbacks();
+    if (mimeType != QLatin1String(LOOP_MIME_TYPE)) runDueCallbacks();
     return QMimeData::retrieveData(mimeType, type);
 }
 #endif
@@ -185,6 +188,11 @@ QDrag* SaveButton::prepareDrag(const QPoint& pressPos) {
 
     auto* data = new SaveMimeData;
     data->setUrls({QUrl::fromLocalFile(path)});
+    data->setData(QLatin1String(SaveMimeData::LOOP_MIME_TYPE), QStringLiteral("%1:%2:%3")
+                                                                   .arg(QCoreApplication::applicationPid())
+                                                                   .arg(preset->presetNum)
+                                                                   .arg(loopNum)
+                                                                   .toUtf8());
     // The drag owns its data and the button owns the drag: when another program takes the drop, its data
     // request can arrive after exec() has returned, so neither may be deleted here.
     auto* drag = new QDrag(this);

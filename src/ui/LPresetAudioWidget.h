@@ -80,6 +80,10 @@ class SaveMimeData : public QMimeData {
     // Callbacks not yet run.
     std::size_t pendingCallbacks() const { return callbacks.size(); }
 
+    // Which loop the drag carries, for drop targets of this program (the loop library saves it into its
+    // folder): "<process id>:<preset number>:<loop>". Asking for it saves nothing.
+    static const char* const LOOP_MIME_TYPE;
+
   protected:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override;

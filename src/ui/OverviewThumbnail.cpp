@@ -78,8 +78,12 @@ void OverviewThumbnail::paintEvent(QPaintEvent*) {
     case Look::Waveform:
         break;
     }
+    paintWaveform(p, inner, overview_);
+}
 
-    const auto& columns = overview_.columns;
+void OverviewThumbnail::paintWaveform(QPainter& p, const QRect& inner, const LoopOverview& overview) {
+    const int mid = inner.top() + (inner.height() - 1) / 2;
+    const auto& columns = overview.columns;
     if (columns.empty() || inner.width() <= 0) return;
     double peak = FULL_SCALE_24_BIT;
     for (const auto& c : columns)

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 class OverviewThumbnail : public QWidget {
     Q_OBJECT
 
@@ -22,6 +24,10 @@ class OverviewThumbnail : public QWidget {
 
     Look look() const { return look_; }
     const LoopOverview& overview() const { return overview_; }
+
+    // The waveform alone, in `inner`, scaled as the thumbnail scales it (the library pane draws its files'
+    // overviews with it).
+    static void paintWaveform(QPainter& painter, const QRect& inner, const LoopOverview& overview);
 
     static const QColor WAVE;       // #91CA64, the panel titles' green
     static const QColor BACKGROUND; // the dark ground

@@ -190,8 +190,18 @@ QString PresetBox::droppedPresetFile(const QMimeData* mime) {
                : QString();
 }
 
+QStringList PresetBox::droppedAudioFiles(const QMimeData* mime) {
+    QStringList files;
+    if (!mime || !mime->hasUrls() || !droppedPresetFile(mime).isEmpty()) return files;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile() && files.size() < 2) files << url.toLocalFile();
+    return files;
+}
+
 bool PresetBox::acceptsDrop(const QMimeData* mime) const {
-    return preset->presetNum >= 1 && (droppedPreset(mime) >= 1 || !droppedPresetFile(mime).isEmpty());
+    return preset->presetNum >= 1 &&
+           (droppedPreset(mime) >= 1 || !droppedPresetFile(mime).isEmpty() ||
+            (!droppedAudioFiles(mime).isEmpty() && audioWidget && audioWidget->toLoop1Load->isEnabled()));
 }
 
 void PresetBox::dragEnterEvent(QDragEnterEvent* event) {
@@ -205,6 +215,16 @@ void PresetBox::dragMoveEvent(QDragMoveEvent* event) {
 void PresetBox::dropEvent(QDropEvent* event) {
     const int from = droppedPreset(event->mimeData());
     const QString file = droppedPresetFile(event->mimeData());
+    // Audio files dropped on the panel (from the loop library or the desktop): the first into loop 1, the
+    // second into loop 2, each as its load button loads a dropped file.
+    if (const QStringList audio = droppedAudioFiles(event->mimeData()); from < 1 && !audio.isEmpty()) {
+        if (!acceptsDrop(event->mimeData())) return;
+        event->setDropAction(Qt::CopyAction);
+        audioWidget->toLoop1Load->loadLoop(audio[0]);
+        if (audio.size() > 1 && preset->loopRec[0]) audioWidget->toLoop2Load->loadLoop(audio[1]);
+        event->accept();
+        return;
+    }
     if (from < 1 && file.isEmpty()) return;
     event->acceptProposedAction();
     // The window answers after the drop has ended: what it does rebuilds this panel.

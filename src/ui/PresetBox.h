@@ -69,6 +69,9 @@ class PresetBox : public QWidget {
     int droppedPreset(const QMimeData* mime) const;
     // The preset file a drop would bring (empty when none): one local file named *.vpreset.
     static QString droppedPresetFile(const QMimeData* mime);
+    // The audio files a drop would load (at most two, for loop 1 and loop 2): local files that are not a
+    // preset file.
+    static QStringList droppedAudioFiles(const QMimeData* mime);
     // Whether a preset is being dragged now (the drag runs an event loop of its own until the drop ends).
     static bool dragging;
 

@@ -4,13 +4,20 @@
 
 #include "CardAccess.h"
 #include "Log.h"
+#include "LooperConnection.h"
 #include "LooperHW.h"
 #include "Preset.h"
 #include "Sanitizers.h"
 
 #include <QAudioFormat>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -124,6 +131,36 @@ QString errorName(QAudio::Error e) {
     }
     return QStringLiteral("error %1").arg(int(e));
 }
+
+// A converted file played from its start again right after its end. Whole frames only: SoX writes them.
+class LoopingFile : public QIODevice {
+  public:
+    LoopingFile(const QString& path, QObject* parent) : QIODevice(parent), file_(path) {
+        file_.open(QIODevice::ReadOnly);
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override {
+        return (file_.size() > 0 ? qint64(1) << 20 : 0) + QIODevice::bytesAvailable();
+    }
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (file_.size() <= 0) return 0;
+        qint64 done = 0;
+        while (done < maxSize) {
+            const qint64 n = file_.read(data + done, maxSize - done);
+            if (n < 0) return done > 0 ? done : -1;
+            if (n == 0 && !file_.seek(0)) break;
+            done += n;
+        }
+        return done;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QFile file_;
+};
 
 } // namespace
 
@@ -314,19 +351,116 @@ void PreviewPlayer::sourceFailed() {
     emit failed(message);
 }
 
+bool PreviewPlayer::playFile(const QString& path) {
+    stop();
+    chooseOutput();
+    if (!available() || path.isEmpty()) return false;
+    QString sox = connection.soxPath;
+    if (sox.isEmpty()) sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
+    if (sox.isEmpty()) {
+        emit failed(QStringLiteral("%1 cannot be played: SoX, the audio converter, was not found.")
+                        .arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    const QString folder = QFileInfo(connection.tmpdir).isDir() ? connection.tmpdir : QDir::tempPath();
+    raw_ = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral("preview-XXXXXX.raw")));
+    if (!raw_->open()) {
+        emit failed(
+            QStringLiteral("%1 cannot be played: %2").arg(QFileInfo(path).fileName(), raw_->errorString()));
+        raw_.reset();
+        return false;
+    }
+    raw_->close();
+    file_ = path;
+    auto* process = new QProcess(this);
+    converting_ = process;
+    // Raw samples in the output's own format and byte order, 44.1 kHz stereo, as the card's loops play.
+    const bool isFloat = format_ == PreviewSource::SampleFormat::Float;
+    process->setProgram(sox);
+    process->setArguments(
+        {QStringLiteral("-q"), path, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"),
+         QString::number(PreviewSource::SAMPLE_RATE), QStringLiteral("-c"),
+         QString::number(PreviewSource::CHANNELS), QStringLiteral("-e"),
+         isFloat ? QStringLiteral("floating-point") : QStringLiteral("signed-integer"), QStringLiteral("-b"),
+         QString::number(8 * PreviewSource::bytesPerSample(format_)), raw_->fileName()});
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this, process, path](int code, QProcess::ExitStatus status) {
+                process->deleteLater();
+                if (converting_ != process) return;
+                converting_ = nullptr;
+                if (status != QProcess::NormalExit || code != 0) {
+                    const QString why = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+                    stop();
+                    emit failed(QStringLiteral("%1 cannot be played: %2")
+                                    .arg(QFileInfo(path).fileName(),
+                                         why.isEmpty() ? QStringLiteral("SoX could not read it.") : why));
+                    return;
+                }
+                startFile(path);
+            });
+    process->start();
+    emit playingChanged();
+    return true;
+}
+
+void PreviewPlayer::startFile(const QString& path) {
+    chooseOutput();
+    if (!available() || !raw_) {
+        stop();
+        return;
+    }
+    auto owned = std::make_unique<AudioSink>(out_->device, out_->format);
+    AudioSink* sink = owned.get();
+    auto* source = new LoopingFile(raw_->fileName(), sink);
+    sink->start(source);
+    if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
+        const QAudio::Error error = sink->error();
+        out_->sink = std::move(owned);
+        retireSink();
+        file_.clear();
+        raw_.reset();
+        markUnavailable(QStringLiteral("Preview is not available: the audio output \"%1\" failed, %2.")
+                            .arg(outputName_, errorName(error)));
+        emit playingChanged();
+        return;
+    }
+    out_->sink = std::move(owned);
+    fileSource_ = source;
+    file_ = path;
+    connect(sink, &AudioSink::stateChanged, this, &PreviewPlayer::outputStateChanged, Qt::QueuedConnection);
+    emit playingChanged();
+}
+
 void PreviewPlayer::stop() {
+    const bool hadFile = !file_.isEmpty();
+    if (converting_) {
+        QProcess* process = converting_;
+        converting_ = nullptr;
+        disconnect(process, nullptr, this, nullptr);
+        process->kill();
+        process->waitForFinished(1000);
+        process->deleteLater();
+    }
+    file_.clear();
+    fileSource_ = nullptr;
     AudioSink* sink = out_->sink.get();
-    if (!sink) return;
+    if (!sink) {
+        raw_.reset();
+        if (hadFile) emit playingChanged();
+        return;
+    }
     PreviewSource* source = std::exchange(source_, nullptr);
     preset_ = nullptr;
     loop_ = 0;
     disconnect(aboutToChange_);
     disconnect(presetGone_);
     disconnect(sink, nullptr, this, nullptr);
-    disconnect(source, nullptr, this, nullptr);
+    if (source) disconnect(source, nullptr, this, nullptr);
     // Once stopped the output reads no more, so the card (and even the looper) may go before the source
     // does, which the sink owns.
     retireSink();
+    raw_.reset();
     emit playingChanged();
 }
 

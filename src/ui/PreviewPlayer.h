@@ -25,7 +25,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <memory>
 
@@ -50,10 +52,17 @@ class PreviewPlayer : public QObject {
     // when the player is unavailable, the loop holds no audio, or its slot header cannot be read (then
     // failed() tells why).
     bool play(LooperHW& looper, Preset& preset, int loopNumber);
+    // Plays a local audio file (any file SoX reads) over and over, as the pedal plays a loop, stopping any
+    // preview that plays: SoX converts it first, without holding up the window, into the output's format in
+    // the application's temporary folder. Returns whether that started; failed() tells when the file
+    // cannot be played.
+    bool playFile(const QString& path);
+    // The file being converted or played (empty when none).
+    const QString& playingFile() const { return file_; }
     // Stops the preview at once (the output's buffer is discarded). Safe to call at any time.
     void stop();
 
-    bool isPlaying() const { return source_ != nullptr; }
+    bool isPlaying() const { return source_ != nullptr || fileSource_ != nullptr; }
     bool isPlaying(const Preset* preset, int loopNumber) const;
     const Preset* playingPreset() const { return preset_; }
     int playingLoop() const { return isPlaying() ? loop_ : 0; }
@@ -105,6 +114,12 @@ class PreviewPlayer : public QObject {
     PreviewSource::SampleFormat format_ = PreviewSource::SampleFormat::Int16;
 
     PreviewSource* source_ = nullptr; // owned by the output's sink while playing
+    // A local file: converting_ runs SoX into raw_, then fileSource_ (owned by the sink) plays it.
+    void startFile(const QString& path);
+    QString file_;
+    QPointer<QProcess> converting_;
+    std::unique_ptr<QTemporaryFile> raw_;
+    QIODevice* fileSource_ = nullptr;
     QPointer<Preset> preset_;
     int loop_ = 0;
     QMetaObject::Connection aboutToChange_;
