@@ -9,9 +9,6 @@
 #include "SetlistFile.h"
 #include "SetlistPlan.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace cardtool {
 
 namespace {
@@ -84,7 +81,6 @@ int cmdApply(Context& ctx, const Args& a) {
     if (dryRun && (a.flag("--no-history") || a.has("--history-limit") || a.flag("--no-verify")))
         a.usage("--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it");
     const HistoryOptions history = historyOptions(a);
-    requireReadableFile(file);
     setlist::Setlist list;
     try {
         list = setlist::readSetlist(file);
@@ -133,15 +129,12 @@ int cmdApply(Context& ctx, const Args& a) {
 int cmdSetlist(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const QString dir = a.positionals[1];
-    if (QFileInfo::exists(dir)) throw Refusal(QString("%1 exists already; name a new folder").arg(dir));
-    if (!QFileInfo(absolute(dir)).dir().exists())
-        throw Refusal(QString("%1: the folder it would be made in does not exist").arg(dir));
     CardSession session(card, Access::Read);
     TransferSetup transfer;
     setlist::Setlist written;
     {
         SetlistProgress progress(QString("Writing the setlist of %1...").arg(card));
-        written = setlist::exportSetlist(connection, absolute(dir), progress.get());
+        written = setlist::exportSetlist(connection, dir, progress.get());
     }
     int loops = 0;
     for (const setlist::PresetEntry& p : written.presets)

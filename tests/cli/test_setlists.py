@@ -70,7 +70,8 @@ class SetlistTests(CardTestCase):
         with open(self.path("again/setlist.toml")) as f:
             again = f.read()
         self.assertEqual(again.split("\n[[preset]]", 1)[1], text.split("\n[[preset]]", 1)[1])
-        self.refused(["setlist", target, self.path("again")], 1, "exists already")
+        self.refused(["setlist", target, self.path("again")], 1, "already exists")
+        self.refused(["setlist", target, self.path("no/such/folder")], 1, "cannot make the folder")
 
     def test_an_applied_setlist_is_one_change(self):
         image = self.card()
@@ -141,7 +142,7 @@ class SetlistTests(CardTestCase):
         r = run("apply", image, setlist)
         self.assertEqual(r.status, 1, r)
         self.assertEqual(r.err.count("\n"), 2, r)
-        self.refused(["apply", image, self.path("none.toml")], 1, "no such file")
+        self.refused(["apply", image, self.path("none.toml")], 1, "cannot be read")
         self.assertEqual(json.loads(self.ok("history", image, "--json").out), [])
 
 
