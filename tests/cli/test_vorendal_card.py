@@ -351,8 +351,12 @@ class ReadOnlyTests(CardTestCase):
         self.assertFalse(before.unchanged())
 
         before = Snapshot(image)
+        setlist = self.path("gig.toml")
+        with open(setlist, "w") as f:
+            f.write('[[preset]]\nnumber = 2\ntitle = "Later"\nloop1 = "s.wav"\n')
         for args in (["info", image], ["info", image, "--json"], ["save", image, 1, 1, self.path("o.wav")],
-                     ["backup", image, self.path("bk")]):
+                     ["backup", image, self.path("bk")], ["setlist", image, self.path("sl")], ["check", image],
+                     ["history", image], ["history", image, "--json"], ["apply", image, setlist, "--dry-run"]):
             with self.subTest(command=args[0]):
                 self.ok(*args)
                 self.assertTrue(before.unchanged())
