@@ -343,10 +343,14 @@ LibraryPane::LibraryPane(LMainWindow& window)
     view->header()->setStretchLastSection(false);
     view->header()->setSectionResizeMode(LibraryModel::PlayColumn, QHeaderView::Fixed);
     view->header()->setSectionResizeMode(LibraryModel::NameColumn, QHeaderView::Stretch);
-    view->header()->setSectionResizeMode(LibraryModel::LengthColumn, QHeaderView::ResizeToContents);
+    // Fixed widths: a column sized to its contents measures every row again at each change, thousands of
+    // them.
+    view->header()->setSectionResizeMode(LibraryModel::LengthColumn, QHeaderView::Fixed);
     view->header()->setSectionResizeMode(LibraryModel::OverviewColumn, QHeaderView::Fixed);
     view->setColumnWidth(LibraryModel::PlayColumn, 28);
     view->setColumnWidth(LibraryModel::OverviewColumn, OVERVIEW_WIDTH);
+    view->setColumnWidth(LibraryModel::LengthColumn,
+                         view->fontMetrics().horizontalAdvance(QStringLiteral("00:00.0")) + 16);
     connect(view, &QAbstractItemView::clicked, this, &LibraryPane::clicked);
     connect(view, &LibraryView::loopDropped, this,
             [this](int preset, int loop) { saveLoopHere(preset, loop); });
@@ -401,7 +405,10 @@ LibraryPane::~LibraryPane() {
 
 void LibraryPane::setFolder(const QString& folder) {
     folder_ = QDir::cleanPath(folder);
-    QSettings().setValue(QLatin1String(FOLDER_SETTING), folder_);
+    // Only a change is written: writing the settings file waits for the disk.
+    QSettings settings;
+    if (settings.value(QLatin1String(FOLDER_SETTING)).toString() != folder_)
+        settings.setValue(QLatin1String(FOLDER_SETTING), folder_);
     folderLabel->setText(QDir::toNativeSeparators(folder_));
     folderLabel->setToolTip(QDir::toNativeSeparators(folder_));
     if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());

@@ -16,6 +16,14 @@
 
 #include <sndfile.h>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#elif defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -30,6 +38,16 @@ QString soxProgram() {
 // Names a file's contents as they are now, for the overview cache: another size or time is another entry.
 std::uint32_t stampOf(const LibraryFile& f) {
     return std::uint32_t(qHash(QStringLiteral("%1:%2").arg(f.size).arg(f.modified)));
+}
+
+// The pane's threads yield to the window's: on two busy cores a listing that competes as an equal holds the
+// window up for tens of milliseconds at a time, while one that gives way is hardly slower.
+void giveWayToTheWindow() {
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#elif defined(_WIN32)
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+#endif
 }
 
 OverviewCache cacheFor(const LibraryFile& f) {
@@ -82,7 +100,10 @@ void LibraryScanner::scan(const QString& folder) {
     stop();
     scanning_ = true;
     const std::uint64_t generation = ++generation_;
-    thread_ = std::thread([this, folder, generation] { run(folder, generation); });
+    thread_ = std::thread([this, folder, generation] {
+        giveWayToTheWindow();
+        run(folder, generation);
+    });
 }
 
 void LibraryScanner::run(QString folder, std::uint64_t generation) {
@@ -148,7 +169,10 @@ void LibraryScanner::run(QString folder, std::uint64_t generation) {
 // ---- LibraryReader ----
 
 LibraryReader::LibraryReader(int columns, QObject* parent) : QObject(parent), columns_(columns) {
-    thread_ = std::thread([this] { run(); });
+    thread_ = std::thread([this] {
+        giveWayToTheWindow();
+        run();
+    });
 }
 
 LibraryReader::~LibraryReader() {

@@ -19,6 +19,7 @@
 #include "PreviewPlayer.h"
 #include "PrivatePulseAudio.h"
 #include "TestDialogs.h"
+#include "WaveFile.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -28,6 +29,7 @@
 #include <QProcess>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -190,6 +192,58 @@ class PreviewPlaybackTest : public QObject {
         QCOMPARE(changed.count(), 2);
         QVERIFY(!player->isPlaying());
         QCOMPARE(player->playingLoop(), 0);
+    }
+
+    // A local file, as the loop library plays it: converted by SoX, then played over and over from its first
+    // frame right after its last. A file SoX cannot read says so and plays nothing.
+    void aLocalFileIsConvertedAndPlaysOverAndOver() {
+        const LoopPattern p{0, 0, 3000,
+                            [](std::uint64_t k) { return std::int16_t(9 * std::int64_t(k) - 13000); },
+                            [](std::uint64_t k) { return std::int16_t(2000 - 4 * std::int64_t(k)); }};
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pattern.wav"));
+        {
+            WaveWriter w;
+            w.create(file.toStdString(), 2, 44100, 2);
+            Bytes frames(p.frames * 4);
+            for (std::uint64_t k = 0; k < p.frames; ++k) {
+                const std::uint16_t l = std::uint16_t(p.left(k)), r = std::uint16_t(p.right(k));
+                frames[4 * k] = std::uint8_t(l);
+                frames[4 * k + 1] = std::uint8_t(l >> 8);
+                frames[4 * k + 2] = std::uint8_t(r);
+                frames[4 * k + 3] = std::uint8_t(r >> 8);
+            }
+            w.writeRawFrames(frames);
+            w.close();
+        }
+        Recorder rec;
+        QVERIFY(rec.started());
+        QVERIFY(player->playFile(file));
+        QCOMPARE(player->playingFile(), file);
+        QTRY_VERIFY2_WITH_TIMEOUT(rounds(rec.data, p) >= 2,
+                                  qPrintable(QStringLiteral("%1 bytes recorded, %2 whole rounds; parec: %3")
+                                                 .arg(rec.data.size())
+                                                 .arg(rounds(rec.data, p))
+                                                 .arg(rec.errors())),
+                                  WAIT_MS);
+        QVERIFY(player->isPlaying());
+        QVERIFY(!player->isPlaying(&card->preset(1), 1));
+        player->stop();
+        QVERIFY(!player->isPlaying());
+        QVERIFY(player->playingFile().isEmpty());
+
+        const QString bad = dir.filePath(QStringLiteral("bad.wav"));
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not audio at all");
+        f.close();
+        QSignalSpy failed(player.get(), &PreviewPlayer::failed);
+        QVERIFY(player->playFile(bad));
+        QVERIFY(failed.wait(WAIT_MS));
+        QVERIFY2(failed.at(0).at(0).toString().startsWith(QStringLiteral("bad.wav cannot be played")),
+                 qPrintable(failed.at(0).at(0).toString()));
+        QVERIFY(!player->isPlaying());
+        QVERIFY(player->playingFile().isEmpty());
     }
 
     void startingAnotherPreviewStopsTheFirst() {
