@@ -40,8 +40,10 @@ if [ -f "$image" ]; then
     rm -f "$image"
 fi
 "$tool" format "$image" --size $((1024 * 1024 * 1024)) --presets 10
-"$tool" set "$image" 1 --title Verse
-"$tool" set "$image" 2 --title Chorus
-"$tool" load "$image" 1 1 "$work/chords.wav"
-"$tool" load "$image" 2 1 "$work/bass.wav"
+# A demo card is made afresh each time: keeping a history of how it was filled would only fill the user's
+# data folder.
+"$tool" set "$image" 1 --title Verse --no-history
+"$tool" set "$image" 2 --title Chorus --no-history
+"$tool" load "$image" 1 1 "$work/chords.wav" --no-history
+"$tool" load "$image" 2 1 "$work/bass.wav" --no-history
 echo "Demo card: $image"
