@@ -176,6 +176,8 @@ void HistoryFlow::afterOpening() {
         reportUnusable();
         return;
     }
+    // What an earlier run kept and did not live to compress.
+    if (!cardId_.isEmpty()) compressor_->request(root_, cardId_);
     std::optional<history::Change> cut;
     controller.guard(QStringLiteral("Card History"), [&] { cut = recorder_->history().unfinished(); });
     if (!cut) return;

@@ -514,6 +514,27 @@ class HistoryWindowTest : public QObject {
         QCOMPARE(w->looper->Presets[1]->slotData->rec("Loop").at(0).rec().u32("Length"), 300u * 128);
     }
 
+    // Audio an earlier run kept and did not compress (it was closed first) is compressed once the card opens.
+    void audioLeftRawByAnEarlierRunIsCompressedWhenTheCardOpens() {
+        LooperHW* looper = useCard();
+        QString blob;
+        {
+            auto recorder = HistoryRecorder::attach(*looper, history::CardHistory::defaultRoot());
+            QCOMPARE(connection.loadAudioToSlot(1, 1, tone, false), 0);
+            history::CardHistory& kept = recorder->history();
+            for (const history::Item& i : kept.replaced(kept.changes().back().id))
+                if (i.kind == history::Item::Kind::Range && !i.blob.isEmpty() && i.blob != history::ZEROS)
+                    blob = i.blob;
+            QVERIFY(!blob.isEmpty());
+            QCOMPARE(kept.blobs().format(blob), BlobStore::Format::Raw);
+        }
+        window = std::make_unique<LMainWindow>(looper);
+        // Watched before the window's first events, when it starts.
+        QSignalSpy idle(&window->historyFlow->compressor(), &HistoryCompressor::idle);
+        QVERIFY(idle.wait(60000));
+        QCOMPARE(keptHistory()->blobs().format(blob), BlobStore::Format::Flac);
+    }
+
     void checkCard_data() {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<bool>("keepHistory");
