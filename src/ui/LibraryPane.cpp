@@ -396,6 +396,7 @@ LibraryPane::LibraryPane(LMainWindow& window)
 }
 
 LibraryPane::~LibraryPane() {
+    model->overviewWanted = {};
     // The threads stop before the model they feed goes.
     delete scanner;
     scanner = nullptr;
@@ -469,8 +470,8 @@ void LibraryPane::togglePlay(const QString& path) {
     }
     if (player->playingFile() == path) {
         player->stop();
-    } else {
-        player->playFile(path);
+    } else if (!player->playFile(path) && !player->available()) {
+        status->setText(player->unavailableReason());
     }
     model->setPlaying(player->playingFile());
 }

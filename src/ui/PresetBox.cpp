@@ -192,7 +192,10 @@ QString PresetBox::droppedPresetFile(const QMimeData* mime) {
 
 QStringList PresetBox::droppedAudioFiles(const QMimeData* mime) {
     QStringList files;
-    if (!mime || !mime->hasUrls() || !droppedPresetFile(mime).isEmpty()) return files;
+    // A loop dragged out of a panel goes to a load button, not to the panel as a whole.
+    if (!mime || !mime->hasUrls() || mime->hasFormat(QLatin1String(SaveMimeData::LOOP_MIME_TYPE)) ||
+        !droppedPresetFile(mime).isEmpty())
+        return files;
     for (const QUrl& url : mime->urls())
         if (url.isLocalFile() && files.size() < 2) files << url.toLocalFile();
     return files;

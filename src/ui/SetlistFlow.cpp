@@ -213,7 +213,9 @@ SetlistReview::SetlistReview(const setlist::SetlistPlan& plan, const QString& ca
                                         loopText(row, 1),
                                         loopText(row, 2),
                                         measures + QStringLiteral(" in ") + time,
-                                        fits ? QStringLiteral("fits") : QStringLiteral("too long")};
+                                        row.loops.empty() ? QString()
+                                        : fits            ? QStringLiteral("fits")
+                                                          : QStringLiteral("too long")};
         for (int c = 0; c < COLUMNS; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setToolTip(row.describe());

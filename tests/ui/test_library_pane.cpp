@@ -13,6 +13,7 @@
 #include "OverviewCache.h"
 #include "Preset.h"
 #include "PresetBox.h"
+#include "PreviewPlayer.h"
 #include "TestDialogs.h"
 #include "WaveFile.h"
 
@@ -163,6 +164,12 @@ class LibraryPaneTest : public QObject {
                                   QStringLiteral("library:") + library + "/Kick.wav");
         QVERIFY(QFileInfo::exists(cache.fileFor(0, 1, int(kick.columns.size()))));
 
+        // Without a sound output (the test run points at no sound server) the play button says why.
+        if (!window->player->available()) {
+            pane->togglePlay(library + "/Kick.wav");
+            QCOMPARE(pane->status->text(), window->player->unavailableReason());
+        }
+
         // The folder remembered, and another chosen with the button's dialog.
         QCOMPARE(QSettings().value(QLatin1String(LibraryPane::FOLDER_SETTING)).toString(), library);
         dialogs.onFolder = [this](QWidget*, const QString&, const QString&) { return library + "/bass"; };
@@ -288,6 +295,11 @@ class LibraryPaneTest : public QObject {
         // Listed again with it; a second drop of the same loop takes the next name.
         QTRY_VERIFY_WITH_TIMEOUT(shownNames(*pane).contains("Verse loop 1.wav"), 30000);
         QCOMPARE(pane->saveLoopHere(1, 1), library + "/Verse loop 1 2.wav");
+        // Another panel leaves a loop dragged out of a panel to its load buttons.
+        QDragEnterEvent onPanel(QPoint(5, 5), Qt::CopyAction, drag->mimeData(), Qt::LeftButton,
+                                Qt::NoModifier);
+        QApplication::sendEvent(window->boxOf(2), &onPanel);
+        QVERIFY(!onPanel.isAccepted());
         // Drags the pane does not take: its own files and other programs' data.
         const auto own = dragOf(*pane, {"Kick.wav"});
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, own.get(), Qt::LeftButton, Qt::NoModifier);
