@@ -595,6 +595,28 @@ TEST_F(History, TheListingSaysWhatBecameOfEachChange) {
 
 // A store at work, in this process or another, keeps its temporary files through another store's tidy; what
 // a store that is gone left behind goes.
+// Two programs with one history (two images laid out alike share it): the change one is making is not taken
+// by the other for a change that was cut off; once its program is gone unfinished, it is.
+TEST(CardHistoryTest, AChangeStillBeingMadeIsNotTakenForOneCutOff) {
+    QTemporaryDir root;
+    auto making = std::make_unique<history::CardHistory>(root.path(), QStringLiteral("card"));
+    const qint64 id =
+        making->begin(QStringLiteral("load"), QStringLiteral("Loaded a.wav into Verse loop 1"), {});
+    history::CardHistory other(root.path(), QStringLiteral("card"));
+    EXPECT_FALSE(other.unfinished()) << "a change under way elsewhere";
+    EXPECT_FALSE(making->unfinished()) << "its own change under way";
+
+    making->finish(id, {});
+    EXPECT_FALSE(other.unfinished());
+
+    const qint64 cut = making->begin(QStringLiteral("swap"), QStringLiteral("Swapped presets 1 and 2"), {});
+    making.reset(); // the program ends part-way
+    const std::optional<history::Change> found = other.unfinished();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->id, cut);
+    EXPECT_EQ(history::CardHistory(root.path(), QStringLiteral("card")).unfinished()->id, cut);
+}
+
 TEST(BlobStoreTest, TidyingLeavesAStoreAtWorkAlone) {
     QTemporaryDir dir;
     auto once = [](Bytes b) -> Generator<Bytes> { co_yield std::move(b); };

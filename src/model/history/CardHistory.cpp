@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -260,8 +261,17 @@ qint64 CardHistory::begin(const QString& operation, const QString& words, const 
     s.run();
     const qint64 id = sqlite3_last_insert_rowid(db_);
     insertItems(db_, id, Replaced, 0, replaced);
+    // Held until the change is finished or this history goes (a kill or a power cut leaves a lock whose
+    // process is gone): while it is held, no other program takes the change for one that was cut off.
+    auto lock = std::make_unique<QLockFile>(underWayLock(id));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) underWay_[id] = std::move(lock);
     t.commit();
     return id;
+}
+
+QString CardHistory::underWayLock(qint64 change) const {
+    return QDir(folder_).filePath(QString("change-%1.lock").arg(change));
 }
 
 void CardHistory::add(qint64 change, const std::vector<Item>& replaced) {
@@ -301,6 +311,7 @@ void CardHistory::finish(qint64 change, const std::vector<Item>& left) {
     s.bind(1, change);
     s.run();
     t.commit();
+    underWay_.erase(change);
 }
 
 void CardHistory::link(qint64 change, qint64 undoes, qint64 redoes) {
@@ -377,6 +388,13 @@ std::optional<Change> CardHistory::redoTarget() const {
 std::optional<Change> CardHistory::unfinished() const {
     const std::vector<Change> all = changes();
     if (all.empty() || all.back().finished) return std::nullopt;
+    // A change that a live program (this one or another, on this card or one laid out alike) is still
+    // making was not cut off.
+    if (underWay_.count(all.back().id)) return std::nullopt;
+    QLockFile lock(underWayLock(all.back().id));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) return std::nullopt;
+    lock.unlock();
     return all.back();
 }
 

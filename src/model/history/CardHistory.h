@@ -14,12 +14,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 struct sqlite3;
+class QLockFile;
 
 namespace history {
 
@@ -94,7 +96,9 @@ class CardHistory {
     std::optional<Change> undoTarget() const;
     // The undo Edit > Redo takes back, when nothing has changed since it.
     std::optional<Change> redoTarget() const;
-    // A change begun and never finished (the last one), if any.
+    // A change begun and never finished (the last one), if any: one that was cut off. A change that a
+    // program still running is making (this history's own, or another program's on this card or on one laid
+    // out alike) is not.
     std::optional<Change> unfinished() const;
 
     // Bytes the history takes on the disk (blobs and index).
@@ -107,6 +111,9 @@ class CardHistory {
 
   private:
     void exec(const char* sql);
+    // The lock a program holds while it makes a change.
+    QString underWayLock(qint64 change) const;
+    std::map<qint64, std::unique_ptr<QLockFile>> underWay_;
     QString folder_;
     std::unique_ptr<BlobStore> blobs_;
     sqlite3* db_ = nullptr;
