@@ -38,20 +38,21 @@ _vorendal_card() {
     fi
 
     # Positional names and options as the usage line gives them: "CARD PRESET LOOP FILE [--volume V]
-    # [--no-verify]". An option followed by an upper-case word takes a value.
+    # [--measures auto|N] [--no-verify]". An option followed by an upper-case word, or by choices between
+    # bars, takes a value.
     local usage word positional=() options=() valued=() values=()
     usage=$(_vorendal_card_usage "$tool" "$command")
     [ -z "$usage" ] && return 0
     # Split at blanks (the usage line holds no pattern characters once its brackets are gone); written so
     # that zsh's bash emulation reads it the same.
     local -a parts
-    parts=(${usage//[\[\]|]/ })
+    parts=(${usage//[\[\]]/ })
     for ((i = 0; i < ${#parts[@]}; i++)); do
         word=${parts[i]}
         case $word in
         --* | -?)
             options+=("$word")
-            if [[ ${parts[i + 1]:-} =~ ^[A-Z][A-Za-z0-9._]*$ ]]; then
+            if [[ ${parts[i + 1]:-} =~ ^[A-Z][A-Za-z0-9._]*$ || ${parts[i + 1]:-} =~ ^[a-zA-Z0-9]+([|][a-zA-Z0-9]+)+$ ]]; then
                 valued+=("$word")
                 values+=("${parts[i + 1]}")
                 ((i++))
@@ -70,6 +71,14 @@ _vorendal_card() {
             FILE | DIR | FOLDER | *.*)
                 compopt -o filenames 2>/dev/null
                 COMPREPLY=($(compgen -f -- "$cur"))
+                ;;
+            *"|"*)
+                # The words among the choices ("auto" of "auto|N").
+                local choice choices=
+                for choice in $(printf '%s' "${values[i]}" | tr '|' ' '); do
+                    [[ $choice =~ ^[a-z]+$ ]] && choices="$choices $choice"
+                done
+                COMPREPLY=($(compgen -W "$choices" -- "$cur"))
                 ;;
             esac
             return 0

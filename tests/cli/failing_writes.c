@@ -2,8 +2,8 @@
  * vorendal-card (LD_PRELOAD), it fails the Nth pwrite to the file named by VORENDAL_FAIL_PATH with EIO
  * (VORENDAL_FAIL_WRITE=N), or every pwrite to it from the Nth on (VORENDAL_FAIL_FROM=N); or kills the program
  * (SIGKILL, as a power cut or a pulled card would end it) at the Nth pwrite, before it reaches the file
- * (VORENDAL_KILL_WRITE=N). Writes to other files go through. With VORENDAL_COUNT_WRITES naming a file, the number of pwrites to the file is written there
- * when the program ends. */
+ * (VORENDAL_KILL_WRITE=N). Writes to other files go through. With VORENDAL_COUNT_WRITES naming a file, the
+ * number of pwrites to the file is written there when a program that made any ends. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -36,7 +36,9 @@ static int failing(int fd) {
 
 __attribute__((destructor)) static void reportCount(void) {
     const char* out = getenv("VORENDAL_COUNT_WRITES");
-    if (!out) return;
+    /* Only a process that wrote to the file reports: a program the tool starts in the background (which
+     * inherits the preload) must not overwrite the tool's count with its own nothing. */
+    if (!out || counted == 0) return;
     FILE* f = fopen(out, "w");
     if (!f) return;
     fprintf(f, "%ld\n", counted);

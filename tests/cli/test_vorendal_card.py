@@ -1092,10 +1092,14 @@ class WriterTests(CardTestCase):
         """How many writes a command makes to the image (run on a copy)."""
         copy, count = self.path("count.img"), self.path("count.txt")
         sparse_copy(image, copy)
+        if os.path.exists(count):
+            os.remove(count)
         env = dict(os.environ, LD_PRELOAD=FAILING_WRITES, VORENDAL_FAIL_PATH=os.path.realpath(copy),
                    VORENDAL_COUNT_WRITES=count)
         r = run(*self.card_args(args, copy), env=env)
         self.assertEqual(r.status, 0, r)
+        if not os.path.exists(count):
+            return 0  # nothing was written
         with open(count) as f:
             return int(f.read())
 

@@ -18,7 +18,8 @@ BASH = os.path.join(SCRIPTS, "vorendal-card.bash")
 # What each place of a command line offers, on a card image with presets 0 (the Blank Canvas) to 3.
 CASES = [
     ("vorendal-card lo", ["load"]),
-    ("vorendal-card s", ["save", "set", "swap"]),
+    ("vorendal-card s", ["save", "set", "setlist", "swap"]),
+    ("vorendal-card un", ["undo"]),
     ("vorendal-card --ver", ["--verbose", "--version"]),
     ("vorendal-card -v er", ["erase"]),
     ("vorendal-card load ./ca", ["./card.img"]),
@@ -26,7 +27,14 @@ CASES = [
     ("vorendal-card load ./card.img ", ["0", "1", "2", "3"]),
     ("vorendal-card load ./card.img 2 ", ["1", "2"]),
     ("vorendal-card load ./card.img 2 1 k", ["keys.flac", "kick.wav"]),
-    ("vorendal-card load ./card.img 2 1 kick.wav --no", ["--no-verify"]),
+    ("vorendal-card load ./card.img 2 1 kick.wav --no", ["--no-history", "--no-verify"]),
+    # A choice of words and numbers: the words.
+    ("vorendal-card load ./card.img 2 1 kick.wav --measures ", ["auto"]),
+    ("vorendal-card load ./card.img 2 1 kick.wav --measures 4 --v", ["--volume"]),
+    ("vorendal-card apply ./card.img s", ["set.toml"]),
+    ("vorendal-card apply ./card.img set.toml --dr", ["--dry-run"]),
+    ("vorendal-card history ./card.img ", ["0", "1", "2", "3"]),
+    ("vorendal-card undo ./card.img --f", ["--force"]),
     # A number is asked for: nothing to offer, not the folder's files.
     ("vorendal-card set ./card.img 1 --measures ", []),
     ("vorendal-card set ./card.img 1 --measures 4 --be", ["--beats"]),
