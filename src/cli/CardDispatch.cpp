@@ -16,11 +16,11 @@ namespace cardtool {
 
 const std::vector<NamedHandler>& commandHandlers() {
     static const std::vector<NamedHandler> handlers = {
-        {"list", cmdList},       {"format", cmdFormat}, {"info", cmdInfo}, {"load", cmdLoad},
-        {"save", cmdSave},       {"erase", cmdErase},   {"set", cmdSet},   {"backup", cmdBackup},
-        {"restore", cmdRestore}, {"copy", cmdCopy},     {"move", cmdMove}, {"swap", cmdSwap},
+        {"list", cmdList},       {"format", cmdFormat}, {"info", cmdInfo},       {"load", cmdLoad},
+        {"save", cmdSave},       {"erase", cmdErase},   {"set", cmdSet},         {"backup", cmdBackup},
+        {"restore", cmdRestore}, {"copy", cmdCopy},     {"move", cmdMove},       {"swap", cmdSwap},
         {"export", cmdExport},   {"import", cmdImport}, {"history", cmdHistory}, {"undo", cmdUndo},
-        {"redo", cmdRedo},       {"check", cmdCheck},   {"apply", cmdApply},   {"setlist", cmdSetlist},
+        {"redo", cmdRedo},       {"check", cmdCheck},   {"apply", cmdApply},     {"setlist", cmdSetlist},
     };
     return handlers;
 }

@@ -144,9 +144,10 @@ CardSession::CardSession(const QString& cardArg, Access access, bool shared, His
         if (!recorder_->usable()) {
             const QString problem = recorder_->problem();
             recorder_.reset();
-            throw Refusal(QString("the history of %1 cannot be opened (%2); nothing was written. --no-history "
-                                  "writes without it")
-                              .arg(card, problem));
+            throw Refusal(
+                QString("the history of %1 cannot be opened (%2); nothing was written. --no-history "
+                        "writes without it")
+                    .arg(card, problem));
         }
         observer_ = std::make_unique<TerminalHistory>(*recorder_);
         hw->cardWrite.setObserver(observer_.get());
@@ -224,8 +225,9 @@ QString CardSession::cutOffNote() {
     try {
         const std::optional<history::Change> cut = recorder_->history().unfinished();
         if (!cut) return QString();
-        return QString("change %1 \"%2\" was cut off part-way; 'vorendal-card history %3 --restore %1' puts its "
-                       "presets back as they were before it")
+        return QString(
+                   "change %1 \"%2\" was cut off part-way; 'vorendal-card history %3 --restore %1' puts its "
+                   "presets back as they were before it")
             .arg(cut->id)
             .arg(cut->words, card);
     } catch (const std::exception&) {

@@ -90,8 +90,8 @@ class CardSession {
     // session keeps the looper to itself instead of handing it to `connection`: a second card open at the
     // same time (copying a preset between cards). A session that writes holds the card's lock (CardLock)
     // for its life, and refuses a card whose lock another process holds.
-    // A session that writes keeps the card's history (HistoryRecorder) unless history.keep is false; a history
-    // that cannot be opened refuses the command before anything is written.
+    // A session that writes keeps the card's history (HistoryRecorder) unless history.keep is false; a
+    // history that cannot be opened refuses the command before anything is written.
     CardSession(const QString& card, Access access, bool shared = true, HistoryOptions history = {});
     ~CardSession();
     // Refuses a card that this user may read but not write ("... is read-only for this user; nothing was

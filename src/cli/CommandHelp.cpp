@@ -57,7 +57,8 @@ const QString loadHelp =
     "to the loop's length x BPM / 60 / beats per measure when that comes within 3 % of a whole number;\n"
     "otherwise it says so and leaves the measures as they are. --measures N sets them to N (0 to\n"
     "1000000). Either is part of the same change as the load.\n\n" +
-    historyNote + "\n\n" + cardHelp + "\nNeeds SoX: the one that comes with Vorendal, or the sox program on the search path.";
+    historyNote + "\n\n" + cardHelp +
+    "\nNeeds SoX: the one that comes with Vorendal, or the sox program on the search path.";
 
 const QString saveHelp =
     "Saves loop 1 or 2 of preset PRESET as a 2-channel 24-bit 44.1 kHz WAV file, replacing OUT.wav\n"
@@ -269,18 +270,27 @@ const std::vector<CommandHelp>& commandHelp() {
         {"info", {"CARD"}, {{"--json", ""}}, "show the looper's settings and every preset", infoHelp},
         {"load",
          {"CARD", "PRESET", "LOOP", "FILE"},
-         {{"--volume", "V"}, {"--measures", "auto|N"}, {"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
+         {{"--volume", "V"},
+          {"--measures", "auto|N"},
+          {"--no-verify", ""},
+          {"--no-history", ""},
+          {"--history-limit", "SIZE"}},
          "load an audio file into a loop",
          loadHelp},
         {"save", {"CARD", "PRESET", "LOOP", "OUT.wav"}, {}, "save a loop as a WAV file", saveHelp},
-        {"erase", {"CARD", "PRESET"}, {{"--yes", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}}, "erase the audio of a preset", eraseHelp},
+        {"erase",
+         {"CARD", "PRESET"},
+         {{"--yes", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
+         "erase the audio of a preset",
+         eraseHelp},
         {"set",
          {"CARD", "PRESET"},
          {{"--title", "T"},
           {"--measures", "N"},
           {"--beats", "N"},
           {"--denominator", "D"},
-          {"--no-history", ""}, {"--history-limit", "SIZE"}},
+          {"--no-history", ""},
+          {"--history-limit", "SIZE"}},
          "set a preset's title, measures and time signature",
          setHelp},
         {"backup", {"CARD", "DIR"}, {}, "copy a card's presets and loops into a new folder", backupHelp},
@@ -299,7 +309,11 @@ const std::vector<CommandHelp>& commandHelp() {
          {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
          "move a preset onto another preset of the card",
          moveHelp},
-        {"swap", {"CARD", "A", "B"}, {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}}, "swap two presets of a card", swapHelp},
+        {"swap",
+         {"CARD", "A", "B"},
+         {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
+         "swap two presets of a card",
+         swapHelp},
         {"export", {"CARD", "PRESET", "FILE"}, {}, "write a preset to a preset file", exportHelp},
         {"import",
          {"CARD", "PRESET", "FILE"},
@@ -311,7 +325,11 @@ const std::vector<CommandHelp>& commandHelp() {
          {{"--dry-run", ""}, {"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
          "apply a setlist: fill presets from a TOML file in one go",
          applyHelp},
-        {"setlist", {"CARD", "DIR"}, {}, "write a card's presets and loops out as a setlist folder", setlistHelp},
+        {"setlist",
+         {"CARD", "DIR"},
+         {},
+         "write a card's presets and loops out as a setlist folder",
+         setlistHelp},
         {"history",
          {"CARD", "[PRESET]"},
          {{"--json", ""}, {"--restore", "CHANGE"}, {"--force", ""}, {"--no-verify", ""}},

@@ -81,8 +81,9 @@ HistoryOptions historyOptions(const Args& a) {
         if (!h.keep) a.usage("--history-limit and --no-history do not go together");
         const auto size = cardformat::parseSize(a.value("--history-limit").toStdString());
         if (!size || *size == 0)
-            a.usage(QString("--history-limit must be a number of bytes with an optional K, M, G or T, not \"%1\"")
-                        .arg(a.value("--history-limit")));
+            a.usage(
+                QString("--history-limit must be a number of bytes with an optional K, M, G or T, not \"%1\"")
+                    .arg(a.value("--history-limit")));
         h.limit = *size;
     }
     return h;

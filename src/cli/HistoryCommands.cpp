@@ -103,8 +103,8 @@ QString quoted(const QString& words) {
 
 int restoreFromHistory(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
-    const long long change = a.integer(a.value("--restore"), "--restore CHANGE", 1,
-                                       std::numeric_limits<qint64>::max());
+    const long long change =
+        a.integer(a.value("--restore"), "--restore CHANGE", 1, std::numeric_limits<qint64>::max());
     std::optional<int> preset;
     if (a.positionals.size() > 1) preset = a.presetNumber(1);
     CardSession::requireWritable(card);
@@ -118,7 +118,9 @@ int restoreFromHistory(Context& ctx, const Args& a) {
     CardSession session(card, Access::Write, true, HistoryOptions{});
     HistoryRecorder& recorder = *session.recorder();
     const std::optional<history::Change> c = recorder.history().change(change);
-    if (!c) throw Refusal(QString("the history of %1 holds no change %2; nothing was written").arg(card).arg(change));
+    if (!c)
+        throw Refusal(
+            QString("the history of %1 holds no change %2; nothing was written").arg(card).arg(change));
     PresetProgress progress(QString("Putting back change %1...").arg(change), 1);
     history::PutBackOptions o = putBackOptions(a, progress);
     o.preset = preset;
@@ -150,7 +152,8 @@ int cmdHistory(Context& ctx, const Args& a) {
             const history::CardHistory h(root, id);
             entries = history::listing(h);
         } catch (const history::HistoryError& e) {
-            throw Refusal(QString("the history of %1 cannot be read: %2").arg(card, QString::fromLocal8Bit(e.what())));
+            throw Refusal(
+                QString("the history of %1 cannot be read: %2").arg(card, QString::fromLocal8Bit(e.what())));
         }
     }
     if (a.flag("--json")) {
@@ -188,7 +191,8 @@ int cmdRedo(Context& ctx, const Args& a) {
     const history::Change undo = history::redo(*session.recorder(), putBackOptions(a, progress));
     QString words = undo.words;
     if (words.startsWith("Undo: ")) words = words.mid(6);
-    ctx.out << "Redid change " << QString::number(undo.undoes) << " " << quoted(words) << " on " << card << "\n";
+    ctx.out << "Redid change " << QString::number(undo.undoes) << " " << quoted(words) << " on " << card
+            << "\n";
     return EXIT_DONE;
 }
 
@@ -207,7 +211,8 @@ int cmdCheck(Context& ctx, const Args& a) {
     cardcheck::Report report;
     {
         PresetProgress progress(QString("Checking %1...").arg(card), 1);
-        report = cardcheck::check(*disk, card, h.get(), progress.get(), [] { return interrupts::requested(); });
+        report =
+            cardcheck::check(*disk, card, h.get(), progress.get(), [] { return interrupts::requested(); });
     }
     try {
         disk->closeDisk();
@@ -216,9 +221,10 @@ int cmdCheck(Context& ctx, const Args& a) {
     for (const QString& line : report.lines())
         ctx.out << line << "\n";
     const double mb = double(report.bytesRead) / (1 << 20);
-    ctx.out << (report.fine() ? "The card is fine" : "The card has problems") << QString::fromLatin1(": read %1 MB of loops in %2 s\n")
-                                                                                      .arg(mb, 0, 'f', 1)
-                                                                                      .arg(report.seconds, 0, 'f', 1);
+    ctx.out << (report.fine() ? "The card is fine" : "The card has problems")
+            << QString::fromLatin1(": read %1 MB of loops in %2 s\n")
+                   .arg(mb, 0, 'f', 1)
+                   .arg(report.seconds, 0, 'f', 1);
     return report.fine() ? EXIT_DONE : EXIT_FAILED;
 }
 

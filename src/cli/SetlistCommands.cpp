@@ -141,8 +141,8 @@ int cmdSetlist(Context& ctx, const Args& a) {
         for (const auto& l : p.loops)
             if (l) ++loops;
     ctx.out << "Wrote " << QString::number(int(written.presets.size())) << " presets and "
-            << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into " << dir
-            << " (" << setlist::SETLIST_FILE_NAME << ")\n";
+            << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
+            << dir << " (" << setlist::SETLIST_FILE_NAME << ")\n";
     return EXIT_DONE;
 }
 

@@ -109,13 +109,15 @@ int cmdLoad(Context& ctx, const Args& a) {
         // The load and the measures are one change.
         const CardWrite::Group group(
             session.looper().cardWrite,
-            {QStringLiteral("load"), QString("Loaded %1 into %2 loop %3").arg(name, p.presetTitle).arg(loop)});
+            {QStringLiteral("load"),
+             QString("Loaded %1 into %2 loop %3").arg(name, p.presetTitle).arg(loop)});
         connection.loadAudio(number, loop, absolute(file), p.split, std::nullopt, volume);
         if (autoMeasures) {
             const QString wav = QDir(transfer.tmp.path()).filePath("tempo.wav");
             connection.saveAudio(number, loop, wav);
-            advice = looptempo::adviseMeasures(QFileInfo(file).completeBaseName(), cardrules::loopSeconds(p, 0),
-                                               loopTempo(wav, name), p.BeatsIn, 1 << (p.PrimaryBeat + 1));
+            advice =
+                looptempo::adviseMeasures(QFileInfo(file).completeBaseName(), cardrules::loopSeconds(p, 0),
+                                          loopTempo(wav, name), p.BeatsIn, 1 << (p.PrimaryBeat + 1));
             QFile::remove(wav);
         }
         const long long set = advice && advice->measures ? *advice->measures : measures;
@@ -131,8 +133,8 @@ int cmdLoad(Context& ctx, const Args& a) {
     if (advice) {
         const QString signature = QString("%1/%2").arg(advice->beats).arg(advice->denominator);
         if (advice->measures)
-            ctx.out << "Tempo " << QString::number(std::llround(*advice->bpm)) << " BPM: "
-                    << QString::number(*advice->measures) << " measures of " << signature
+            ctx.out << "Tempo " << QString::number(std::llround(*advice->bpm))
+                    << " BPM: " << QString::number(*advice->measures) << " measures of " << signature
                     << "; measures set to " << QString::number(p.MeasuresIn) << "\n";
         else
             ctx.out << advice->text() << " The measures stay at " << QString::number(p.MeasuresIn) << ".\n";

@@ -16,6 +16,7 @@
 #include "PresetBox.h"
 #include "ProcessRunner.h"
 #include "SoxCommands.h"
+#include "SoxInspection.h"
 #include "WaveFile.h"
 
 #include <QApplication>
@@ -135,17 +136,7 @@ looptempo::MeasuresAdvice TempoQuestion::analyse(const Job& job, const QString& 
     options.cancel = &stopJob_;
     options.unsetEnvironment = QStringList{QStringLiteral("SOX_OPTS")};
     // The load's own steps: the same inspection, the same conversion command.
-    std::vector<QStringList> runs;
-    for (auto what : {soxcmd::Inspection::Samples, soxcmd::Inspection::Channels, soxcmd::Inspection::Bits}) {
-        QStringList args{sox};
-        for (const std::string& a : soxcmd::inspectionArgs(what, utf8(job.source)))
-            args << QString::fromStdString(a);
-        runs.push_back(args);
-    }
-    options.timeoutMs = 30000;
-    const std::vector<QByteArray> out = process::runAll(runs, options);
-    const soxcmd::SourceInfo info =
-        soxcmd::inspectionFromOutputs(out[0].toStdString(), out[1].toStdString(), out[2].toStdString());
+    const soxcmd::SourceInfo info = soxcmd::inspectSource(sox, job.source, &stopJob_);
     const QString converted = dir.filePath(QStringLiteral("converted.wav"));
     const auto command =
         soxcmd::conversionCommand(utf8(sox), utf8(job.source), utf8(converted), info.channels,

@@ -12,6 +12,7 @@
 #include "ProcessRunner.h"
 #include "SampleConversion.h"
 #include "SoxCommands.h"
+#include "SoxInspection.h"
 #include "WaveFile.h"
 
 #include <QDir>
@@ -362,22 +363,7 @@ void LooperConnection::loadAudio(int slot, int loop, const QString& path, bool s
     // Inspect the source: samples (frames), channels, bits per sample.
     soxcmd::SourceInfo info;
     try {
-        const std::string src = utf8(path);
-        std::vector<QStringList> runs;
-        for (auto what :
-             {soxcmd::Inspection::Samples, soxcmd::Inspection::Channels, soxcmd::Inspection::Bits}) {
-            QStringList args{soxPath};
-            for (const auto& a : soxcmd::inspectionArgs(what, src))
-                args << QString::fromStdString(a);
-            runs.push_back(args);
-        }
-        process::RunOptions options;
-        // An inspection that does not answer is stopped rather than left to freeze the load.
-        options.timeoutMs = 30000;
-        options.unsetEnvironment = QStringList{QStringLiteral("SOX_OPTS")};
-        const std::vector<QByteArray> out = process::runAll(runs, options);
-        info =
-            soxcmd::inspectionFromOutputs(out[0].toStdString(), out[1].toStdString(), out[2].toStdString());
+        info = soxcmd::inspectSource(soxPath, path);
     } catch (const std::exception& e) {
         diskio::logLine(std::string("Could not inspect ") + utf8(path) + ": " + e.what());
         throw OperationError(Kind::Conversion,

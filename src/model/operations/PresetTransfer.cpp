@@ -399,9 +399,6 @@ QString keepFolderFor(const Options& options) {
     return QDir::homePath();
 }
 
-namespace {
-
-// Moves the staged file out of the temporary folder, which goes when the swap ends, into the keep folder.
 QString keepStaged(const QString& staged, const Options& options, int preset) {
     const QString folder = keepFolderFor(options);
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
@@ -428,8 +425,6 @@ QString keepStaged(const QString& staged, const Options& options, int preset) {
     }
     return QString();
 }
-
-} // namespace
 
 void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Options& options) {
     if (a == b) throw TransferError(ontoItself(Operation::Swap, a));

@@ -144,5 +144,8 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
 // The folder a swap keeps a set-aside preset in when it fails: options.keepFolder, or the user's documents
 // folder, or the home folder.
 QString keepFolderFor(const Options& options);
+// Moves a staged preset file out of a temporary folder that is about to go into that folder, as
+// vorendal-preset-<preset>-<time>.vpreset, synced, and returns its path (empty when it could not be kept).
+QString keepStaged(const QString& staged, const Options& options, int preset);
 
 } // namespace presettransfer

@@ -5,7 +5,6 @@
 #include "CardBackup.h"
 #include "CardRules.h"
 #include "CardWrite.h"
-#include "DurableFile.h"
 #include "Feedback.h"
 #include "Log.h"
 #include "LooperConnection.h"
@@ -15,7 +14,6 @@
 #include "PresetFile.h"
 #include "PresetTransfer.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,25 +43,6 @@ QString presetList(const std::vector<int>& numbers) {
 QString presetsWord(std::size_t n) {
     return n == 1 ? QStringLiteral("preset") : QStringLiteral("presets");
 }
-
-// Hands the progress of one loop write to the caller's reporter, which outlives it: the connection ends
-// its reporter after every write.
-class Forward : public ProgressReporter {
-  public:
-    explicit Forward(ProgressReporter& to) : to_(to) {}
-    void setWindowTitle(const QString& t) override { to_.setWindowTitle(t); }
-    void setLabel(const QString& t) override { to_.setLabel(t); }
-    void nextTask() override { to_.nextTask(); }
-    void setRange(long long a, long long b) override { to_.setRange(a, b); }
-    void setValue(long long v) override { to_.setValue(v); }
-    void show() override {}
-    void hide() override {}
-    void setCancellable(bool c) override { to_.setCancellable(c); }
-    bool wasCanceled() override { return to_.wasCanceled(); }
-
-  private:
-    ProgressReporter& to_;
-};
 
 // A preset as it was before the setlist touched it.
 struct SetAside {
@@ -111,7 +90,7 @@ void applyRow(LooperConnection& c, LooperHW& looper, const PresetRow& row, const
     if (const std::optional<OperationError> failed = looper.cardWrite.takeFailure()) throw *failed;
     for (const LoopRow& l : row.loops) {
         if (progress.file) {
-            c.progress = std::make_unique<Forward>(*progress.file);
+            c.progress = std::make_unique<ForwardedProgress>(*progress.file);
             progress.file->setWindowTitle(QString("%1: Loop %2").arg(p.presetTitle).arg(l.loop));
         } else {
             c.progress.reset();
@@ -169,27 +148,7 @@ QString putBack(LooperConnection& c, LooperHW& looper, int number, const SetAsid
 QString keep(const QString& staged, int number, const QString& keepFolder) {
     presettransfer::Options where;
     where.keepFolder = keepFolder;
-    const QString folder = presettransfer::keepFolderFor(where);
-    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-    for (int n = 0; n < 1000; ++n) {
-        const QString target = QDir(folder).filePath(QString("vorendal-preset-%1-%2%3.%4")
-                                                         .arg(number)
-                                                         .arg(stamp)
-                                                         .arg(n ? QString("-%1").arg(n) : QString())
-                                                         .arg(PresetFile::EXTENSION));
-        if (QFileInfo::exists(target)) continue;
-        if (QFile::rename(staged, target) || QFile::copy(staged, target)) {
-            try {
-                DurableFile::syncPath(target);
-                DurableFile::syncFolderOf(target);
-            } catch (const std::exception& e) {
-                diskio::logLine(std::string("Syncing ") + target.toStdString() + " failed: " + e.what());
-            }
-            return target;
-        }
-        break;
-    }
-    return QString();
+    return presettransfer::keepStaged(staged, where, number);
 }
 
 // What the setlist did before it stopped, and what it did not reach: " The setlist was applied to ...".

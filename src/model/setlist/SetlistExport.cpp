@@ -28,25 +28,10 @@ class ForwardingFactory : public ProgressFactory {
                                              bool) override {
         to_.setLabel(text);
         to_.setRange(minimum, maximum);
-        return std::make_unique<Reporter>(to_);
+        return std::make_unique<ForwardedProgress>(to_);
     }
 
   private:
-    class Reporter : public ProgressReporter {
-      public:
-        explicit Reporter(ProgressReporter& to) : to_(to) {}
-        void setWindowTitle(const QString& t) override { to_.setWindowTitle(t); }
-        void setLabel(const QString& t) override { to_.setLabel(t); }
-        void nextTask() override { to_.nextTask(); }
-        void setRange(long long a, long long b) override { to_.setRange(a, b); }
-        void setValue(long long v) override { to_.setValue(v); }
-        void show() override {}
-        void hide() override {}
-        bool wasCanceled() override { return to_.wasCanceled(); }
-
-      private:
-        ProgressReporter& to_;
-    };
     ProgressReporter& to_;
 };
 

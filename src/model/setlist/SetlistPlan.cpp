@@ -15,6 +15,7 @@
 #include "PrivateTempDir.h"
 #include "ProcessRunner.h"
 #include "SoxCommands.h"
+#include "SoxInspection.h"
 #include "WaveFile.h"
 
 #include <QDir>
@@ -203,21 +204,7 @@ class Converter {
             return out;
         }
         try {
-            std::vector<QStringList> runs;
-            for (auto what :
-                 {soxcmd::Inspection::Samples, soxcmd::Inspection::Channels, soxcmd::Inspection::Bits}) {
-                QStringList args{c_.soxPath};
-                for (const std::string& a : soxcmd::inspectionArgs(what, utf8(source)))
-                    args << QString::fromStdString(a);
-                runs.push_back(args);
-            }
-            process::RunOptions options;
-            // An inspection that does not answer is stopped rather than left to freeze the check.
-            options.timeoutMs = 30000;
-            options.unsetEnvironment = QStringList{QStringLiteral("SOX_OPTS")};
-            const std::vector<QByteArray> answers = process::runAll(runs, options);
-            out.info = soxcmd::inspectionFromOutputs(answers[0].toStdString(), answers[1].toStdString(),
-                                                     answers[2].toStdString());
+            out.info = soxcmd::inspectSource(c_.soxPath, source);
         } catch (const std::exception& e) {
             out.error = QString("SoX cannot read %1 as audio: %2")
                             .arg(file, soxWords(QString::fromLocal8Bit(e.what())));

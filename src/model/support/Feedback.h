@@ -49,6 +49,25 @@ class SilentProgress : public ProgressReporter {
     void hide() override {}
 };
 
+// Progress passed on to another reporter that outlives this one: a part of a long operation reports through
+// it into the operation's own bar. Showing and hiding stay with the owner of that bar.
+class ForwardedProgress : public ProgressReporter {
+  public:
+    explicit ForwardedProgress(ProgressReporter& to) : to_(to) {}
+    void setWindowTitle(const QString& title) override { to_.setWindowTitle(title); }
+    void setLabel(const QString& text) override { to_.setLabel(text); }
+    void nextTask() override { to_.nextTask(); }
+    void setRange(long long minimum, long long maximum) override { to_.setRange(minimum, maximum); }
+    void setValue(long long value) override { to_.setValue(value); }
+    void show() override {}
+    void hide() override {}
+    void setCancellable(bool cancellable) override { to_.setCancellable(cancellable); }
+    bool wasCanceled() override { return to_.wasCanceled(); }
+
+  private:
+    ProgressReporter& to_;
+};
+
 class ProgressFactory {
   public:
     virtual ~ProgressFactory() = default;
