@@ -93,7 +93,11 @@ void BackupFlow::restoreCard() {
         wrote = true;
         cardbackup::applyRestore(connection, plan);
         window_.statusBar()->showMessage(
-            QStringLiteral("Restored %1 presets from %2").arg(plan.steps.size()).arg(dir), 15000);
+            QStringLiteral("Restored %1 %2 from %3")
+                .arg(plan.steps.size())
+                .arg(plan.steps.size() == 1 ? QStringLiteral("preset") : QStringLiteral("presets"))
+                .arg(dir),
+            15000);
     });
     // Also after a restore that stopped part-way: the panels show what the card holds now.
     if (wrote) controller.guard(QStringLiteral("Restore Error"), [this] { window_.rebuildPanels(); });

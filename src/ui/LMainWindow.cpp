@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -105,7 +106,13 @@ LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent)
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Could not read the firmware version from the card: %s\n", e.what());
     }
-    statusBar()->showMessage(QStringLiteral("FW Version: %1").arg(version));
+    const QString firmware = QStringLiteral("FW Version: %1").arg(version);
+    statusBar()->showMessage(firmware);
+    // A menu's status tip or a passing message takes the status bar for a while; the firmware version comes
+    // back when it is cleared.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this, firmware](const QString& message) {
+        if (message.isEmpty()) statusBar()->showMessage(firmware);
+    });
 #if !defined(Q_OS_MACOS)
     statusBar()->setStyleSheet(QStringLiteral("color: white;"));
 #endif
@@ -380,6 +387,40 @@ void LMainWindow::buildMenus() {
     // Below the panels: they keep their whole width, and the column of panels scrolls anyway.
     addDockWidget(Qt::BottomDockWidgetArea, libraryPane);
     menuBar()->addMenu(QStringLiteral("&View"))->addAction(libraryPane->toggleViewAction());
+
+    // Quitting from the keyboard (Ctrl+Q) takes the window's own way out, which waits for a card operation.
+    file->addSeparator();
+    QAction* quit = file->addAction(QStringLiteral("&Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    QAction* about = menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("About Vorendal"));
+    about->setMenuRole(QAction::AboutRole);
+    connect(about, &QAction::triggered, this, &LMainWindow::showAbout);
+}
+
+QString LMainWindow::aboutText() {
+    return QStringLiteral(
+               "Vorendal %1\n\n"
+               "Manages the presets and loops of a Vorendal looper pedal's card.\n\n"
+               "Fonts: Orbitron (installed as Aero) and Source Code Pro, each under the SIL Open Font "
+               "License "
+               "1.1; their licence files are installed beside them.\n\n"
+               "Libraries: Qt (LGPL 3), libsndfile (LGPL 2.1), xmlrpc-c (BSD), libzip (BSD), SQLite (public "
+               "domain), FLAC (BSD), xxHash (BSD), OpenSSL (Apache 2.0), toml++ (MIT), aubio (GPL 3), "
+               "libudev "
+               "(LGPL 2.1). SoX (GPL 2) converts audio as a program of its own.")
+        .arg(QStringLiteral(VORENDAL_VERSION));
+}
+
+void LMainWindow::showAbout() {
+    // Not modal: nothing waits for it.
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("About Vorendal"), aboutText(),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("aboutBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 void LMainWindow::backUpCard() {

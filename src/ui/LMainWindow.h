@@ -107,6 +107,9 @@ class LMainWindow : public QMainWindow {
     // SIGTERM) that comes in the middle of one waits for its end, and a question waiting for the user is
     // answered as cancelled.
     void closeWhenIdle();
+    // Help > About: the version and the licences of the fonts and libraries.
+    static QString aboutText();
+    void showAbout();
     // Shows an overview made elsewhere (a load hands over the one it built while writing) and keeps it for
     // the next run; any reading of that loop still queued is dropped.
     void setOverview(int slot, int loop, const LoopOverview& overview);

@@ -2,6 +2,7 @@
 // preset dragged by its title onto another panel.
 #include "PresetBox.h"
 
+#include "CardRules.h"
 #include "Dialogs.h"
 #include "LController.h"
 #include "LPresetAudioWidget.h"
@@ -35,11 +36,26 @@
 #include <QStyleOptionGroupBox>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 
 const char* const PresetBox::PRESET_MIME_TYPE = "application/x-vorendal-preset";
 bool PresetBox::dragging = false;
+
+namespace {
+
+// The editor takes what the card keeps of a title, 16 bytes of UTF-8, and no more: a character that would not
+// fit is refused as it is typed (or pasted), never cut off later.
+class TitleValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return input.toUtf8().size() <= cardrules::MAX_TITLE_BYTES ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
 
 PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(preset) {
     grid = new QGridLayout(this);
@@ -79,6 +95,7 @@ PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(
 
     titleEditor = new QLineEdit(group);
     titleEditor->setObjectName(QStringLiteral("titleEditor"));
+    titleEditor->setValidator(new TitleValidator(titleEditor));
     titleEditor->setFont(group->font());
     titleEditor->hide();
     titleEditor->installEventFilter(this);

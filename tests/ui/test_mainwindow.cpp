@@ -30,11 +30,14 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSettings>
@@ -42,6 +45,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -278,6 +282,37 @@ class MainWindowTest : public QObject {
         QVERIFY(popups.empty());
     }
 
+    // File > Quit (Ctrl+Q) closes the window its own way; Help > About names the version and the licences of
+    // the fonts and libraries, without blocking the window.
+    void quitAndAbout() {
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        LMainWindow* w = showWindow(useCard(card));
+        QAction *about = nullptr, *quit = nullptr;
+        for (QAction* menu : w->menuBar()->actions())
+            if (menu->menu())
+                for (QAction* item : menu->menu()->actions()) {
+                    if (item->text() == QStringLiteral("About Vorendal")) about = item;
+                    if (item->text() == QStringLiteral("&Quit")) quit = item;
+                }
+        QVERIFY(about && quit);
+        QCOMPARE(quit->shortcut(), QKeySequence(QKeySequence::Quit));
+
+        about->trigger();
+        auto* box = w->findChild<QMessageBox*>(QStringLiteral("aboutBox"));
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isModal());
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^Vorendal [0-9]+\\.[0-9]+")).match(box->text()).hasMatch(),
+            qPrintable(box->text()));
+        QVERIFY(box->text().contains(QStringLiteral("SIL Open Font License")));
+        QVERIFY(box->text().contains(QStringLiteral("Qt (LGPL 3)")));
+        box->close();
+
+        quit->trigger();
+        QTRY_VERIFY(!w->isVisible());
+    }
+
     void windowFrame() {
         CardImage card = CardImage::formatted(128 * MiB, 3, 0, 7);
         LMainWindow* w = showWindow(useCard(card));
@@ -285,6 +320,16 @@ class MainWindowTest : public QObject {
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString::fromUtf8("Vorendal 3 \u2014 card.img"));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("FW Version: 7"));
+        // A menu's status tip takes the status bar while it is shown; the version comes back after it, and
+        // after a passing message.
+        QStatusTipEvent tip(QStringLiteral("Open a card"));
+        QApplication::sendEvent(w, &tip);
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Open a card"));
+        QStatusTipEvent gone{QString()};
+        QApplication::sendEvent(w, &gone);
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("FW Version: 7"));
+        w->statusBar()->showMessage(QStringLiteral("Restored 2 presets"), 1);
+        QTRY_COMPARE(w->statusBar()->currentMessage(), QStringLiteral("FW Version: 7"));
         QCOMPARE(w->statusBar()->styleSheet(), QStringLiteral("color: white;"));
         QCOMPARE(w->size(), QSize(1010, 800));
         QCOMPARE(w->font().family(), QStringLiteral("Source Code Pro"));
@@ -1076,11 +1121,15 @@ class MainWindowTest : public QObject {
                                       << "OUTRO RIFF" << QByteArray("Outro riff");
         QTest::newRow("empty gives the default") << false << ""
                                                  << "PRESET 2" << QByteArray();
-        // 17 bytes of UTF-8: the last character would not fit whole, so it goes.
-        QTest::newRow("cut at a character")
+        // Typed beyond the 16 bytes of UTF-8 the card keeps: the character that would not fit whole is
+        // refused as it is typed.
+        QTest::newRow("refused at a character")
             << false << QString::fromUtf8("Caf\xC3\xA9 del Mar \xC3\xA9\xC3\xA9")
             << QString::fromUtf8("CAF\xC3\x89 DEL MAR \xC3\x89")
             << QByteArray("Caf\xC3\xA9 del Mar \xC3\xA9");
+        // The 17th character is refused, and the space it leaves at the end goes.
+        QTest::newRow("no space at the end") << false << "Intro and Verse 2"
+                                             << "INTRO AND VERSE" << QByteArray("Intro and Verse");
     }
     void renameInPlace() {
         QFETCH(bool, byMenu);
@@ -1103,7 +1152,12 @@ class MainWindowTest : public QObject {
         }
         QVERIFY(box->titleEditor->isVisible());
         QCOMPARE(box->titleEditor->text(), QStringLiteral("Verse"));
-        box->titleEditor->setText(typed);
+        box->titleEditor->clear();
+        // Typed a character at a time, accents too (QTest's key clicks know ASCII only).
+        for (const QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box->titleEditor, &press);
+        }
         QTest::keyClick(box->titleEditor, Qt::Key_Return);
         QVERIFY(!box->titleEditor->isVisible());
         QCOMPARE(box->group->title(), shown);
@@ -1217,6 +1271,12 @@ class MainWindowTest : public QObject {
         dialogs.onQuestion = [](const Dialogs::Question&) { return QMessageBox::Yes; };
         w->restoreAction->trigger();
         QVERIFY2(popups.empty(), popups.empty() ? "" : qPrintable(popups.front().second));
+        // "1 preset", never "1 presets".
+        const QString restored = w->statusBar()->currentMessage();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Restored (1 preset|([2-9]|[1-9][0-9]+) presets) from "))
+                     .match(restored)
+                     .hasMatch(),
+                 qPrintable(restored));
         QCOMPARE(cardbackup::describeCard(*looper)["presets"], described["presets"]);
         QCOMPARE(w->boxOf(2)->group->title(), QStringLiteral("CHORUS"));
         QCOMPARE(w->boxOf(2)->measureMidi->measuresIn->value(), 3);
