@@ -13,22 +13,39 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStringList>
 
 #include <memory>
 
+const char* const BackupFlow::FOLDER_SETTING = "backupFolder";
+
 BackupFlow::BackupFlow(LMainWindow& window) : window_(window) {}
+
+QString BackupFlow::startFolder() {
+    const QString remembered = QSettings().value(QLatin1String(FOLDER_SETTING)).toString();
+    return !remembered.isEmpty() && QDir(remembered).exists() ? remembered : QDir::homePath();
+}
+
+void BackupFlow::rememberFolderOf(const QString& dir) {
+    const QString parent = QFileInfo(dir).absolutePath();
+    if (QSettings().value(QLatin1String(FOLDER_SETTING)).toString() != parent)
+        QSettings().setValue(QLatin1String(FOLDER_SETTING), parent);
+}
 
 void BackupFlow::backUpCard() {
     LooperHW* looper = window_.looper;
     const QString caption = QStringLiteral("Back Up Card");
-    const QString proposed = QDir::home().filePath(
-        QStringLiteral("%1 backup %2")
-            .arg(cardbackup::storedLooperName(*looper), QDate::currentDate().toString(Qt::ISODate)));
+    const QString proposed = QDir(startFolder())
+                                 .filePath(QStringLiteral("%1 backup %2")
+                                               .arg(cardbackup::storedLooperName(*looper),
+                                                    QDate::currentDate().toString(Qt::ISODate)));
     const QString dir = Dialogs::current().newFolderName(&window_, caption, proposed);
     if (dir.isEmpty()) return;
+    rememberFolderOf(dir);
     controller.guard(QStringLiteral("Backup Error"), [&] {
         cardbackup::checkNewBackupFolder(dir);
         // The card is the backup's until it is done: the overviews read in the background wait.
@@ -61,8 +78,9 @@ void BackupFlow::restoreCard() {
     LooperHW* looper = window_.looper;
     const QString& cardName = window_.card.name;
     const QString caption = QStringLiteral("Restore Card");
-    const QString dir = Dialogs::current().existingFolder(&window_, caption, QDir::homePath());
+    const QString dir = Dialogs::current().existingFolder(&window_, caption, startFolder());
     if (dir.isEmpty()) return;
+    rememberFolderOf(dir);
     bool wrote = false;
     controller.guard(QStringLiteral("Restore Error"), [&] {
         const cardbackup::SavedCard saved = cardbackup::readBackupDescription(dir);

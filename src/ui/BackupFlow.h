@@ -3,6 +3,8 @@
 // The card work itself is the model's (cardbackup), the same as vorendal-card backup and restore.
 #pragma once
 
+#include <QString>
+
 class LMainWindow;
 
 class BackupFlow {
@@ -16,6 +18,13 @@ class BackupFlow {
     // asks, then puts it back and rebuilds the window's panels from the card.
     void restoreCard();
 
+    // QSettings key of the folder the last backup went into or the last restore came from (their parent):
+    // both dialogs start there.
+    static const char* const FOLDER_SETTING;
+
   private:
+    // Where the dialogs start: the remembered folder while it is there, else the home folder.
+    static QString startFolder();
+    static void rememberFolderOf(const QString& dir);
     LMainWindow& window_;
 };

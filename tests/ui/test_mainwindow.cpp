@@ -2,6 +2,7 @@
 // erase confirmation, the loop transfer buttons (load through the dialogs and by drop, the volume dialog,
 // drag-out saving at the right data request, the save-dialog fallback), the built application's start-up
 // and shutdown, and a screenshot of a demo card with its loop overviews.
+#include "BackupFlow.h"
 #include "CardBackup.h"
 #include "CardImage.h"
 #include "CardRules.h"
@@ -1214,6 +1215,41 @@ class MainWindowTest : public QObject {
     // A backup made from the window and put back onto a card that has changed since: the confirmation names
     // the backup's looper, the presets with their titles and the loops that get audio; afterwards the card
     // holds the backup again and the panels show it.
+    // The backup and restore dialogs start where the last backup went or the last restore came from, while
+    // that folder is there; else in the home folder.
+    void backupFoldersAreRemembered() {
+        QSettings().remove(QLatin1String(BackupFlow::FOLDER_SETTING));
+        CardImage card = CardImage::formatted(128 * MiB, 3);
+        LMainWindow* w = showWindow(useCard(card));
+        QString proposed, start, answer;
+        dialogs.onNewFolder = [&](QWidget*, const QString&, const QString& p) {
+            proposed = p;
+            return answer;
+        };
+        dialogs.onFolder = [&](QWidget*, const QString&, const QString& d) {
+            start = d;
+            return QString();
+        };
+        w->backUpAction->trigger();
+        QCOMPARE(QFileInfo(proposed).absolutePath(), QDir::homePath());
+
+        const QString gigs = appTmp->path() + QStringLiteral("/gigs");
+        QVERIFY(QDir().mkpath(gigs));
+        answer = gigs + QStringLiteral("/friday");
+        w->backUpAction->trigger();
+        QVERIFY2(popups.empty(), popups.empty() ? "" : qPrintable(popups.front().second));
+        QVERIFY(QFileInfo::exists(answer + QStringLiteral("/card.json")));
+        answer.clear();
+        w->backUpAction->trigger();
+        QCOMPARE(QFileInfo(proposed).absolutePath(), gigs);
+        w->restoreAction->trigger();
+        QCOMPARE(start, gigs);
+
+        QVERIFY(QDir(gigs).removeRecursively());
+        w->restoreAction->trigger();
+        QCOMPARE(start, QDir::homePath());
+    }
+
     void backUpAndRestoreFromTheWindow() {
         CardImage card = CardImage::formatted(256 * MiB, 4);
         LooperHW* looper = useCard(card);
