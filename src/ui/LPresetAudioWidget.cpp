@@ -275,6 +275,14 @@ void LPresetAudioWidget::setButtonsEnabled() {
     toLoop2Load->setEnabled(shown && loop1Recorded && !reducedFunctions);
     fromLoop1Save->setEnabled(shown && loop1Recorded);
     fromLoop2Save->setEnabled(shown && loop2Recorded);
+    // A disabled button says why.
+    toLoop2Load->setToolTip(shown && !loop1Recorded && !reducedFunctions
+                                ? QStringLiteral("Loop 2 needs loop 1 first: load loop 1 of this preset")
+                                : QString());
+    fromLoop1Save->setToolTip(shown && !loop1Recorded ? QStringLiteral("Loop 1 holds no audio yet")
+                                                      : QString());
+    fromLoop2Save->setToolTip(shown && !loop2Recorded ? QStringLiteral("Loop 2 holds no audio yet")
+                                                      : QString());
 }
 
 void LPresetAudioWidget::updateAudioWidget() {

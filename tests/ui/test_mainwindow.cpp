@@ -726,6 +726,12 @@ class MainWindowTest : public QObject {
             QVERIFY(!audio->toLoop2Load->isEnabled());
             QVERIFY(!audio->fromLoop1Save->isEnabled());
             QVERIFY(!audio->fromLoop2Save->isEnabled());
+            // The disabled buttons say why.
+            QVERIFY2(audio->toLoop2Load->toolTip().contains(QStringLiteral("loop 1 first")),
+                     qPrintable(audio->toLoop2Load->toolTip()));
+            QCOMPARE(audio->fromLoop1Save->toolTip(), QStringLiteral("Loop 1 holds no audio yet"));
+            QCOMPARE(audio->fromLoop2Save->toolTip(), QStringLiteral("Loop 2 holds no audio yet"));
+            QCOMPARE(audio->toLoop1Load->toolTip(), QString());
         } else {
             QVERIFY(rawHeader(card, 1) == before);
             QVERIFY(logged("Erasure Cancelled:Verse"));
@@ -832,6 +838,9 @@ class MainWindowTest : public QObject {
         QVERIFY(audio->fromLoop1Save->isEnabled());
         QVERIFY(audio->toLoop2Load->isEnabled());
         QVERIFY(!audio->fromLoop2Save->isEnabled());
+        // Enabled now, the buttons need no reason.
+        QCOMPARE(audio->toLoop2Load->toolTip(), QString());
+        QCOMPARE(audio->fromLoop1Save->toolTip(), QString());
     }
 
     void volumeDialog_data() {
