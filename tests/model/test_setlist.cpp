@@ -303,9 +303,8 @@ PresetOnImage presetOnImage(const std::string& image, int slot, std::uint32_t sl
 }
 
 QByteArray slotName(const QByteArray& title) {
-    QByteArray b = title;
-    b.resize(16, '\0');
-    return b;
+    // Qt 5's QByteArray::resize leaves new bytes unset: pad by hand.
+    return title.left(16) + QByteArray(std::max(0, 16 - int(title.size())), '\0');
 }
 
 // Card bytes of SoX's rendering of a source: 24-bit values in big-endian 32-bit words, scaled by a volume.
