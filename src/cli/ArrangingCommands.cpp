@@ -11,7 +11,7 @@
 namespace cardtool {
 
 int cmdCopy(Context& ctx, const Args& a) {
-    const HistoryOptions history = historyOptions(a);
+    const HistoryOptions history = historyOptions(ctx, a);
     const QString card = a.positionals[0];
     const int from = a.presetNumber(1);
     const bool otherCard = a.positionals.size() == 4;
@@ -25,7 +25,6 @@ int cmdCopy(Context& ctx, const Args& a) {
     options.verify = !a.flag("--no-verify");
     std::unique_ptr<CardSession> source;
     CardSession destination(toCard, Access::Write, true, history);
-    noteCutOff(ctx, destination);
     if (!same) source = std::make_unique<CardSession>(card, Access::Read, false);
     LooperHW& fromHw = same ? destination.looper() : source->looper();
     const QString title = titleOf(*fromHw.Presets[std::size_t(from)]);
@@ -39,7 +38,7 @@ int cmdCopy(Context& ctx, const Args& a) {
 }
 
 int cmdMove(Context& ctx, const Args& a) {
-    const HistoryOptions history = historyOptions(a);
+    const HistoryOptions history = historyOptions(ctx, a);
     const QString card = a.positionals[0];
     const int from = a.presetNumber(1);
     const int to = a.presetNumber(2);
@@ -48,7 +47,6 @@ int cmdMove(Context& ctx, const Args& a) {
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     CardSession session(card, Access::Write, true, history);
-    noteCutOff(ctx, session);
     const QString title = titleOf(session.preset(from));
     PresetProgress progress(QString("Moving preset %1...").arg(from), check.stages);
     options.progress = progress.get();
@@ -61,7 +59,7 @@ int cmdMove(Context& ctx, const Args& a) {
 }
 
 int cmdSwap(Context& ctx, const Args& a) {
-    const HistoryOptions history = historyOptions(a);
+    const HistoryOptions history = historyOptions(ctx, a);
     const QString card = a.positionals[0];
     const int first = a.presetNumber(1);
     const int second = a.presetNumber(2);
@@ -71,7 +69,6 @@ int cmdSwap(Context& ctx, const Args& a) {
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     CardSession session(card, Access::Write, true, history);
-    noteCutOff(ctx, session);
     const QString one = titleOf(session.preset(first)), two = titleOf(session.preset(second));
     PresetProgress progress(QString("Swapping presets %1 and %2...").arg(first).arg(second), check.stages);
     options.progress = progress.get();
@@ -82,7 +79,7 @@ int cmdSwap(Context& ctx, const Args& a) {
 }
 
 int cmdImport(Context& ctx, const Args& a) {
-    const HistoryOptions history = historyOptions(a);
+    const HistoryOptions history = historyOptions(ctx, a);
     const QString card = a.positionals[0];
     const int number = a.presetNumber(1);
     const QString file = a.positionals[2];
@@ -101,7 +98,6 @@ int cmdImport(Context& ctx, const Args& a) {
     options.verify = !a.flag("--no-verify");
     options.progress = progress.get();
     CardSession session(card, Access::Write, true, history);
-    noteCutOff(ctx, session);
     presettransfer::writePreset(session.looper(), number, preset.content(), options, card);
     ctx.out << "Imported " << file << " onto preset " << QString::number(number) << " "
             << titleOf(session.preset(number)) << " of " << card << "\n";

@@ -23,7 +23,7 @@ int cmdBackup(Context& ctx, const Args& a) {
 }
 
 int cmdRestore(Context& ctx, const Args& a) {
-    const HistoryOptions history = historyOptions(a);
+    const HistoryOptions history = historyOptions(ctx, a);
     const QString card = a.positionals[0];
     const QString dir = a.positionals[1];
     CardSession::requireWritable(card);
@@ -47,7 +47,6 @@ int cmdRestore(Context& ctx, const Args& a) {
 
     CardSession session(card, Access::Write, true, history);
 
-    noteCutOff(ctx, session);
     TransferSetup transfer;
     connection.verifyWrites = !a.flag("--no-verify");
     cardbackup::applyRestore(connection, plan);

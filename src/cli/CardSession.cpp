@@ -157,6 +157,11 @@ CardSession::CardSession(const QString& cardArg, Access access, bool shared, His
                 if (p.root == root && p.cardId == id) return;
             pendingCompressions().push_back({root, id});
         };
+        if (history.cutOffNotes) {
+            const QString note = cutOffNote();
+            if (!note.isEmpty())
+                *history.cutOffNotes << "vorendal-card: note: " << note << "\n" << std::flush;
+        }
     }
     if (!shared) {
         own_ = std::move(hw);

@@ -65,6 +65,9 @@ int listLoopers(Context& ctx);
 struct HistoryOptions {
     bool keep = true;
     std::uint64_t limit = 0; // bytes; 0: HistoryRecorder::defaultLimit
+    // Where a command that makes a change is told, as the card opens, that the card's last change was cut off
+    // part-way and how to put it back (null: not told; undo and the history's own commands handle it).
+    std::ostream* cutOffNotes = nullptr;
 };
 
 // A history whose new blobs are to be compressed once the command is over, in a process of its own.

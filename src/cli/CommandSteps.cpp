@@ -74,8 +74,9 @@ PresetProgress::~PresetProgress() {
     p_->hide();
 }
 
-HistoryOptions historyOptions(const Args& a) {
+HistoryOptions historyOptions(Context& ctx, const Args& a) {
     HistoryOptions h;
+    h.cutOffNotes = &ctx.err;
     h.keep = !a.flag("--no-history");
     if (a.has("--history-limit")) {
         if (!h.keep) a.usage("--history-limit and --no-history do not go together");
@@ -87,11 +88,6 @@ HistoryOptions historyOptions(const Args& a) {
         h.limit = *size;
     }
     return h;
-}
-
-void noteCutOff(Context& ctx, CardSession& session) {
-    const QString note = session.cutOffNote();
-    if (!note.isEmpty()) ctx.err << "vorendal-card: note: " << note << "\n" << std::flush;
 }
 
 void printReplaced(Context& ctx, const QString& before, bool hadAudio) {

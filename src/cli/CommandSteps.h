@@ -62,11 +62,9 @@ class PresetProgress {
 };
 
 // The history a command that writes keeps: --no-history and --history-limit SIZE, when it takes them.
-HistoryOptions historyOptions(const Args& a);
-
-// Says on standard error, before the command writes, that the card's last change was cut off part-way and
-// how to take it back (the undo of that change is no longer the newest once this command has written).
-void noteCutOff(Context& ctx, CardSession& session);
+// Such a command is told on standard error, as the card opens, when the card's last change was cut off
+// part-way (the undo of that change is no longer the newest once the command has written).
+HistoryOptions historyOptions(Context& ctx, const Args& a);
 
 // What a write over a preset replaced, as one line (nothing when the preset held no audio).
 void printReplaced(Context& ctx, const QString& before, bool hadAudio);

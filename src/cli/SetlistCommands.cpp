@@ -80,7 +80,7 @@ int cmdApply(Context& ctx, const Args& a) {
     const bool dryRun = a.flag("--dry-run");
     if (dryRun && (a.flag("--no-history") || a.has("--history-limit") || a.flag("--no-verify")))
         a.usage("--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it");
-    const HistoryOptions history = historyOptions(a);
+    const HistoryOptions history = historyOptions(ctx, a);
     setlist::Setlist list;
     try {
         list = setlist::readSetlist(file);
@@ -90,7 +90,6 @@ int cmdApply(Context& ctx, const Args& a) {
     if (!dryRun) CardSession::requireWritable(card);
     // The plan is made on the looper it is applied to; a dry run opens the card with writing shut off.
     CardSession session(card, dryRun ? Access::Read : Access::Write, true, history);
-    noteCutOff(ctx, session);
     TransferSetup transfer;
     connection.verifyWrites = !a.flag("--no-verify");
     setlist::SetlistPlan plan;

@@ -70,7 +70,7 @@ std::optional<double> loopTempo(const QString& wav, const QString& name) {
 } // namespace
 
 int cmdLoad(Context& ctx, const Args& a) {
-    const HistoryOptions history = historyOptions(a);
+    const HistoryOptions history = historyOptions(ctx, a);
     const QString card = a.positionals[0];
     const int number = a.presetNumber(1);
     const int loop = a.loopNumber(2);
@@ -99,7 +99,6 @@ int cmdLoad(Context& ctx, const Args& a) {
         check.preset(number);
     }
     CardSession session(card, Access::Write, true, history);
-    noteCutOff(ctx, session);
     TransferSetup transfer;
     connection.verifyWrites = !a.flag("--no-verify");
     Preset& p = session.preset(number);
@@ -145,7 +144,7 @@ int cmdLoad(Context& ctx, const Args& a) {
 }
 
 int cmdErase(Context& ctx, const Args& a) {
-    const HistoryOptions history = historyOptions(a);
+    const HistoryOptions history = historyOptions(ctx, a);
     const QString card = a.positionals[0];
     const int number = a.presetNumber(1);
     CardSession::requireWritable(card);
@@ -159,7 +158,6 @@ int cmdErase(Context& ctx, const Args& a) {
                  a.flag("--yes"), "erase"))
         throw Refusal("erase cancelled; nothing was written");
     CardSession session(card, Access::Write, true, history);
-    noteCutOff(ctx, session);
     cardrules::erasePresetAudio(session.preset(number));
     checkWrites(session.looper(), QString("erasing preset %1").arg(number));
     ctx.out << "Erased the audio of preset " << QString::number(number) << " " << title << "\n";
@@ -167,7 +165,7 @@ int cmdErase(Context& ctx, const Args& a) {
 }
 
 int cmdSet(Context& ctx, const Args& a) {
-    const HistoryOptions history = historyOptions(a);
+    const HistoryOptions history = historyOptions(ctx, a);
     const QString card = a.positionals[0];
     const int number = a.presetNumber(1);
     if (!a.has("--title") && !a.has("--measures") && !a.has("--beats") && !a.has("--denominator"))
@@ -196,7 +194,6 @@ int cmdSet(Context& ctx, const Args& a) {
         check.preset(number);
     }
     CardSession session(card, Access::Write, true, history);
-    noteCutOff(ctx, session);
     Preset& p = session.preset(number);
     {
         // One change, in the card's history too.

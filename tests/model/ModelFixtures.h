@@ -73,24 +73,6 @@ class RecordingProgress : public ProgressFactory {
     std::vector<std::string> calls;
 };
 
-// A SectorDevice that forwards to a fake device owned elsewhere.
-class BorrowedDevice : public SectorDevice {
-  public:
-    explicit BorrowedDevice(FakeSectorDevice& d) : d_(d) {}
-    Bytes readData(std::uint64_t start, std::uint64_t count) override { return d_.readData(start, count); }
-    void writeData(std::uint64_t start, ByteView data) override { d_.writeData(start, data); }
-    void setSafeToWrite(bool flag) override { d_.setSafeToWrite(flag); }
-    bool SafeToWrite() const override { return d_.SafeToWrite(); }
-    void flush() override { d_.flush(); }
-    void closeDisk() override { d_.closeDisk(); }
-    std::int64_t getSize() override { return d_.getSize(); }
-    std::string toString() const override { return d_.toString(); }
-    std::string kind() const override { return d_.kind(); }
-
-  private:
-    FakeSectorDevice& d_;
-};
-
 // A formatted fake card with its own view of the device, so a test can lay out and inspect the
 // metadata sectors before and after the card's disk has been handed to a LooperHW.
 class ModelCard {

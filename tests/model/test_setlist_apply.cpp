@@ -13,24 +13,6 @@
 
 namespace {
 
-// A SectorDevice that forwards to a fake device the test keeps.
-class ForwardedDevice : public SectorDevice {
-  public:
-    explicit ForwardedDevice(FakeSectorDevice& d) : d_(d) {}
-    Bytes readData(std::uint64_t start, std::uint64_t count) override { return d_.readData(start, count); }
-    void writeData(std::uint64_t start, ByteView data) override { d_.writeData(start, data); }
-    void setSafeToWrite(bool flag) override { d_.setSafeToWrite(flag); }
-    bool SafeToWrite() const override { return d_.SafeToWrite(); }
-    void flush() override { d_.flush(); }
-    void closeDisk() override { d_.closeDisk(); }
-    std::int64_t getSize() override { return d_.getSize(); }
-    std::string toString() const override { return d_.toString(); }
-    std::string kind() const override { return d_.kind(); }
-
-  private:
-    FakeSectorDevice& d_;
-};
-
 constexpr std::uint32_t SLOTS = 5, SLOT_MB = 32;
 
 // A preset as the fake card holds it, read by the test: the header's preset bytes (Flags to the loops,
@@ -124,7 +106,7 @@ class SetlistFaults : public ConnectionTest {
     LooperHW* use(FakeSectorDevice& dev) {
         dev.setSafeToWrite(true);
         conn.looperOwner = std::make_unique<LooperHW>(
-            "Vorendal Looper", std::make_unique<LooperDisk>(std::make_unique<ForwardedDevice>(dev)));
+            "Vorendal Looper", std::make_unique<LooperDisk>(std::make_unique<BorrowedDevice>(dev)));
         conn.looper = conn.looperOwner.get();
         return conn.looper;
     }

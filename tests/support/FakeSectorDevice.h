@@ -220,6 +220,24 @@ class FakeSectorDevice : public SectorDevice {
     std::map<std::uint64_t, Sector> pending_; // written, not yet flushed
 };
 
+// A SectorDevice that forwards to a fake device owned elsewhere.
+class BorrowedDevice : public SectorDevice {
+  public:
+    explicit BorrowedDevice(FakeSectorDevice& d) : d_(d) {}
+    Bytes readData(std::uint64_t start, std::uint64_t count) override { return d_.readData(start, count); }
+    void writeData(std::uint64_t start, ByteView data) override { d_.writeData(start, data); }
+    void setSafeToWrite(bool flag) override { d_.setSafeToWrite(flag); }
+    bool SafeToWrite() const override { return d_.SafeToWrite(); }
+    void flush() override { d_.flush(); }
+    void closeDisk() override { d_.closeDisk(); }
+    std::int64_t getSize() override { return d_.getSize(); }
+    std::string toString() const override { return d_.toString(); }
+    std::string kind() const override { return d_.kind(); }
+
+  private:
+    FakeSectorDevice& d_;
+};
+
 // A looper disk over a fake device laid out by formatDisk: numberOfSlots slots of slotSizeInMB
 // (0: the size getSlotSizeInMB gives). The gate is left open, as after recognition, and the
 // record of writes is cleared so a test sees only its own writes.
