@@ -19,6 +19,7 @@
 #include "LooperConnection.h"
 #include "PresetBox.h"
 #include "TestDialogs.h"
+#include "WindowTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,14 +201,7 @@ class HistoryWindowTest : public QObject {
     }
 
     void cleanup() {
-        window.reset();
-        connection.closeLooper();
-        connection.preset = nullptr;
-        connection.looper = nullptr;
-        connection.looperOwner.reset();
-        card.reset();
-        const QStringList unexpected = dialogs.unexpected;
-        dialogs.clearAnswers();
+        const QStringList unexpected = closeWindowAndCard(window, card, dialogs);
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     }
 

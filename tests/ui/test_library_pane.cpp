@@ -16,6 +16,7 @@
 #include "PreviewPlayer.h"
 #include "TestDialogs.h"
 #include "WaveFile.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -128,14 +129,7 @@ class LibraryPaneTest : public QObject {
     }
 
     void cleanup() {
-        window.reset();
-        connection.closeLooper();
-        connection.preset = nullptr;
-        connection.looper = nullptr;
-        connection.looperOwner.reset();
-        card.reset();
-        const QStringList unexpected = dialogs.unexpected;
-        dialogs.clearAnswers();
+        const QStringList unexpected = closeWindowAndCard(window, card, dialogs);
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     }
 

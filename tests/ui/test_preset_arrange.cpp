@@ -10,6 +10,7 @@
 #include "PresetBox.h"
 #include "PresetFile.h"
 #include "TestDialogs.h"
+#include "WindowTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,14 +118,7 @@ class PresetArrangeTest : public QObject {
     void init() { popups.clear(); }
 
     void cleanup() {
-        window.reset();
-        connection.closeLooper();
-        connection.preset = nullptr;
-        connection.looper = nullptr;
-        connection.looperOwner.reset();
-        card.reset();
-        const QStringList unexpected = dialogs.unexpected;
-        dialogs.clearAnswers();
+        const QStringList unexpected = closeWindowAndCard(window, card, dialogs);
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     }
 

@@ -12,6 +12,7 @@
 #include "SetlistFlow.h"
 #include "TestDialogs.h"
 #include "WaveFile.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -126,14 +127,7 @@ class SetlistWindowTest : public QObject {
     void init() { popups.clear(); }
 
     void cleanup() {
-        window.reset();
-        connection.closeLooper();
-        connection.preset = nullptr;
-        connection.looper = nullptr;
-        connection.looperOwner.reset();
-        card.reset();
-        const QStringList unexpected = dialogs.unexpected;
-        dialogs.clearAnswers();
+        const QStringList unexpected = closeWindowAndCard(window, card, dialogs);
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     }
 

@@ -12,6 +12,7 @@
 #include "PresetBox.h"
 #include "TempoQuestion.h"
 #include "TestDialogs.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -74,14 +75,7 @@ class TempoQuestionTest : public QObject {
     }
 
     void cleanup() {
-        window.reset();
-        connection.closeLooper();
-        connection.preset = nullptr;
-        connection.looper = nullptr;
-        connection.looperOwner.reset();
-        card.reset();
-        const QStringList unexpected = dialogs.unexpected;
-        dialogs.clearAnswers();
+        const QStringList unexpected = closeWindowAndCard(window, card, dialogs);
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     }
 

@@ -1,0 +1,27 @@
+// What the window's test programs share around each test.
+#pragma once
+
+#include "CardImage.h"
+#include "LMainWindow.h"
+#include "LooperConnection.h"
+#include "TestDialogs.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// Closes what a window test opened: the window first (its overview reader and player use the card's model),
+// then the model the connection holds, then the card image; the dialogs' answers are forgotten. Returns the
+// dialogs the test did not expect, for the test to fail on.
+inline QStringList closeWindowAndCard(std::unique_ptr<LMainWindow>& window, std::unique_ptr<CardImage>& card,
+                                      TestDialogs& dialogs) {
+    window.reset();
+    connection.closeLooper();
+    connection.preset = nullptr;
+    connection.looper = nullptr;
+    connection.looperOwner.reset();
+    card.reset();
+    const QStringList unexpected = dialogs.unexpected;
+    dialogs.clearAnswers();
+    return unexpected;
+}
