@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <ostream>
 
 namespace cardtool {
 
@@ -160,7 +161,8 @@ CardSession::CardSession(const QString& cardArg, Access access, bool shared, His
         if (history.cutOffNotes) {
             const QString note = cutOffNote();
             if (!note.isEmpty())
-                *history.cutOffNotes << "vorendal-card: note: " << note << "\n" << std::flush;
+                *history.cutOffNotes << "vorendal-card: note: " << note.toUtf8().constData() << "\n"
+                                     << std::flush;
         }
     }
     if (!shared) {
