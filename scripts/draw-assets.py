@@ -9,6 +9,9 @@ for the logo's lettering.
   Halvorn_Pattern_4.png  521 x 521, background of the volume dialog
   Halvorn_logo-02.png    300 x 100, light mark and lettering on a transparent background
   NebuliteWhite.ico      application icon, a white mark, 16 to 256 pixels
+
+Each image shown in the window also comes at twice the size (NAME@2x.png), the same drawing with the same
+seed, for screens scaled to 150 % and more.
 """
 
 import math
@@ -27,15 +30,16 @@ def torus_offsets(width, height):
     return [(dx, dy) for dx in (-width, 0, width) for dy in (-height, 0, height)]
 
 
-def constellation(width, height, seed, base, line, dot, points, reach):
+def constellation(width, height, seed, base, line, dot, points, reach, scale=1):
     """A seamless tile: scattered points joined to their near neighbours by faint lines. Every shape is
     drawn at its wrapped positions too, so the right edge continues the left and the bottom the top."""
     rng = random.Random(seed)
-    w, h = width * SUPERSAMPLE, height * SUPERSAMPLE
+    k = SUPERSAMPLE * scale
+    w, h = width * k, height * k
     image = Image.new("RGB", (w, h), base)
     draw = ImageDraw.Draw(image, "RGBA")
     pts = [(rng.uniform(0, w), rng.uniform(0, h)) for _ in range(points)]
-    limit = reach * SUPERSAMPLE
+    limit = reach * k
 
     def wrapped_delta(a, b, size):
         d = b - a
@@ -66,16 +70,16 @@ def constellation(width, height, seed, base, line, dot, points, reach):
             alpha = int(line[3] * (1 - dist / limit))
             for ox, oy in torus_offsets(w, h):
                 draw.line([(x + ox, y + oy), (x + dx + ox, y + dy + oy)], fill=line[:3] + (alpha,),
-                          width=SUPERSAMPLE)
+                          width=k)
     for x, y in pts:
-        r = rng.uniform(1.0, 2.2) * SUPERSAMPLE
+        r = rng.uniform(1.0, 2.2) * k
         for ox, oy in torus_offsets(w, h):
             draw.ellipse([x + ox - r, y + oy - r, x + ox + r, y + oy + r], fill=dot)
-    return image.resize((width, height), Image.LANCZOS)
+    return image.resize((width * scale, height * scale), Image.LANCZOS)
 
 
-def logo(font_path):
-    w, h = 300 * SUPERSAMPLE, 100 * SUPERSAMPLE
+def logo(font_path, scale=1):
+    w, h = 300 * SUPERSAMPLE * scale, 100 * SUPERSAMPLE * scale
     image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     draw = ImageDraw.Draw(image)
     light = (236, 238, 240, 255)
@@ -95,7 +99,7 @@ def logo(font_path):
     draw.text((text_x, cy - h * 0.06), "HALVORN", font=font, fill=light, anchor="ls")
     small = ImageFont.truetype(font_path, int(h * 0.13))
     draw.text((text_x + h * 0.02, cy + h * 0.22), "AUDIO DEVICES", font=small, fill=green, anchor="ls")
-    return image.resize((300, 100), Image.LANCZOS)
+    return image.resize((300 * scale, 100 * scale), Image.LANCZOS)
 
 
 def icon():
@@ -132,11 +136,14 @@ def main():
     if not os.path.exists(font_path):
         sys.exit("assets/Aero.ttf is missing: run scripts/fetch-fonts.sh first")
 
-    constellation(719, 521, seed=5, base=(24, 27, 31), line=(150, 170, 185, 60), dot=(120, 135, 148, 110),
-                  points=90, reach=120).save(os.path.join(ASSETS, "Halvorn_Pattern_5.png"), optimize=True)
-    constellation(521, 521, seed=4, base=(30, 33, 38), line=(145, 202, 100, 45), dot=(150, 165, 150, 100),
-                  points=60, reach=110).save(os.path.join(ASSETS, "Halvorn_Pattern_4.png"), optimize=True)
-    logo(font_path).save(os.path.join(ASSETS, "Halvorn_logo-02.png"), optimize=True)
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        constellation(719, 521, seed=5, base=(24, 27, 31), line=(150, 170, 185, 60), dot=(120, 135, 148, 110),
+                      points=90, reach=120, scale=scale).save(
+                          os.path.join(ASSETS, "Halvorn_Pattern_5%s.png" % suffix), optimize=True)
+        constellation(521, 521, seed=4, base=(30, 33, 38), line=(145, 202, 100, 45), dot=(150, 165, 150, 100),
+                      points=60, reach=110, scale=scale).save(
+                          os.path.join(ASSETS, "Halvorn_Pattern_4%s.png" % suffix), optimize=True)
+        logo(font_path, scale).save(os.path.join(ASSETS, "Halvorn_logo-02%s.png" % suffix), optimize=True)
     icon().save(os.path.join(ASSETS, "NebuliteWhite.ico"),
                 sizes=[(16, 16), (24, 24), (32, 32), (48, 48), (64, 64), (128, 128), (256, 256)])
     print("Images written to", ASSETS)

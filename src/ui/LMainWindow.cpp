@@ -22,7 +22,9 @@
 #include "PreviewPlayer.h"
 #include "SetlistFlow.h"
 #include "TempoQuestion.h"
+#include "UiColours.h"
 #include "UiFonts.h"
+#include "UiImages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,8 +64,7 @@ QString addFont(const QString& relative) {
 }
 
 QBrush patternBrush() {
-    return QBrush(QPixmap(Installation::resource_path(QStringLiteral("assets/Halvorn_Pattern_5.png")))
-                      .scaled(719, 521, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return UiImages::tile(QStringLiteral("Halvorn_Pattern_5"), QSize(719, 521));
 }
 
 } // namespace
@@ -89,6 +90,8 @@ LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent)
     : QMainWindow(parent), looper(looper), backup_(std::make_unique<BackupFlow>(*this)),
       arrange_(std::make_unique<PresetArrangeFlow>(*this)) {
     controller.setMainWindow(this);
+    // Before any control is made: each takes the look as it is polished.
+    UiColours::useDisabledLook();
 
     const QString aero = addFont(QStringLiteral("assets/Aero.ttf"));
     if (!aero.isEmpty()) aeroFamily = aero;
@@ -264,8 +267,7 @@ QWidget* LMainWindow::buildCentralWidget() {
 
     auto* header = new QGridLayout;
     logo = new QLabel(central);
-    logo->setPixmap(QPixmap(Installation::resource_path(QStringLiteral("assets/Halvorn_logo-02.png")))
-                        .scaledToHeight(50, Qt::SmoothTransformation));
+    logo->setPixmap(UiImages::sized(QStringLiteral("Halvorn_logo-02"), QSize(0, 50)));
     logo->setStyleSheet(QStringLiteral("padding-right: 30px;padding-bottom: 5px;"));
     header->addWidget(logo, 0, 0);
 
@@ -292,7 +294,7 @@ QWidget* LMainWindow::buildPanelColumn() {
     auto* content = new QWidget;
     // The panels sit on the dark pattern: their own texts (group titles, labels) are drawn light.
     QPalette contentPalette = content->palette();
-    contentPalette.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
+    UiColours::onDarkPattern(contentPalette);
     content->setPalette(contentPalette);
     auto* column = new QVBoxLayout(content);
     for (const auto& preset : looper->Presets) {
@@ -353,6 +355,11 @@ void LMainWindow::closeWhenIdle() {
 }
 
 void LMainWindow::buildMenus() {
+    // The menu bar sits on the dark pattern too: its titles are drawn light.
+    QPalette barPalette = menuBar()->palette();
+    barPalette.setColor(QPalette::ButtonText, UiColours::LIGHT_TEXT);
+    barPalette.setColor(QPalette::WindowText, UiColours::LIGHT_TEXT);
+    menuBar()->setPalette(barPalette);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     backUpAction = file->addAction(QStringLiteral("Back Up Card..."), this, &LMainWindow::backUpCard);
     restoreAction = file->addAction(QStringLiteral("Restore Card..."), this, &LMainWindow::restoreCard);

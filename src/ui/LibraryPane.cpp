@@ -11,6 +11,7 @@
 #include "Preset.h"
 #include "PresetBox.h"
 #include "PreviewPlayer.h"
+#include "UiColours.h"
 #include "UiFonts.h"
 
 #include <QCoreApplication>
@@ -306,6 +307,7 @@ LibraryPane::LibraryPane(LMainWindow& window)
     pal.setColor(QPalette::Text, PANE_TEXT);
     pal.setColor(QPalette::Base, PANE_BASE);
     pal.setColor(QPalette::AlternateBase, PANE_ALTERNATE);
+    pal.setColor(QPalette::PlaceholderText, UiColours::DIM_TEXT);
     content->setPalette(pal);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(6, 6, 6, 6);

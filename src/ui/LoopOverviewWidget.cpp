@@ -3,6 +3,7 @@
 #include "CardFacts.h"
 #include "CardRules.h"
 #include "OverviewThumbnail.h"
+#include "UiColours.h"
 #include "UiFonts.h"
 
 #include <QHBoxLayout>
@@ -62,7 +63,8 @@ void LoopOverviewWidget::setDurationDim(bool dim) {
     // A style sheet is parsed and the label polished again on every change: only when the look changes.
     if (dim == durationDim_ && !durationLabel->styleSheet().isEmpty()) return;
     durationDim_ = dim;
-    durationLabel->setStyleSheet(dim ? QStringLiteral("color: #7A848C;") : QStringLiteral("color: #E6E6E6;"));
+    durationLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg((dim ? UiColours::DIM_TEXT : UiColours::LIGHT_TEXT).name()));
 }
 
 void LoopOverviewWidget::showDuration(std::uint64_t frames) {

@@ -2,6 +2,7 @@
 
 #include "Installation.h"
 #include "UiFonts.h"
+#include "UiImages.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,9 +17,7 @@ VolumeDialog::VolumeDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::WindowStaysOnTopHint);
 
     QPalette pal = palette();
-    pal.setBrush(QPalette::Window,
-                 QBrush(QPixmap(Installation::resource_path(QStringLiteral("assets/Halvorn_Pattern_4.png")))
-                            .scaled(521, 521, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    pal.setBrush(QPalette::Window, UiImages::tile(QStringLiteral("Halvorn_Pattern_4"), QSize(521, 521)));
     setPalette(pal);
     setStyleSheet(QStringLiteral("QGroupBox::title { padding-right: 10px;}"));
 
