@@ -16,7 +16,7 @@ build_pkgs=(
 run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
 # googletest (its sources) and wine64: the disk library's tests built for Windows and run under Wine;
 # appstream and groff-base check the package's metainfo and manual pages; zsh and fish run the shell
-# completion.
+# completion; python3-pil grabs the window for scripts/make-screenshots.sh.
 test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
@@ -24,7 +24,7 @@ test_pkgs=(
     clang libclang-rt-14-dev lld clang-format
     g++-mingw-w64-x86-64-posix googletest wine64
     appstream groff-base zsh fish
-    xvfb xauth python3
+    xvfb xauth python3 python3-pil
 )
 
 want=()
