@@ -164,6 +164,13 @@ class AppearanceTest : public QObject {
 
   private slots:
     void initTestCase() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        // Qt 5's offscreen platform has no theme, and its text falls back to 12 points where Qt 6's
+        // offscreen platform and a desktop's theme give 9: lay the window out at the size a desktop draws.
+        QFont text = QApplication::font();
+        text.setPointSize(9);
+        QApplication::setFont(text);
+#endif
         controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
         tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(tmp->isValid());
