@@ -261,6 +261,35 @@ class QuietTests(Fixture):
                 self.assertEqual((quiet.status, quiet.out, quiet.err), (loud.status, loud.out, loud.err))
                 self.assertTrue(quiet.err.startswith("vorendal-card"), quiet)
 
+    def test_a_question_is_still_asked_with_what_it_is_about(self):
+        # With -q or --json the closing lines go, but restore still shows what it will change with its question,
+        # on the terminal (standard error), and erase still asks.
+        for options, command, args, answer in (
+                (["-q"], "restore", ["./card.img", "{bk}"], "y"),
+                (["--json"], "restore", ["./card.img", "{bk}"], "y"),
+                (["-q"], "erase", ["./card.img", "1"], "n")):
+            with self.subTest(options=options, command=command):
+                folder = self.fresh()
+                env = dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "data"))
+                tool_options = [o for o in options if o == "-q"]
+                own = [o for o in options if o != "-q"]
+                r = run_on_terminal(*tool_options, command, *self.args(args), *own, answer=answer, env=env, cwd=folder)
+                self.assertIn("[y/N]", r.err)
+                if command == "restore":
+                    self.assertEqual(r.status, 0, r)
+                    self.assertIn("changes:", r.err)
+                    self.assertIn('"Changed"', r.err)
+                    if own:
+                        doc = json.loads(r.out)
+                        self.assertGreaterEqual(doc["presets_restored"], 1)
+                        for line in doc["changes"]:
+                            self.assertIn(line, r.err)
+                    else:
+                        self.assertEqual(r.out, "")
+                else:
+                    self.assertEqual(r.status, 1, r)
+                    self.assertIn("erase cancelled", r.err)
+
     def test_check_with_quiet_prints_only_the_problems(self):
         folder = self.fresh()
         data = os.path.join(folder, "data")
