@@ -31,7 +31,7 @@ bool PlayButton::isLoopPlaying() const {
 QString PlayButton::disabledReason() const {
     if (!player_.available()) return player_.unavailableReason();
     if (!preset_ || loopNum < 1 || loopNum > 2 || !preset_->loopRec[std::size_t(loopNum - 1)])
-        return QStringLiteral("Loop %1 holds no audio.").arg(loopNum);
+        return tr("Loop %1 holds no audio.").arg(loopNum);
     return QString();
 }
 
@@ -44,10 +44,10 @@ void PlayButton::updateState() {
         setChecked(playing);
     }
     setText(playing ? stopText : playText);
-    setAccessibleName(QStringLiteral("%1 Loop %2").arg(playing ? "Stop" : "Play").arg(loopNum));
+    setAccessibleName((playing ? tr("Stop Loop %1") : tr("Play Loop %1")).arg(loopNum));
     setToolTip(!reason.isEmpty() ? reason
-               : playing         ? QStringLiteral("Stop loop %1").arg(loopNum)
-                                 : QStringLiteral("Play loop %1 from the card").arg(loopNum));
+               : playing         ? tr("Stop loop %1").arg(loopNum)
+                                 : tr("Play loop %1 from the card").arg(loopNum));
 }
 
 void PlayButton::toggle() {
