@@ -63,6 +63,137 @@ Estos presets cambian:
     </message>
 </context>
 <context>
+    <name>CardBackup</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3</source>
+        <translation>%1 debe ser un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is missing; nothing was written</source>
+        <translation>%1: falta %2; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be read: %3; nothing was written</source>
+        <translation>%1: no se puede leer %2: %3; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a 2-channel 44.1 kHz WAV file as backup writes them; nothing was written</source>
+        <translation>%1: %2 no es un archivo WAV de 2 canales a 44,1 kHz como los que escribe la copia; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) does not fit: loop %4 of this preset holds %5 with multiplier %6; nothing was written</source>
+        <translation>%1: %2 (%3) no cabe: el loop %4 de este preset admite %5 con el multiplicador %6; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1: no such backup folder</source>
+        <translation>%1: no existe esa carpeta de copia</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2); a backup folder holds the card.json that backup wrote</source>
+        <translation>no se puede leer %1 (%2); una carpeta de copia contiene el card.json que escribió la copia</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2</source>
+        <translation>%1 no es JSON válido: %2</translation>
+    </message>
+    <message>
+        <source>%1 lists no presets</source>
+        <translation>%1 no incluye ningún preset</translation>
+    </message>
+    <message>
+        <source>%1: preset %2</source>
+        <translation>%1: preset %2</translation>
+    </message>
+    <message>
+        <source>%1 is listed twice</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1: the title must be text</source>
+        <translation>%1: el título debe ser texto</translation>
+    </message>
+    <message>
+        <source>%1: the title is longer than %2 bytes</source>
+        <translation>%1: el título tiene más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1: the denominator must be 2, 4, 8 or 16</source>
+        <translation>%1: el denominador debe ser 2, 4, 8 o 16</translation>
+    </message>
+    <message>
+        <source>%1: loops must list loop 1 and loop 2</source>
+        <translation>%1: loops debe incluir el loop 1 y el loop 2</translation>
+    </message>
+    <message>
+        <source>%1 loop %2</source>
+        <translation>%1 loop %2</translation>
+    </message>
+    <message>
+        <source>%1: the file must name a WAV file in the backup folder</source>
+        <translation>%1: file debe nombrar un archivo WAV de la carpeta de copia</translation>
+    </message>
+    <message>
+        <source>%1 already exists; backup makes a new folder</source>
+        <translation>%1 ya existe; la copia crea una carpeta nueva</translation>
+    </message>
+    <message>
+        <source>no looper card is open</source>
+        <translation>no hay ninguna tarjeta de looper abierta</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>preset %1 loop %2 could not be saved: %3</source>
+        <translation>no se pudo guardar el preset %1 loop %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the backup holds preset %1, but %2 has presets 1 to %3; nothing was written</source>
+        <translation>la copia contiene el preset %1, pero %2 tiene los presets 1 a %3; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>title %1 -&gt; &quot;%2&quot;</source>
+        <translation>título %1 -&gt; «%2»</translation>
+    </message>
+    <message>
+        <source>time signature %1/%2 -&gt; %3/%4</source>
+        <translation>compás %1/%2 -&gt; %3/%4</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2</source>
+        <translation>compases %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>preset %1 loop %2</source>
+        <translation>preset %1 loop %2</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3)</source>
+        <translation>loop %1 &lt;- %2 (%3)</translation>
+    </message>
+    <message>
+        <source>erase its audio (loop %1 is empty in the backup)</source>
+        <translation>borrar su audio (el loop %1 está vacío en la copia)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>preset %1: %2</source>
+        <translation>preset %1: %2</translation>
+    </message>
+    <message>
+        <source>the restore stopped at preset %1, and the card holds only part of the backup</source>
+        <translation>la restauración se detuvo en el preset %1 y la tarjeta solo contiene parte de la copia</translation>
+    </message>
+</context>
+<context>
     <name>CardCheckFlow</name>
     <message>
         <source>Check Card...</source>
@@ -123,6 +254,205 @@ Editar &gt; Historial... devuelve un preset a su estado: selecciona el cambio y 
     <message>
         <source>Card check: problems found</source>
         <translation>Comprobación de la tarjeta: se encontraron problemas</translation>
+    </message>
+</context>
+<context>
+    <name>CardFaults</name>
+    <message>
+        <source>its superblock (the looper&apos;s settings)</source>
+        <translation>su superbloque (los ajustes del looper)</translation>
+    </message>
+    <message>
+        <source>its table of preset slots</source>
+        <translation>su tabla de ranuras de presets</translation>
+    </message>
+    <message>
+        <source>the header of a preset slot</source>
+        <translation>la cabecera de una ranura de preset</translation>
+    </message>
+    <message>
+        <source>a block that describes its layout</source>
+        <translation>un bloque que describe su estructura</translation>
+    </message>
+    <message>
+        <source>The card is damaged: %1 does not match its checksum (%2).</source>
+        <translation>La tarjeta está dañada: %1 no coincide con su suma de comprobación (%2).</translation>
+    </message>
+    <message>
+        <source>The card is damaged: %1 is not a valid block (%2).</source>
+        <translation>La tarjeta está dañada: %1 no es un bloque válido (%2).</translation>
+    </message>
+    <message>
+        <source>This user may not open the card (permission denied). </source>
+        <translation>Este usuario no puede abrir la tarjeta (permiso denegado). </translation>
+    </message>
+    <message>
+        <source>The card is read-only for this user, so nothing can be written to it.</source>
+        <translation>La tarjeta es de solo lectura para este usuario, así que no se puede escribir nada en ella.</translation>
+    </message>
+    <message>
+        <source>The card is not there (it was disconnected, or no such image or device exists).</source>
+        <translation>La tarjeta no está (se desconectó, o no existe esa imagen o dispositivo).</translation>
+    </message>
+    <message>
+        <source>The card could not be read or written: %1.</source>
+        <translation>No se pudo leer ni escribir la tarjeta: %1.</translation>
+    </message>
+    <message>
+        <source>The card refused the write: %1.</source>
+        <translation>La tarjeta rechazó la escritura: %1.</translation>
+    </message>
+    <message>
+        <source>The audio does not fit its place on the card: %1.</source>
+        <translation>El audio no cabe en su lugar de la tarjeta: %1.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Se ha producido un error desconocido.</translation>
+    </message>
+    <message>
+        <source>Install the udev rule that comes with Vorendal (README, &quot;Installing&quot;) and reconnect the looper, or run as a user who may open that device.</source>
+        <translation>Instala la regla udev que viene con Vorendal (README, «Installing») y vuelve a conectar el looper, o ejecuta el programa como un usuario que pueda abrir ese dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>CardLock</name>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proceso %2</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programa</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>otro programa</translation>
+    </message>
+</context>
+<context>
+    <name>CardRules</name>
+    <message>
+        <source>there is no preset %1: %2 has presets 1 to %3</source>
+        <translation>no existe el preset %1: %2 tiene los presets 1 a %3</translation>
+    </message>
+</context>
+<context>
+    <name>CardWrite</name>
+    <message>
+        <source>the looper&apos;s settings on the card were changed by another program or by the looper since they were read here; nothing was written</source>
+        <translation>los ajustes del looper en la tarjeta fueron cambiados por otro programa o por el looper desde que se leyeron aquí; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>preset %1 was changed on the card by another program or by the looper since it was read here; nothing was written</source>
+        <translation>el preset %1 fue cambiado en la tarjeta por otro programa o por el looper desde que se leyó aquí; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>Preset Changed Elsewhere</source>
+        <translation>Preset cambiado en otro lugar</translation>
+    </message>
+    <message>
+        <source>the audio holds more than the %1 bytes it declared</source>
+        <translation>el audio contiene más de los %1 bytes que declaró</translation>
+    </message>
+    <message>
+        <source>the card cannot be read: %1; nothing was written</source>
+        <translation>no se puede leer la tarjeta: %1; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>the card is not open for writing; nothing was written</source>
+        <translation>la tarjeta no está abierta para escribir; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>cannot read the header of preset %1: %2; nothing was written</source>
+        <translation>no se puede leer la cabecera del preset %1: %2; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>the header of preset %1 on the card is damaged: %2; nothing was written</source>
+        <translation>la cabecera del preset %1 en la tarjeta está dañada: %2; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>cannot read the superblock: %1; nothing was written</source>
+        <translation>no se puede leer el superbloque: %1; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>preset %1</translation>
+    </message>
+    <message>
+        <source>cannot read the header of %1: %2; nothing was written</source>
+        <translation>no se puede leer la cabecera de %1: %2; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>loop %1 of %2 needs %3 sectors; its layer holds %4; nothing was written</source>
+        <translation>el loop %1 de %2 necesita %3 sectores; su capa admite %4; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>the new header of %1 cannot be written: %2; nothing was written</source>
+        <translation>no se puede escribir la nueva cabecera de %1: %2; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>the audio gave %1 bytes, not the %2 of its %3 sectors</source>
+        <translation>el audio dio %1 bytes, no los %2 de sus %3 sectores</translation>
+    </message>
+    <message>
+        <source>the audio read for loop %1 is not what was set aside</source>
+        <translation>el audio leído para el loop %1 no es el que se había apartado</translation>
+    </message>
+    <message>
+        <source>the audio read back from loop %1 of preset %2 differs from what was written</source>
+        <translation>el audio leído de vuelta del loop %1 del preset %2 no coincide con lo escrito</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryActions</name>
+    <message>
+        <source>the looper&apos;s settings</source>
+        <translation>los ajustes del looper</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>el preset %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Changed Since</source>
+        <translation>Cambiado desde entonces</translation>
+    </message>
+    <message>
+        <source>the card&apos;s history holds no change %1</source>
+        <translation>el historial de la tarjeta no contiene el cambio %1</translation>
+    </message>
+    <message>
+        <source>change %1 (&quot;%2&quot;) did not touch preset %3; nothing was written</source>
+        <translation>el cambio %1 («%2») no afectó al preset %3; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>its audio is missing</source>
+        <translation>falta su audio</translation>
+    </message>
+    <message>
+        <source>the card&apos;s history is damaged: what change %1 (&quot;%2&quot;) replaced cannot be read (%3); nothing was written</source>
+        <translation>el historial de la tarjeta está dañado: no se puede leer lo que reemplazó el cambio %1 («%2») (%3); no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 changed on the card since &quot;%2&quot; (the looper or another computer wrote to it); nothing was written. To put it back anyway, over what is there now: &apos;--force&apos; (or Restore Anyway in the window), which keeps what it replaces in the history too</source>
+        <translation>%1 ha cambiado en la tarjeta desde «%2» (el looper u otro ordenador escribió en ella); no se ha escrito nada. Para devolverlo de todos modos, sobre lo que hay ahora: &apos;--force&apos; (o Restaurar de todos modos en la ventana), que también guarda en el historial lo que reemplaza</translation>
+    </message>
+    <message>
+        <source>Putting back preset %1...</source>
+        <translation>Devolviendo el preset %1...</translation>
+    </message>
+    <message>
+        <source>Verifying preset %1...</source>
+        <translation>Verificando el preset %1...</translation>
+    </message>
+    <message>
+        <source>there is nothing to undo on this card</source>
+        <translation>no hay nada que deshacer en esta tarjeta</translation>
+    </message>
+    <message>
+        <source>there is nothing to redo on this card</source>
+        <translation>no hay nada que rehacer en esta tarjeta</translation>
     </message>
 </context>
 <context>
@@ -248,6 +578,21 @@ Restaurar de todos modos lo devuelve a como estaba antes de ese cambio, sobre lo
     <message>
         <source>Putting Back Presets...</source>
         <translation>Devolviendo los presets...</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>the card&apos;s history cannot be used: %1</source>
+        <translation>no se puede usar el historial de la tarjeta: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: the card&apos;s history cannot be used (%1). Switch the history off to change the card without it</source>
+        <translation>no se ha escrito nada: no se puede usar el historial de la tarjeta (%1). Desactiva el historial para cambiar la tarjeta sin él</translation>
+    </message>
+    <message>
+        <source>nothing was written: what the change would replace cannot be kept in the card&apos;s history (%1). Make room on this computer&apos;s disk, or switch the history off</source>
+        <translation>no se ha escrito nada: lo que reemplazaría el cambio no se puede guardar en el historial de la tarjeta (%1). Libera espacio en el disco de este ordenador o desactiva el historial</translation>
     </message>
 </context>
 <context>
@@ -558,6 +903,248 @@ El Mirror Shuffle actual es %2.</translation>
     </message>
 </context>
 <context>
+    <name>LooperConnection</name>
+    <message>
+        <source>Load Audio Error</source>
+        <translation>Error al cargar el audio</translation>
+    </message>
+    <message>
+        <source>Audio Load Error</source>
+        <translation>Error al cargar el audio</translation>
+    </message>
+    <message>
+        <source>File Too Long</source>
+        <translation>Archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Save Audio Error</source>
+        <translation>Error al guardar el audio</translation>
+    </message>
+    <message>
+        <source>SoX gave no reason.</source>
+        <translation>SoX no dio ningún motivo.</translation>
+    </message>
+    <message>
+        <source>This file is too long for Loop 1 with the selected Multiplier.  Please decrease the multiplier selection.</source>
+        <translation>Este archivo es demasiado largo para el loop 1 con el multiplicador elegido.  Elige un multiplicador menor.</translation>
+    </message>
+    <message>
+        <source>This file is too long for Loop 2 with the selected multiplier.  Please increase the multiplier selection.</source>
+        <translation>Este archivo es demasiado largo para el loop 2 con el multiplicador elegido.  Elige un multiplicador mayor.</translation>
+    </message>
+    <message>
+        <source>This file is too long to load onto the looper.</source>
+        <translation>Este archivo es demasiado largo para cargarlo en el looper.</translation>
+    </message>
+    <message>
+        <source>%1 frames (%2)</source>
+        <translation>%1 frames (%2)</translation>
+    </message>
+    <message>
+        <source>The file has %1 at 44.1 kHz; no loop of preset %2 holds more than %3.</source>
+        <translation>El archivo tiene %1 a 44,1 kHz; ningún loop del preset %2 admite más de %3.</translation>
+    </message>
+    <message>
+        <source>The file has %1 at 44.1 kHz; loop %2 of preset %3 holds %4 with multiplier %5.</source>
+        <translation>El archivo tiene %1 a 44,1 kHz; el loop %2 del preset %3 admite %4 con el multiplicador %5.</translation>
+    </message>
+    <message>
+        <source>The audio read back from the looper differs from what was written to loop %1.</source>
+        <translation>El audio leído de vuelta del looper no coincide con lo que se escribió en el loop %1.</translation>
+    </message>
+    <message>
+        <source>Writing the audio to the looper failed:
+
+%1</source>
+        <translation>Falló la escritura del audio en el looper:
+
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+Loop %1 of preset %2 &quot;%3&quot; is empty now: part of its earlier audio had already been overwritten. Load the loop again.</source>
+        <translation>
+
+El loop %1 del preset %2 «%3» está vacío ahora: parte de su audio anterior ya se había sobrescrito. Vuelve a cargar el loop.</translation>
+    </message>
+    <message>
+        <source>
+
+Preset %1 &quot;%2&quot; is as it was before.</source>
+        <translation>
+
+El preset %1 «%2» está como antes.</translation>
+    </message>
+    <message>
+        <source>
+
+Writing the previous settings of preset %1 &quot;%2&quot; back failed as well: %3
+Loop %4 of that preset may not hold what its settings say. Check the connection to the looper and load the loop again.</source>
+        <translation>
+
+También falló volver a escribir los ajustes anteriores del preset %1 «%2»: %3
+Puede que el loop %4 de ese preset no contenga lo que indican sus ajustes. Comprueba la conexión con el looper y vuelve a cargar el loop.</translation>
+    </message>
+    <message>
+        <source>Looper Card In Use</source>
+        <translation>Tarjeta del looper en uso</translation>
+    </message>
+    <message>
+        <source>The looper card %1 is open in another program (%2). Close it there and start again.  Looper App Will Now Close.</source>
+        <translation>La tarjeta del looper %1 está abierta en otro programa (%2). Ciérrala allí y vuelve a empezar.  La aplicación Looper se cerrará ahora.</translation>
+    </message>
+    <message>
+        <source>Connect Vorendal Looper via USB and Restart.  Looper App Will Now Close.</source>
+        <translation>Conecta el looper Vorendal por USB y reinicia.  La aplicación Looper se cerrará ahora.</translation>
+    </message>
+    <message>
+        <source>
+
+A looper was seen at %1 but could not be opened: permission denied. %2</source>
+        <translation>
+
+Se vio un looper en %1, pero no se pudo abrir: permiso denegado. %2</translation>
+    </message>
+    <message>
+        <source>No Loopers Found</source>
+        <translation>No se encontró ningún looper</translation>
+    </message>
+    <message>
+        <source>Too Many Loopers Found</source>
+        <translation>Se encontraron demasiados loopers</translation>
+    </message>
+    <message>
+        <source>Please Connect only a SINGLE VORENDAL Looper via USB and Restart.  Looper App Will Now Close.</source>
+        <translation>Conecta solo UN ÚNICO looper VORENDAL por USB y reinicia.  La aplicación Looper se cerrará ahora.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a looper card: %2</source>
+        <translation>%1 no se puede usar como tarjeta de looper: %2</translation>
+    </message>
+    <message>
+        <source>There is no loop %1 of preset %2 to load into.</source>
+        <translation>No existe el loop %1 del preset %2 para cargar en él.</translation>
+    </message>
+    <message>
+        <source>SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.</source>
+        <translation>No se ha encontrado SoX, el conversor de audio que necesita la carga. Instala SoX (en Debian y Ubuntu los paquetes sox y libsox-fmt-all, en macOS con Homebrew) y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio:
+%1
+
+%2</source>
+        <translation>No se pudo leer el archivo como audio:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The loading volume cannot be used: %1</source>
+        <translation>No se puede usar el volumen de carga: %1</translation>
+    </message>
+    <message>
+        <source>This audio has more than two channels and cannot be loaded onto the Vorendal.</source>
+        <translation>Este audio tiene más de dos canales y no se puede cargar en el Vorendal.</translation>
+    </message>
+    <message>
+        <source>Creating Temporary File...</source>
+        <translation>Creando archivo temporal...</translation>
+    </message>
+    <message>
+        <source>%1: Loop %2</source>
+        <translation>%1: loop %2</translation>
+    </message>
+    <message>
+        <source>SoX could not convert %1:
+
+%2</source>
+        <translation>SoX no pudo convertir %1:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The converted audio could not be read:
+
+%1</source>
+        <translation>No se pudo leer el audio convertido:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The converted audio is not 44.1 kHz stereo (%1 Hz, %2 channels); nothing was written to the looper.</source>
+        <translation>El audio convertido no es estéreo a 44,1 kHz (%1 Hz, %2 canales); no se ha escrito nada en el looper.</translation>
+    </message>
+    <message>
+        <source>Calculating Max Value...</source>
+        <translation>Calculando el valor máximo...</translation>
+    </message>
+    <message>
+        <source>Loading Audio Onto Looper...</source>
+        <translation>Cargando audio en el looper...</translation>
+    </message>
+    <message>
+        <source>Writing to the card...</source>
+        <translation>Escribiendo en la tarjeta...</translation>
+    </message>
+    <message>
+        <source>Verifying Audio On Looper...</source>
+        <translation>Verificando el audio en el looper...</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot; was changed on the card by another program or by the looper since it was read here; loop %3 was not loaded. The preset now shows what the card holds.</source>
+        <translation>El preset %1 «%2» fue cambiado en la tarjeta por otro programa o por el looper desde que se leyó aquí; el loop %3 no se ha cargado. El preset muestra ahora lo que contiene la tarjeta.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created:
+
+%2</source>
+        <translation>No se pudo crear el archivo %1:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Saving Audio From Looper...</source>
+        <translation>Guardando audio del looper...</translation>
+    </message>
+    <message>
+        <source>Saving loop %1 of %2 failed; no file was left behind.
+
+%3</source>
+        <translation>No se pudo guardar el loop %1 de %2; no ha quedado ningún archivo.
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>LooperHW</name>
+    <message>
+        <source>Initializing Presets</source>
+        <translation>Inicializando presets</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>The looper&apos;s settings were changed on the card by another program or by the looper since they were read here. Your change was not written.</source>
+        <translation>Los ajustes del looper fueron cambiados en la tarjeta por otro programa o por el looper desde que se leyeron aquí. Tu cambio no se ha escrito.</translation>
+    </message>
+    <message>
+        <source>writing the looper&apos;s settings failed: %1</source>
+        <translation>falló la escritura de los ajustes del looper: %1</translation>
+    </message>
+    <message>
+        <source>Problem Saving Settings</source>
+        <translation>Problema al guardar los ajustes</translation>
+    </message>
+    <message>
+        <source>Close the Application and then Reconnect Looper via USB</source>
+        <translation>Cierra la aplicación y vuelve a conectar el looper por USB</translation>
+    </message>
+</context>
+<context>
     <name>LooperMain</name>
     <message>
         <source>Usage: vorendal [--card PATH]
@@ -630,6 +1217,33 @@ y se cierra. vorendal-card trabaja con la tarjeta desde un terminal.
     </message>
 </context>
 <context>
+    <name>MeasuresAdvice</name>
+    <message>
+        <source>1 bar</source>
+        <translation>1 compás</translation>
+    </message>
+    <message>
+        <source>%1 bars</source>
+        <translation>%1 compases</translation>
+    </message>
+    <message>
+        <source>%1: no steady beat was found, so no measures are suggested.</source>
+        <translation>%1: no se encontró un pulso constante, así que no se sugieren compases.</translation>
+    </message>
+    <message>
+        <source>%1 BPM</source>
+        <translation>%1 BPM</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 of %4. Set measures to %5?</source>
+        <translation>%1: %2, %3 de %4. ¿Ajustar los compases a %5?</translation>
+    </message>
+    <message>
+        <source>%1: %2 gives %3 bars of %4, not a whole number, so no measures are suggested.</source>
+        <translation>%1: %2 da %3 compases de %4, no un número entero, así que no se sugieren compases.</translation>
+    </message>
+</context>
+<context>
     <name>OverviewThumbnail</name>
     <message>
         <source>reading card…</source>
@@ -657,6 +1271,25 @@ y se cierra. vorendal-card trabaja con la tarjeta desde un terminal.
     <message>
         <source>Play loop %1 from the card</source>
         <translation>Reproducir el loop %1 desde la tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>Preset</name>
+    <message>
+        <source>writing the header of preset %1 failed: %2</source>
+        <translation>falló la escritura de la cabecera del preset %1: %2</translation>
+    </message>
+    <message>
+        <source>No Looper</source>
+        <translation>No hay looper</translation>
+    </message>
+    <message>
+        <source>Preset Changed Elsewhere</source>
+        <translation>Preset cambiado en otro lugar</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot; was changed on the card by another program or by the looper since it was read here. Your change was not written; the preset now shows what the card holds.</source>
+        <translation>El preset %1 «%2» fue cambiado en la tarjeta por otro programa o por el looper desde que se leyó aquí. Tu cambio no se ha escrito; el preset muestra ahora lo que contiene la tarjeta.</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1457,280 @@ ERASE %1?</source>
     </message>
 </context>
 <context>
+    <name>PresetFile</name>
+    <message>
+        <source>Vorendal preset (*.vpreset)</source>
+        <translation>Preset de Vorendal (*.vpreset)</translation>
+    </message>
+    <message>
+        <source>the header field %1 is missing</source>
+        <translation>falta el campo de cabecera %1</translation>
+    </message>
+    <message>
+        <source>the header field %1 must be an object</source>
+        <translation>el campo de cabecera %1 debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>the header field %1 must be %2 bytes in hexadecimal</source>
+        <translation>el campo de cabecera %1 debe tener %2 bytes en hexadecimal</translation>
+    </message>
+    <message>
+        <source>the header field %1 must be a whole number from %2 to %3</source>
+        <translation>el campo de cabecera %1 debe ser un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot read %2: %3</source>
+        <translation>%1: no se puede leer %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be read: %3</source>
+        <translation>%1: no se puede leer %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds more than the %3 bytes preset.json gives</source>
+        <translation>%1: %2 contiene más de los %3 bytes que indica preset.json</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3 bytes, not the %4 that preset.json gives</source>
+        <translation>%1: %2 contiene %3 bytes, no los %4 que indica preset.json</translation>
+    </message>
+    <message>
+        <source>%1: %2 does not match its SHA-256 in preset.json; the file is damaged</source>
+        <translation>%1: %2 no coincide con su SHA-256 de preset.json; el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>%1 is not a preset file Vorendal can read: %2</source>
+        <translation>%1 no es un archivo de preset que Vorendal pueda leer: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>it holds a member &quot;%1&quot; that no preset file has</source>
+        <translation>contiene un miembro «%1» que ningún archivo de preset tiene</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot; twice</source>
+        <translation>contiene «%1» dos veces</translation>
+    </message>
+    <message>
+        <source>preset.json is missing</source>
+        <translation>falta preset.json</translation>
+    </message>
+    <message>
+        <source>preset.json is missing or too large</source>
+        <translation>falta preset.json o es demasiado grande</translation>
+    </message>
+    <message>
+        <source>preset.json cannot be read: %1</source>
+        <translation>no se puede leer preset.json: %1</translation>
+    </message>
+    <message>
+        <source>preset.json cannot be read whole</source>
+        <translation>no se puede leer preset.json completo</translation>
+    </message>
+    <message>
+        <source>preset.json is not a JSON object: %1</source>
+        <translation>preset.json no es un objeto JSON: %1</translation>
+    </message>
+    <message>
+        <source>preset.json does not name the Vorendal preset format</source>
+        <translation>preset.json no indica el formato de preset de Vorendal</translation>
+    </message>
+    <message>
+        <source>its format version is %1; this Vorendal reads version %2</source>
+        <translation>su versión de formato es %1; este Vorendal lee la versión %2</translation>
+    </message>
+    <message>
+        <source>its multiplier %1 is not one of 1, 2, 3, 4 and 6</source>
+        <translation>su multiplicador %1 no es ninguno de 1, 2, 3, 4 y 6</translation>
+    </message>
+    <message>
+        <source>its header cannot be written: %1</source>
+        <translation>no se puede escribir su cabecera: %1</translation>
+    </message>
+    <message>
+        <source>preset.json must describe loop 1 and loop 2</source>
+        <translation>preset.json debe describir el loop 1 y el loop 2</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; in %2</source>
+        <translation>el preset «%1» de %2</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sin título)</translation>
+    </message>
+    <message>
+        <source>loop %1</source>
+        <translation>loop %1</translation>
+    </message>
+    <message>
+        <source>%1 names base position %2; there are 3</source>
+        <translation>%1 indica la posición base %2; hay 3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 in the header but not in the description</source>
+        <translation>%1 es %2 en la cabecera, pero no en la descripción</translation>
+    </message>
+    <message>
+        <source>it holds %1, but %2 holds no audio</source>
+        <translation>contiene %1, pero %2 no tiene audio</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>%1 must hold %2 bytes for its Length %3</source>
+        <translation>%1 debe contener %2 bytes para su Length %3</translation>
+    </message>
+    <message>
+        <source>%1 has no SHA-256</source>
+        <translation>%1 no tiene SHA-256</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>Comprobando %1...</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Escribiendo %1...</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>preset 0 is the Blank Canvas, which is neither copied nor written over; %1 has presets 1 to %2</source>
+        <translation>el preset 0 es el Blank Canvas, que no se copia ni se sobrescribe; %1 tiene los presets 1 a %2</translation>
+    </message>
+    <message>
+        <source>loop %1 (%2)</source>
+        <translation>loop %1 (%2)</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot; of %3</source>
+        <translation>el preset %1 «%2» de %3</translation>
+    </message>
+    <message>
+        <source>the header of %1 is damaged (its checksum does not match); nothing was written</source>
+        <translation>la cabecera de %1 está dañada (su suma de comprobación no coincide); no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>loop %1 of %2 claims more audio than its layer holds; the card may be damaged, and nothing was written</source>
+        <translation>el loop %1 de %2 declara más audio del que admite su capa; puede que la tarjeta esté dañada, y no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>loop %1 %2</source>
+        <translation>loop %1 %2</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot; (%3)</source>
+        <translation>el preset %1 «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>no audio</source>
+        <translation>sin audio</translation>
+    </message>
+    <message>
+        <source>Writing loop %1 of preset %2...</source>
+        <translation>Escribiendo el loop %1 del preset %2...</translation>
+    </message>
+    <message>
+        <source>Verifying loop %1 of preset %2...</source>
+        <translation>Verificando el loop %1 del preset %2...</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was written</source>
+        <translation>no se puede leer %1: %2; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>loop %1 of %2</source>
+        <translation>loop %1 de %2</translation>
+    </message>
+    <message>
+        <source>the header of %1</source>
+        <translation>la cabecera de %1</translation>
+    </message>
+    <message>
+        <source>%1 reads back from the card other than it was written</source>
+        <translation>%1 se lee de vuelta de la tarjeta distinto de como se escribió</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>falló la escritura de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1; putting the header of %2 back failed too (%3): check the preset before using it</source>
+        <translation>%1; también falló devolver la cabecera de %2 (%3): comprueba el preset antes de usarlo</translation>
+    </message>
+    <message>
+        <source>%1; %2 now holds the new settings but no audio</source>
+        <translation>%1; %2 tiene ahora los ajustes nuevos, pero no audio</translation>
+    </message>
+    <message>
+        <source>%1; %2 is as it was</source>
+        <translation>%1; %2 está como estaba</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the card by another program or by the looper since it was read here; nothing was written</source>
+        <translation>%1 fue cambiado en la tarjeta por otro programa o por el looper desde que se leyó aquí; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>preset %1 of %2</source>
+        <translation>el preset %1 de %2</translation>
+    </message>
+    <message>
+        <source>preset %1 cannot be moved onto itself</source>
+        <translation>el preset %1 no se puede mover sobre sí mismo</translation>
+    </message>
+    <message>
+        <source>preset %1 cannot be swapped with itself</source>
+        <translation>el preset %1 no se puede intercambiar consigo mismo</translation>
+    </message>
+    <message>
+        <source>preset %1 cannot be copied onto itself</source>
+        <translation>el preset %1 no se puede copiar sobre sí mismo</translation>
+    </message>
+    <message>
+        <source>preset %1 was copied onto preset %2 of %3, but erasing preset %1 failed: %4</source>
+        <translation>el preset %1 se copió en el preset %2 de %3, pero falló el borrado del preset %1: %4</translation>
+    </message>
+    <message>
+        <source>%1. The swap stopped part-way; preset %2 as it was is kept in this computer&apos;s history of the card: &apos;vorendal-card undo %3&apos; (or Edit &gt; Undo in the window) puts both presets back as they were</source>
+        <translation>%1. El intercambio se detuvo a medias; el preset %2 tal como estaba se guarda en el historial de la tarjeta de este ordenador: &apos;vorendal-card undo %3&apos; (o Editar &gt; Deshacer en la ventana) devuelve ambos presets a como estaban</translation>
+    </message>
+    <message>
+        <source>no temporary folder can be made (%1); nothing was written</source>
+        <translation>no se puede crear una carpeta temporal (%1); no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>Setting preset %1 aside...</source>
+        <translation>Apartando el preset %1...</translation>
+    </message>
+    <message>
+        <source>%1. The swap stopped part-way, and preset %2 as it was could not be kept outside the temporary folder</source>
+        <translation>%1. El intercambio se detuvo a medias y el preset %2 tal como estaba no se pudo guardar fuera de la carpeta temporal</translation>
+    </message>
+    <message>
+        <source>%1. The swap stopped part-way; preset %2 as it was is kept in %3: put it on preset %4 with &apos;vorendal-card import %5 %4 %3&apos; (or Import Preset... in the window)</source>
+        <translation>%1. El intercambio se detuvo a medias; el preset %2 tal como estaba se guarda en %3: ponlo en el preset %4 con &apos;vorendal-card import %5 %4 %3&apos; (o Importar preset... en la ventana)</translation>
+    </message>
+</context>
+<context>
     <name>PreviewPlayer</name>
     <message>
         <source>no error</source>
@@ -880,6 +1787,52 @@ ERASE %1?</source>
     <message>
         <source>SoX could not read it.</source>
         <translation>SoX no pudo leerlo.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewSource</name>
+    <message>
+        <source>the card returned too few bytes</source>
+        <translation>la tarjeta devolvió muy pocos bytes</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>fallo desconocido</translation>
+    </message>
+    <message>
+        <source>The loop could not be read from the card: %1</source>
+        <translation>No se pudo leer el loop de la tarjeta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessRunner</name>
+    <message>
+        <source>No program to run.</source>
+        <translation>No hay ningún programa que ejecutar.</translation>
+    </message>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was stopped: cancelled.</source>
+        <translation>%1 se detuvo: cancelado.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 s and was stopped.</source>
+        <translation>%1 no terminó en %2 s y se detuvo.</translation>
+    </message>
+    <message>
+        <source>%1 crashed.</source>
+        <translation>%1 se ha bloqueado.</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 se ha bloqueado: %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 terminó con el estado %2.</translation>
     </message>
 </context>
 <context>

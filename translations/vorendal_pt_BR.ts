@@ -63,6 +63,137 @@ Estes presets mudam:
     </message>
 </context>
 <context>
+    <name>CardBackup</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3</source>
+        <translation>%1 deve ser um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is missing; nothing was written</source>
+        <translation>%1: %2 está faltando; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be read: %3; nothing was written</source>
+        <translation>%1: %2 não pode ser lido: %3; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a 2-channel 44.1 kHz WAV file as backup writes them; nothing was written</source>
+        <translation>%1: %2 não é um arquivo WAV de 2 canais a 44,1 kHz como os que o backup grava; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) does not fit: loop %4 of this preset holds %5 with multiplier %6; nothing was written</source>
+        <translation>%1: %2 (%3) não cabe: o loop %4 deste preset comporta %5 com o multiplicador %6; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1: no such backup folder</source>
+        <translation>%1: essa pasta de backup não existe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2); a backup folder holds the card.json that backup wrote</source>
+        <translation>%1 não pode ser lido (%2); uma pasta de backup contém o card.json que o backup gravou</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2</source>
+        <translation>%1 não é um JSON válido: %2</translation>
+    </message>
+    <message>
+        <source>%1 lists no presets</source>
+        <translation>%1 não lista nenhum preset</translation>
+    </message>
+    <message>
+        <source>%1: preset %2</source>
+        <translation>%1: preset %2</translation>
+    </message>
+    <message>
+        <source>%1 is listed twice</source>
+        <translation>%1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>%1: the title must be text</source>
+        <translation>%1: o título deve ser texto</translation>
+    </message>
+    <message>
+        <source>%1: the title is longer than %2 bytes</source>
+        <translation>%1: o título tem mais de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1: the denominator must be 2, 4, 8 or 16</source>
+        <translation>%1: o denominador deve ser 2, 4, 8 ou 16</translation>
+    </message>
+    <message>
+        <source>%1: loops must list loop 1 and loop 2</source>
+        <translation>%1: loops deve listar o loop 1 e o loop 2</translation>
+    </message>
+    <message>
+        <source>%1 loop %2</source>
+        <translation>%1 loop %2</translation>
+    </message>
+    <message>
+        <source>%1: the file must name a WAV file in the backup folder</source>
+        <translation>%1: file deve indicar um arquivo WAV da pasta de backup</translation>
+    </message>
+    <message>
+        <source>%1 already exists; backup makes a new folder</source>
+        <translation>%1 já existe; o backup cria uma pasta nova</translation>
+    </message>
+    <message>
+        <source>no looper card is open</source>
+        <translation>nenhum cartão de looper está aberto</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>preset %1 loop %2 could not be saved: %3</source>
+        <translation>não foi possível salvar o preset %1 loop %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>the backup holds preset %1, but %2 has presets 1 to %3; nothing was written</source>
+        <translation>o backup contém o preset %1, mas %2 tem os presets 1 a %3; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>title %1 -&gt; &quot;%2&quot;</source>
+        <translation>título %1 -&gt; &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>time signature %1/%2 -&gt; %3/%4</source>
+        <translation>fórmula de compasso %1/%2 -&gt; %3/%4</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2</source>
+        <translation>compassos %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>preset %1 loop %2</source>
+        <translation>preset %1 loop %2</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3)</source>
+        <translation>loop %1 &lt;- %2 (%3)</translation>
+    </message>
+    <message>
+        <source>erase its audio (loop %1 is empty in the backup)</source>
+        <translation>apagar seu áudio (o loop %1 está vazio no backup)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>preset %1: %2</source>
+        <translation>preset %1: %2</translation>
+    </message>
+    <message>
+        <source>the restore stopped at preset %1, and the card holds only part of the backup</source>
+        <translation>a restauração parou no preset %1, e o cartão contém só parte do backup</translation>
+    </message>
+</context>
+<context>
     <name>CardCheckFlow</name>
     <message>
         <source>Check Card...</source>
@@ -123,6 +254,205 @@ Editar &gt; Histórico... restaura um preset: selecione a alteração e depois V
     <message>
         <source>Card check: problems found</source>
         <translation>Verificação do cartão: problemas encontrados</translation>
+    </message>
+</context>
+<context>
+    <name>CardFaults</name>
+    <message>
+        <source>its superblock (the looper&apos;s settings)</source>
+        <translation>seu superbloco (as configurações do looper)</translation>
+    </message>
+    <message>
+        <source>its table of preset slots</source>
+        <translation>sua tabela de slots de presets</translation>
+    </message>
+    <message>
+        <source>the header of a preset slot</source>
+        <translation>o cabeçalho de um slot de preset</translation>
+    </message>
+    <message>
+        <source>a block that describes its layout</source>
+        <translation>um bloco que descreve sua estrutura</translation>
+    </message>
+    <message>
+        <source>The card is damaged: %1 does not match its checksum (%2).</source>
+        <translation>O cartão está danificado: %1 não confere com sua soma de verificação (%2).</translation>
+    </message>
+    <message>
+        <source>The card is damaged: %1 is not a valid block (%2).</source>
+        <translation>O cartão está danificado: %1 não é um bloco válido (%2).</translation>
+    </message>
+    <message>
+        <source>This user may not open the card (permission denied). </source>
+        <translation>Este usuário não pode abrir o cartão (permissão negada). </translation>
+    </message>
+    <message>
+        <source>The card is read-only for this user, so nothing can be written to it.</source>
+        <translation>O cartão é somente leitura para este usuário, então nada pode ser gravado nele.</translation>
+    </message>
+    <message>
+        <source>The card is not there (it was disconnected, or no such image or device exists).</source>
+        <translation>O cartão não está lá (foi desconectado, ou essa imagem ou dispositivo não existe).</translation>
+    </message>
+    <message>
+        <source>The card could not be read or written: %1.</source>
+        <translation>Não foi possível ler ou gravar o cartão: %1.</translation>
+    </message>
+    <message>
+        <source>The card refused the write: %1.</source>
+        <translation>O cartão recusou a gravação: %1.</translation>
+    </message>
+    <message>
+        <source>The audio does not fit its place on the card: %1.</source>
+        <translation>O áudio não cabe no seu lugar no cartão: %1.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ocorreu um erro desconhecido.</translation>
+    </message>
+    <message>
+        <source>Install the udev rule that comes with Vorendal (README, &quot;Installing&quot;) and reconnect the looper, or run as a user who may open that device.</source>
+        <translation>Instale a regra udev que vem com o Vorendal (README, &quot;Installing&quot;) e reconecte o looper, ou execute como um usuário que possa abrir esse dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>CardLock</name>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>um programa</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>outro programa</translation>
+    </message>
+</context>
+<context>
+    <name>CardRules</name>
+    <message>
+        <source>there is no preset %1: %2 has presets 1 to %3</source>
+        <translation>não existe o preset %1: %2 tem os presets 1 a %3</translation>
+    </message>
+</context>
+<context>
+    <name>CardWrite</name>
+    <message>
+        <source>the looper&apos;s settings on the card were changed by another program or by the looper since they were read here; nothing was written</source>
+        <translation>as configurações do looper no cartão foram alteradas por outro programa ou pelo looper desde que foram lidas aqui; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>preset %1 was changed on the card by another program or by the looper since it was read here; nothing was written</source>
+        <translation>o preset %1 foi alterado no cartão por outro programa ou pelo looper desde que foi lido aqui; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>Preset Changed Elsewhere</source>
+        <translation>Preset alterado em outro lugar</translation>
+    </message>
+    <message>
+        <source>the audio holds more than the %1 bytes it declared</source>
+        <translation>o áudio contém mais que os %1 bytes declarados</translation>
+    </message>
+    <message>
+        <source>the card cannot be read: %1; nothing was written</source>
+        <translation>o cartão não pode ser lido: %1; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>the card is not open for writing; nothing was written</source>
+        <translation>o cartão não está aberto para gravação; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>cannot read the header of preset %1: %2; nothing was written</source>
+        <translation>não é possível ler o cabeçalho do preset %1: %2; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>the header of preset %1 on the card is damaged: %2; nothing was written</source>
+        <translation>o cabeçalho do preset %1 no cartão está danificado: %2; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>cannot read the superblock: %1; nothing was written</source>
+        <translation>não é possível ler o superbloco: %1; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>preset %1</translation>
+    </message>
+    <message>
+        <source>cannot read the header of %1: %2; nothing was written</source>
+        <translation>não é possível ler o cabeçalho de %1: %2; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>loop %1 of %2 needs %3 sectors; its layer holds %4; nothing was written</source>
+        <translation>o loop %1 de %2 precisa de %3 setores; sua camada comporta %4; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>the new header of %1 cannot be written: %2; nothing was written</source>
+        <translation>o novo cabeçalho de %1 não pode ser gravado: %2; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>the audio gave %1 bytes, not the %2 of its %3 sectors</source>
+        <translation>o áudio deu %1 bytes, não os %2 dos seus %3 setores</translation>
+    </message>
+    <message>
+        <source>the audio read for loop %1 is not what was set aside</source>
+        <translation>o áudio lido para o loop %1 não é o que foi guardado</translation>
+    </message>
+    <message>
+        <source>the audio read back from loop %1 of preset %2 differs from what was written</source>
+        <translation>o áudio lido de volta do loop %1 do preset %2 difere do que foi gravado</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryActions</name>
+    <message>
+        <source>the looper&apos;s settings</source>
+        <translation>as configurações do looper</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>o preset %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Changed Since</source>
+        <translation>Alterado desde então</translation>
+    </message>
+    <message>
+        <source>the card&apos;s history holds no change %1</source>
+        <translation>o histórico do cartão não contém a alteração %1</translation>
+    </message>
+    <message>
+        <source>change %1 (&quot;%2&quot;) did not touch preset %3; nothing was written</source>
+        <translation>a alteração %1 (&quot;%2&quot;) não afetou o preset %3; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>its audio is missing</source>
+        <translation>o áudio está faltando</translation>
+    </message>
+    <message>
+        <source>the card&apos;s history is damaged: what change %1 (&quot;%2&quot;) replaced cannot be read (%3); nothing was written</source>
+        <translation>o histórico do cartão está danificado: o que a alteração %1 (&quot;%2&quot;) substituiu não pode ser lido (%3); nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1 changed on the card since &quot;%2&quot; (the looper or another computer wrote to it); nothing was written. To put it back anyway, over what is there now: &apos;--force&apos; (or Restore Anyway in the window), which keeps what it replaces in the history too</source>
+        <translation>%1 mudou no cartão desde &quot;%2&quot; (o looper ou outro computador gravou nele); nada foi gravado. Para voltá-lo mesmo assim, por cima do que está lá agora: &apos;--force&apos; (ou Restaurar mesmo assim na janela), que também guarda no histórico o que substitui</translation>
+    </message>
+    <message>
+        <source>Putting back preset %1...</source>
+        <translation>Restaurando o preset %1...</translation>
+    </message>
+    <message>
+        <source>Verifying preset %1...</source>
+        <translation>Verificando o preset %1...</translation>
+    </message>
+    <message>
+        <source>there is nothing to undo on this card</source>
+        <translation>não há nada para desfazer neste cartão</translation>
+    </message>
+    <message>
+        <source>there is nothing to redo on this card</source>
+        <translation>não há nada para refazer neste cartão</translation>
     </message>
 </context>
 <context>
@@ -248,6 +578,21 @@ Restaurar mesmo assim o volta ao que era antes dessa alteração, por cima do qu
     <message>
         <source>Putting Back Presets...</source>
         <translation>Restaurando presets...</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>the card&apos;s history cannot be used: %1</source>
+        <translation>o histórico do cartão não pode ser usado: %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: the card&apos;s history cannot be used (%1). Switch the history off to change the card without it</source>
+        <translation>nada foi gravado: o histórico do cartão não pode ser usado (%1). Desligue o histórico para alterar o cartão sem ele</translation>
+    </message>
+    <message>
+        <source>nothing was written: what the change would replace cannot be kept in the card&apos;s history (%1). Make room on this computer&apos;s disk, or switch the history off</source>
+        <translation>nada foi gravado: o que a alteração substituiria não pode ser guardado no histórico do cartão (%1). Libere espaço no disco deste computador ou desligue o histórico</translation>
     </message>
 </context>
 <context>
@@ -558,6 +903,248 @@ O Mirror Shuffle atual é %2.</translation>
     </message>
 </context>
 <context>
+    <name>LooperConnection</name>
+    <message>
+        <source>Load Audio Error</source>
+        <translation>Erro ao carregar o áudio</translation>
+    </message>
+    <message>
+        <source>Audio Load Error</source>
+        <translation>Erro ao carregar o áudio</translation>
+    </message>
+    <message>
+        <source>File Too Long</source>
+        <translation>Arquivo longo demais</translation>
+    </message>
+    <message>
+        <source>Save Audio Error</source>
+        <translation>Erro ao salvar o áudio</translation>
+    </message>
+    <message>
+        <source>SoX gave no reason.</source>
+        <translation>O SoX não deu nenhum motivo.</translation>
+    </message>
+    <message>
+        <source>This file is too long for Loop 1 with the selected Multiplier.  Please decrease the multiplier selection.</source>
+        <translation>Este arquivo é longo demais para o loop 1 com o multiplicador escolhido.  Diminua o multiplicador.</translation>
+    </message>
+    <message>
+        <source>This file is too long for Loop 2 with the selected multiplier.  Please increase the multiplier selection.</source>
+        <translation>Este arquivo é longo demais para o loop 2 com o multiplicador escolhido.  Aumente o multiplicador.</translation>
+    </message>
+    <message>
+        <source>This file is too long to load onto the looper.</source>
+        <translation>Este arquivo é longo demais para ser carregado no looper.</translation>
+    </message>
+    <message>
+        <source>%1 frames (%2)</source>
+        <translation>%1 frames (%2)</translation>
+    </message>
+    <message>
+        <source>The file has %1 at 44.1 kHz; no loop of preset %2 holds more than %3.</source>
+        <translation>O arquivo tem %1 a 44,1 kHz; nenhum loop do preset %2 comporta mais que %3.</translation>
+    </message>
+    <message>
+        <source>The file has %1 at 44.1 kHz; loop %2 of preset %3 holds %4 with multiplier %5.</source>
+        <translation>O arquivo tem %1 a 44,1 kHz; o loop %2 do preset %3 comporta %4 com o multiplicador %5.</translation>
+    </message>
+    <message>
+        <source>The audio read back from the looper differs from what was written to loop %1.</source>
+        <translation>O áudio lido de volta do looper difere do que foi gravado no loop %1.</translation>
+    </message>
+    <message>
+        <source>Writing the audio to the looper failed:
+
+%1</source>
+        <translation>Falha ao gravar o áudio no looper:
+
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+Loop %1 of preset %2 &quot;%3&quot; is empty now: part of its earlier audio had already been overwritten. Load the loop again.</source>
+        <translation>
+
+O loop %1 do preset %2 &quot;%3&quot; está vazio agora: parte do áudio anterior já tinha sido sobrescrita. Carregue o loop novamente.</translation>
+    </message>
+    <message>
+        <source>
+
+Preset %1 &quot;%2&quot; is as it was before.</source>
+        <translation>
+
+O preset %1 &quot;%2&quot; está como antes.</translation>
+    </message>
+    <message>
+        <source>
+
+Writing the previous settings of preset %1 &quot;%2&quot; back failed as well: %3
+Loop %4 of that preset may not hold what its settings say. Check the connection to the looper and load the loop again.</source>
+        <translation>
+
+Regravar as configurações anteriores do preset %1 &quot;%2&quot; também falhou: %3
+O loop %4 desse preset pode não conter o que suas configurações dizem. Verifique a conexão com o looper e carregue o loop novamente.</translation>
+    </message>
+    <message>
+        <source>Looper Card In Use</source>
+        <translation>Cartão do looper em uso</translation>
+    </message>
+    <message>
+        <source>The looper card %1 is open in another program (%2). Close it there and start again.  Looper App Will Now Close.</source>
+        <translation>O cartão do looper %1 está aberto em outro programa (%2). Feche-o lá e comece de novo.  O app Looper será fechado agora.</translation>
+    </message>
+    <message>
+        <source>Connect Vorendal Looper via USB and Restart.  Looper App Will Now Close.</source>
+        <translation>Conecte o looper Vorendal via USB e reinicie.  O app Looper será fechado agora.</translation>
+    </message>
+    <message>
+        <source>
+
+A looper was seen at %1 but could not be opened: permission denied. %2</source>
+        <translation>
+
+Um looper foi visto em %1, mas não pôde ser aberto: permissão negada. %2</translation>
+    </message>
+    <message>
+        <source>No Loopers Found</source>
+        <translation>Nenhum looper encontrado</translation>
+    </message>
+    <message>
+        <source>Too Many Loopers Found</source>
+        <translation>Loopers demais encontrados</translation>
+    </message>
+    <message>
+        <source>Please Connect only a SINGLE VORENDAL Looper via USB and Restart.  Looper App Will Now Close.</source>
+        <translation>Conecte apenas UM ÚNICO looper VORENDAL via USB e reinicie.  O app Looper será fechado agora.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a looper card: %2</source>
+        <translation>%1 não pode ser usado como cartão de looper: %2</translation>
+    </message>
+    <message>
+        <source>There is no loop %1 of preset %2 to load into.</source>
+        <translation>Não existe o loop %1 do preset %2 para carregar.</translation>
+    </message>
+    <message>
+        <source>SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.</source>
+        <translation>O SoX, o conversor de áudio de que o carregamento precisa, não foi encontrado. Instale o SoX (no Debian e no Ubuntu os pacotes sox e libsox-fmt-all, no macOS pelo Homebrew) e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio:
+%1
+
+%2</source>
+        <translation>Não foi possível ler o arquivo como áudio:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The loading volume cannot be used: %1</source>
+        <translation>O volume de carga não pode ser usado: %1</translation>
+    </message>
+    <message>
+        <source>This audio has more than two channels and cannot be loaded onto the Vorendal.</source>
+        <translation>Este áudio tem mais de dois canais e não pode ser carregado no Vorendal.</translation>
+    </message>
+    <message>
+        <source>Creating Temporary File...</source>
+        <translation>Criando arquivo temporário...</translation>
+    </message>
+    <message>
+        <source>%1: Loop %2</source>
+        <translation>%1: loop %2</translation>
+    </message>
+    <message>
+        <source>SoX could not convert %1:
+
+%2</source>
+        <translation>O SoX não conseguiu converter %1:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The converted audio could not be read:
+
+%1</source>
+        <translation>Não foi possível ler o áudio convertido:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The converted audio is not 44.1 kHz stereo (%1 Hz, %2 channels); nothing was written to the looper.</source>
+        <translation>O áudio convertido não é estéreo em 44,1 kHz (%1 Hz, %2 canais); nada foi gravado no looper.</translation>
+    </message>
+    <message>
+        <source>Calculating Max Value...</source>
+        <translation>Calculando o valor de pico...</translation>
+    </message>
+    <message>
+        <source>Loading Audio Onto Looper...</source>
+        <translation>Carregando áudio no looper...</translation>
+    </message>
+    <message>
+        <source>Writing to the card...</source>
+        <translation>Gravando no cartão...</translation>
+    </message>
+    <message>
+        <source>Verifying Audio On Looper...</source>
+        <translation>Verificando o áudio no looper...</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot; was changed on the card by another program or by the looper since it was read here; loop %3 was not loaded. The preset now shows what the card holds.</source>
+        <translation>O preset %1 &quot;%2&quot; foi alterado no cartão por outro programa ou pelo looper desde que foi lido aqui; o loop %3 não foi carregado. O preset agora mostra o que o cartão contém.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created:
+
+%2</source>
+        <translation>Não foi possível criar o arquivo %1:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Saving Audio From Looper...</source>
+        <translation>Salvando áudio do looper...</translation>
+    </message>
+    <message>
+        <source>Saving loop %1 of %2 failed; no file was left behind.
+
+%3</source>
+        <translation>Falha ao salvar o loop %1 de %2; nenhum arquivo ficou para trás.
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>LooperHW</name>
+    <message>
+        <source>Initializing Presets</source>
+        <translation>Inicializando presets</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>The looper&apos;s settings were changed on the card by another program or by the looper since they were read here. Your change was not written.</source>
+        <translation>As configurações do looper foram alteradas no cartão por outro programa ou pelo looper desde que foram lidas aqui. Sua alteração não foi gravada.</translation>
+    </message>
+    <message>
+        <source>writing the looper&apos;s settings failed: %1</source>
+        <translation>falha ao gravar as configurações do looper: %1</translation>
+    </message>
+    <message>
+        <source>Problem Saving Settings</source>
+        <translation>Problema ao salvar as configurações</translation>
+    </message>
+    <message>
+        <source>Close the Application and then Reconnect Looper via USB</source>
+        <translation>Feche o aplicativo e reconecte o looper via USB</translation>
+    </message>
+</context>
+<context>
     <name>LooperMain</name>
     <message>
         <source>Usage: vorendal [--card PATH]
@@ -630,6 +1217,33 @@ avisa e fecha. O vorendal-card trabalha com o cartão a partir de um terminal.
     </message>
 </context>
 <context>
+    <name>MeasuresAdvice</name>
+    <message>
+        <source>1 bar</source>
+        <translation>1 compasso</translation>
+    </message>
+    <message>
+        <source>%1 bars</source>
+        <translation>%1 compassos</translation>
+    </message>
+    <message>
+        <source>%1: no steady beat was found, so no measures are suggested.</source>
+        <translation>%1: nenhum pulso regular foi encontrado, então nenhum número de compassos é sugerido.</translation>
+    </message>
+    <message>
+        <source>%1 BPM</source>
+        <translation>%1 BPM</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 of %4. Set measures to %5?</source>
+        <translation>%1: %2, %3 de %4. Definir os compassos como %5?</translation>
+    </message>
+    <message>
+        <source>%1: %2 gives %3 bars of %4, not a whole number, so no measures are suggested.</source>
+        <translation>%1: %2 dá %3 compassos de %4, não um número inteiro, então nenhum número de compassos é sugerido.</translation>
+    </message>
+</context>
+<context>
     <name>OverviewThumbnail</name>
     <message>
         <source>reading card…</source>
@@ -657,6 +1271,25 @@ avisa e fecha. O vorendal-card trabalha com o cartão a partir de um terminal.
     <message>
         <source>Play loop %1 from the card</source>
         <translation>Tocar o loop %1 do cartão</translation>
+    </message>
+</context>
+<context>
+    <name>Preset</name>
+    <message>
+        <source>writing the header of preset %1 failed: %2</source>
+        <translation>falha ao gravar o cabeçalho do preset %1: %2</translation>
+    </message>
+    <message>
+        <source>No Looper</source>
+        <translation>Nenhum looper</translation>
+    </message>
+    <message>
+        <source>Preset Changed Elsewhere</source>
+        <translation>Preset alterado em outro lugar</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot; was changed on the card by another program or by the looper since it was read here. Your change was not written; the preset now shows what the card holds.</source>
+        <translation>O preset %1 &quot;%2&quot; foi alterado no cartão por outro programa ou pelo looper desde que foi lido aqui. Sua alteração não foi gravada; o preset agora mostra o que o cartão contém.</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1457,280 @@ APAGAR %1?</translation>
     </message>
 </context>
 <context>
+    <name>PresetFile</name>
+    <message>
+        <source>Vorendal preset (*.vpreset)</source>
+        <translation>Preset do Vorendal (*.vpreset)</translation>
+    </message>
+    <message>
+        <source>the header field %1 is missing</source>
+        <translation>o campo de cabeçalho %1 está faltando</translation>
+    </message>
+    <message>
+        <source>the header field %1 must be an object</source>
+        <translation>o campo de cabeçalho %1 deve ser um objeto</translation>
+    </message>
+    <message>
+        <source>the header field %1 must be %2 bytes in hexadecimal</source>
+        <translation>o campo de cabeçalho %1 deve ter %2 bytes em hexadecimal</translation>
+    </message>
+    <message>
+        <source>the header field %1 must be a whole number from %2 to %3</source>
+        <translation>o campo de cabeçalho %1 deve ser um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot read %2: %3</source>
+        <translation>%1: não é possível ler %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be read: %3</source>
+        <translation>%1: %2 não pode ser lido: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds more than the %3 bytes preset.json gives</source>
+        <translation>%1: %2 contém mais que os %3 bytes que o preset.json indica</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3 bytes, not the %4 that preset.json gives</source>
+        <translation>%1: %2 contém %3 bytes, não os %4 que o preset.json indica</translation>
+    </message>
+    <message>
+        <source>%1: %2 does not match its SHA-256 in preset.json; the file is damaged</source>
+        <translation>%1: %2 não confere com seu SHA-256 no preset.json; o arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>%1 is not a preset file Vorendal can read: %2</source>
+        <translation>%1 não é um arquivo de preset que o Vorendal consiga ler: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it holds a member &quot;%1&quot; that no preset file has</source>
+        <translation>contém um membro &quot;%1&quot; que nenhum arquivo de preset tem</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot; twice</source>
+        <translation>contém &quot;%1&quot; duas vezes</translation>
+    </message>
+    <message>
+        <source>preset.json is missing</source>
+        <translation>o preset.json está faltando</translation>
+    </message>
+    <message>
+        <source>preset.json is missing or too large</source>
+        <translation>o preset.json está faltando ou é grande demais</translation>
+    </message>
+    <message>
+        <source>preset.json cannot be read: %1</source>
+        <translation>o preset.json não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>preset.json cannot be read whole</source>
+        <translation>o preset.json não pode ser lido inteiro</translation>
+    </message>
+    <message>
+        <source>preset.json is not a JSON object: %1</source>
+        <translation>o preset.json não é um objeto JSON: %1</translation>
+    </message>
+    <message>
+        <source>preset.json does not name the Vorendal preset format</source>
+        <translation>o preset.json não indica o formato de preset do Vorendal</translation>
+    </message>
+    <message>
+        <source>its format version is %1; this Vorendal reads version %2</source>
+        <translation>a versão do formato é %1; este Vorendal lê a versão %2</translation>
+    </message>
+    <message>
+        <source>its multiplier %1 is not one of 1, 2, 3, 4 and 6</source>
+        <translation>o multiplicador %1 não é nenhum de 1, 2, 3, 4 e 6</translation>
+    </message>
+    <message>
+        <source>its header cannot be written: %1</source>
+        <translation>o cabeçalho não pode ser gravado: %1</translation>
+    </message>
+    <message>
+        <source>preset.json must describe loop 1 and loop 2</source>
+        <translation>o preset.json deve descrever o loop 1 e o loop 2</translation>
+    </message>
+    <message>
+        <source>the preset &quot;%1&quot; in %2</source>
+        <translation>o preset &quot;%1&quot; em %2</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sem título)</translation>
+    </message>
+    <message>
+        <source>loop %1</source>
+        <translation>loop %1</translation>
+    </message>
+    <message>
+        <source>%1 names base position %2; there are 3</source>
+        <translation>%1 indica a posição base %2; existem 3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 in the header but not in the description</source>
+        <translation>%1 está %2 no cabeçalho, mas não na descrição</translation>
+    </message>
+    <message>
+        <source>it holds %1, but %2 holds no audio</source>
+        <translation>contém %1, mas %2 não tem áudio</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 está faltando</translation>
+    </message>
+    <message>
+        <source>%1 must hold %2 bytes for its Length %3</source>
+        <translation>%1 deve conter %2 bytes para sua Length %3</translation>
+    </message>
+    <message>
+        <source>%1 has no SHA-256</source>
+        <translation>%1 não tem SHA-256</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>Verificando %1...</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Gravando %1...</translation>
+    </message>
+</context>
+<context>
+    <name>PresetTransfer</name>
+    <message>
+        <source>preset 0 is the Blank Canvas, which is neither copied nor written over; %1 has presets 1 to %2</source>
+        <translation>o preset 0 é o Blank Canvas, que não é copiado nem sobrescrito; %1 tem os presets 1 a %2</translation>
+    </message>
+    <message>
+        <source>loop %1 (%2)</source>
+        <translation>loop %1 (%2)</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot; of %3</source>
+        <translation>o preset %1 &quot;%2&quot; de %3</translation>
+    </message>
+    <message>
+        <source>the header of %1 is damaged (its checksum does not match); nothing was written</source>
+        <translation>o cabeçalho de %1 está danificado (sua soma de verificação não confere); nada foi gravado</translation>
+    </message>
+    <message>
+        <source>loop %1 of %2 claims more audio than its layer holds; the card may be damaged, and nothing was written</source>
+        <translation>o loop %1 de %2 declara mais áudio do que sua camada comporta; o cartão pode estar danificado, e nada foi gravado</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>loop %1 %2</source>
+        <translation>loop %1 %2</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot; (%3)</source>
+        <translation>o preset %1 &quot;%2&quot; (%3)</translation>
+    </message>
+    <message>
+        <source>no audio</source>
+        <translation>sem áudio</translation>
+    </message>
+    <message>
+        <source>Writing loop %1 of preset %2...</source>
+        <translation>Gravando o loop %1 do preset %2...</translation>
+    </message>
+    <message>
+        <source>Verifying loop %1 of preset %2...</source>
+        <translation>Verificando o loop %1 do preset %2...</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was written</source>
+        <translation>não é possível ler %1: %2; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>loop %1 of %2</source>
+        <translation>loop %1 de %2</translation>
+    </message>
+    <message>
+        <source>the header of %1</source>
+        <translation>o cabeçalho de %1</translation>
+    </message>
+    <message>
+        <source>%1 reads back from the card other than it was written</source>
+        <translation>%1 é lido de volta do cartão diferente de como foi gravado</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>falha ao gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1; putting the header of %2 back failed too (%3): check the preset before using it</source>
+        <translation>%1; voltar o cabeçalho de %2 também falhou (%3): verifique o preset antes de usá-lo</translation>
+    </message>
+    <message>
+        <source>%1; %2 now holds the new settings but no audio</source>
+        <translation>%1; %2 agora tem as novas configurações, mas nenhum áudio</translation>
+    </message>
+    <message>
+        <source>%1; %2 is as it was</source>
+        <translation>%1; %2 está como estava</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the card by another program or by the looper since it was read here; nothing was written</source>
+        <translation>%1 foi alterado no cartão por outro programa ou pelo looper desde que foi lido aqui; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>preset %1 of %2</source>
+        <translation>o preset %1 de %2</translation>
+    </message>
+    <message>
+        <source>preset %1 cannot be moved onto itself</source>
+        <translation>o preset %1 não pode ser movido sobre si mesmo</translation>
+    </message>
+    <message>
+        <source>preset %1 cannot be swapped with itself</source>
+        <translation>o preset %1 não pode ser trocado consigo mesmo</translation>
+    </message>
+    <message>
+        <source>preset %1 cannot be copied onto itself</source>
+        <translation>o preset %1 não pode ser copiado sobre si mesmo</translation>
+    </message>
+    <message>
+        <source>preset %1 was copied onto preset %2 of %3, but erasing preset %1 failed: %4</source>
+        <translation>o preset %1 foi copiado para o preset %2 de %3, mas apagar o preset %1 falhou: %4</translation>
+    </message>
+    <message>
+        <source>%1. The swap stopped part-way; preset %2 as it was is kept in this computer&apos;s history of the card: &apos;vorendal-card undo %3&apos; (or Edit &gt; Undo in the window) puts both presets back as they were</source>
+        <translation>%1. A troca parou no meio; o preset %2 como estava está guardado no histórico do cartão neste computador: &apos;vorendal-card undo %3&apos; (ou Editar &gt; Desfazer na janela) volta os dois presets ao que eram</translation>
+    </message>
+    <message>
+        <source>no temporary folder can be made (%1); nothing was written</source>
+        <translation>não é possível criar uma pasta temporária (%1); nada foi gravado</translation>
+    </message>
+    <message>
+        <source>Setting preset %1 aside...</source>
+        <translation>Guardando o preset %1 à parte...</translation>
+    </message>
+    <message>
+        <source>%1. The swap stopped part-way, and preset %2 as it was could not be kept outside the temporary folder</source>
+        <translation>%1. A troca parou no meio, e o preset %2 como estava não pôde ser guardado fora da pasta temporária</translation>
+    </message>
+    <message>
+        <source>%1. The swap stopped part-way; preset %2 as it was is kept in %3: put it on preset %4 with &apos;vorendal-card import %5 %4 %3&apos; (or Import Preset... in the window)</source>
+        <translation>%1. A troca parou no meio; o preset %2 como estava está guardado em %3: coloque-o no preset %4 com &apos;vorendal-card import %5 %4 %3&apos; (ou Importar preset... na janela)</translation>
+    </message>
+</context>
+<context>
     <name>PreviewPlayer</name>
     <message>
         <source>no error</source>
@@ -880,6 +1787,52 @@ APAGAR %1?</translation>
     <message>
         <source>SoX could not read it.</source>
         <translation>O SoX não conseguiu lê-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewSource</name>
+    <message>
+        <source>the card returned too few bytes</source>
+        <translation>o cartão retornou bytes de menos</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>falha desconhecida</translation>
+    </message>
+    <message>
+        <source>The loop could not be read from the card: %1</source>
+        <translation>Não foi possível ler o loop do cartão: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessRunner</name>
+    <message>
+        <source>No program to run.</source>
+        <translation>Nenhum programa para executar.</translation>
+    </message>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>Não foi possível iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was stopped: cancelled.</source>
+        <translation>%1 foi parado: cancelado.</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 s and was stopped.</source>
+        <translation>%1 não terminou em %2 s e foi parado.</translation>
+    </message>
+    <message>
+        <source>%1 crashed.</source>
+        <translation>%1 travou.</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 travou: %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 terminou com o status %2.</translation>
     </message>
 </context>
 <context>
