@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Preset %1: %2</translation>
+    </message>
+    <message>
+        <source>Load %1, loop %2</source>
+        <translation>%1 laden, Loop %2</translation>
+    </message>
+    <message>
+        <source>Save %1, loop %2</source>
+        <translation>%1 speichern, Loop %2</translation>
+    </message>
+    <message>
+        <source>Stop %1, loop %2</source>
+        <translation>%1 stoppen, Loop %2</translation>
+    </message>
+    <message>
+        <source>Play %1, loop %2</source>
+        <translation>%1 abspielen, Loop %2</translation>
+    </message>
+    <message>
+        <source>Erase audio of %1</source>
+        <translation>Audio von %1 löschen</translation>
+    </message>
+    <message>
+        <source>Measures of %1</source>
+        <translation>Takte von %1</translation>
+    </message>
+    <message>
+        <source>Beats per measure of %1</source>
+        <translation>Schläge pro Takt von %1</translation>
+    </message>
+    <message>
+        <source>Beat unit of %1</source>
+        <translation>Schlageinheit von %1</translation>
+    </message>
+    <message>
+        <source>Title of preset %1</source>
+        <translation>Titel von Preset %1</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: empty</source>
+        <translation>%1 Loop %2: leer</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: %3</source>
+        <translation>%1 Loop %2: %3</translation>
+    </message>
+    <message>
+        <source>peak %1 dB</source>
+        <translation>Spitze %1 dB</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>still</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: %3, %4</source>
+        <translation>%1 Loop %2: %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>BackupFlow</name>
     <message>
         <source>Back Up Card</source>
@@ -746,6 +813,10 @@ The current Mirror Shuffle is %2.</source>
 
 Der aktuelle Mirror Shuffle ist %2.</translation>
     </message>
+    <message>
+        <source>Halvorn logo</source>
+        <translation>Halvorn-Logo</translation>
+    </message>
 </context>
 <context>
     <name>LPresetAudioWidget</name>
@@ -791,6 +862,10 @@ Der aktuelle Mirror Shuffle ist %2.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stages of %1</source>
+        <translation>Schritte von %1</translation>
     </message>
 </context>
 <context>
@@ -889,6 +964,13 @@ Der aktuelle Mirror Shuffle ist %2.</translation>
     <message>
         <source>The folder %1 cannot be read.</source>
         <translation>Der Ordner %1 lässt sich nicht lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadButton</name>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1257,14 +1339,6 @@ sagt das Fenster es und endet. vorendal-card bearbeitet die Karte im Terminal.
         <translation>Loop %1 enthält kein Audio.</translation>
     </message>
     <message>
-        <source>Stop Loop %1</source>
-        <translation>Loop %1 stoppen</translation>
-    </message>
-    <message>
-        <source>Play Loop %1</source>
-        <translation>Loop %1 abspielen</translation>
-    </message>
-    <message>
         <source>Stop loop %1</source>
         <translation>Loop %1 stoppen</translation>
     </message>
@@ -1290,6 +1364,65 @@ sagt das Fenster es und endet. vorendal-card bearbeitet die Karte im Terminal.
     <message>
         <source>Preset %1 &quot;%2&quot; was changed on the card by another program or by the looper since it was read here. Your change was not written; the preset now shows what the card holds.</source>
         <translation>Preset %1 „%2“ wurde auf der Karte von einem anderen Programm oder vom Looper geändert, seit es hier gelesen wurde. Ihre Änderung wurde nicht geschrieben; das Preset zeigt jetzt, was auf der Karte ist.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetActions</name>
+    <message>
+        <source>&amp;Preset</source>
+        <translation>&amp;Preset</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Stop Loop</source>
+        <translation>Loop &amp;abspielen/stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Load Loop Audio...</source>
+        <translation>Loop-Audio &amp;laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Loop Audio...</source>
+        <translation>Loop-Audio &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Preset</source>
+        <translation>Preset &amp;umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Erase Audio...</source>
+        <translation>Audio l&amp;öschen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Preset...</source>
+        <translation>Preset e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset...</source>
+        <translation>Preset &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Preset</source>
+        <translation>Preset &amp;ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Preset</source>
+        <translation>Preset &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Preset</source>
+        <translation>Preset &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>S&amp;wap With Cut or Copied Preset</source>
+        <translation>Mit ausgeschnittenem oder kopiertem Preset &amp;tauschen</translation>
+    </message>
+    <message>
+        <source>Preset %1 cut: paste it onto another preset with %2</source>
+        <translation>Preset %1 ausgeschnitten: Mit %2 auf ein anderes Preset einfügen</translation>
+    </message>
+    <message>
+        <source>Preset %1 copied: paste it onto another preset with %2</source>
+        <translation>Preset %1 kopiert: Mit %2 auf ein anderes Preset einfügen</translation>
     </message>
 </context>
 <context>

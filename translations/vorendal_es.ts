@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Preset %1: %2</translation>
+    </message>
+    <message>
+        <source>Load %1, loop %2</source>
+        <translation>Cargar %1, loop %2</translation>
+    </message>
+    <message>
+        <source>Save %1, loop %2</source>
+        <translation>Guardar %1, loop %2</translation>
+    </message>
+    <message>
+        <source>Stop %1, loop %2</source>
+        <translation>Detener %1, loop %2</translation>
+    </message>
+    <message>
+        <source>Play %1, loop %2</source>
+        <translation>Reproducir %1, loop %2</translation>
+    </message>
+    <message>
+        <source>Erase audio of %1</source>
+        <translation>Borrar el audio de %1</translation>
+    </message>
+    <message>
+        <source>Measures of %1</source>
+        <translation>Compases de %1</translation>
+    </message>
+    <message>
+        <source>Beats per measure of %1</source>
+        <translation>Tiempos por compás de %1</translation>
+    </message>
+    <message>
+        <source>Beat unit of %1</source>
+        <translation>Unidad de tiempo de %1</translation>
+    </message>
+    <message>
+        <source>Title of preset %1</source>
+        <translation>Título del preset %1</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: empty</source>
+        <translation>%1 loop %2: vacío</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: %3</source>
+        <translation>%1 loop %2: %3</translation>
+    </message>
+    <message>
+        <source>peak %1 dB</source>
+        <translation>pico %1 dB</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>en silencio</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: %3, %4</source>
+        <translation>%1 loop %2: %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>BackupFlow</name>
     <message>
         <source>Back Up Card</source>
@@ -746,6 +813,10 @@ The current Mirror Shuffle is %2.</source>
 
 El Mirror Shuffle actual es %2.</translation>
     </message>
+    <message>
+        <source>Halvorn logo</source>
+        <translation>Logotipo de Halvorn</translation>
+    </message>
 </context>
 <context>
     <name>LPresetAudioWidget</name>
@@ -791,6 +862,10 @@ El Mirror Shuffle actual es %2.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stages of %1</source>
+        <translation>Etapas de %1</translation>
     </message>
 </context>
 <context>
@@ -889,6 +964,13 @@ El Mirror Shuffle actual es %2.</translation>
     <message>
         <source>The folder %1 cannot be read.</source>
         <translation>La carpeta %1 no se puede leer.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadButton</name>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1257,14 +1339,6 @@ y se cierra. vorendal-card trabaja con la tarjeta desde un terminal.
         <translation>El loop %1 no tiene audio.</translation>
     </message>
     <message>
-        <source>Stop Loop %1</source>
-        <translation>Detener loop %1</translation>
-    </message>
-    <message>
-        <source>Play Loop %1</source>
-        <translation>Reproducir loop %1</translation>
-    </message>
-    <message>
         <source>Stop loop %1</source>
         <translation>Detener el loop %1</translation>
     </message>
@@ -1290,6 +1364,65 @@ y se cierra. vorendal-card trabaja con la tarjeta desde un terminal.
     <message>
         <source>Preset %1 &quot;%2&quot; was changed on the card by another program or by the looper since it was read here. Your change was not written; the preset now shows what the card holds.</source>
         <translation>El preset %1 «%2» fue cambiado en la tarjeta por otro programa o por el looper desde que se leyó aquí. Tu cambio no se ha escrito; el preset muestra ahora lo que contiene la tarjeta.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetActions</name>
+    <message>
+        <source>&amp;Preset</source>
+        <translation>&amp;Preset</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Stop Loop</source>
+        <translation>&amp;Reproducir/detener loop</translation>
+    </message>
+    <message>
+        <source>&amp;Load Loop Audio...</source>
+        <translation>&amp;Cargar audio del loop...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Loop Audio...</source>
+        <translation>&amp;Guardar audio del loop...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Preset</source>
+        <translation>Re&amp;nombrar preset</translation>
+    </message>
+    <message>
+        <source>&amp;Erase Audio...</source>
+        <translation>&amp;Borrar audio...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Preset...</source>
+        <translation>E&amp;xportar preset...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset...</source>
+        <translation>&amp;Importar preset...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Preset</source>
+        <translation>Cor&amp;tar preset</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Preset</source>
+        <translation>&amp;Copiar preset</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Preset</source>
+        <translation>&amp;Pegar preset</translation>
+    </message>
+    <message>
+        <source>S&amp;wap With Cut or Copied Preset</source>
+        <translation>&amp;Intercambiar con el preset cortado o copiado</translation>
+    </message>
+    <message>
+        <source>Preset %1 cut: paste it onto another preset with %2</source>
+        <translation>Preset %1 cortado: pégalo en otro preset con %2</translation>
+    </message>
+    <message>
+        <source>Preset %1 copied: paste it onto another preset with %2</source>
+        <translation>Preset %1 copiado: pégalo en otro preset con %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Preset %1 : %2</translation>
+    </message>
+    <message>
+        <source>Load %1, loop %2</source>
+        <translation>Charger %1, boucle %2</translation>
+    </message>
+    <message>
+        <source>Save %1, loop %2</source>
+        <translation>Enregistrer %1, boucle %2</translation>
+    </message>
+    <message>
+        <source>Stop %1, loop %2</source>
+        <translation>Arrêter %1, boucle %2</translation>
+    </message>
+    <message>
+        <source>Play %1, loop %2</source>
+        <translation>Écouter %1, boucle %2</translation>
+    </message>
+    <message>
+        <source>Erase audio of %1</source>
+        <translation>Effacer l&apos;audio de %1</translation>
+    </message>
+    <message>
+        <source>Measures of %1</source>
+        <translation>Mesures de %1</translation>
+    </message>
+    <message>
+        <source>Beats per measure of %1</source>
+        <translation>Temps par mesure de %1</translation>
+    </message>
+    <message>
+        <source>Beat unit of %1</source>
+        <translation>Unité de temps de %1</translation>
+    </message>
+    <message>
+        <source>Title of preset %1</source>
+        <translation>Titre du preset %1</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: empty</source>
+        <translation>%1 boucle %2 : vide</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: %3</source>
+        <translation>%1 boucle %2 : %3</translation>
+    </message>
+    <message>
+        <source>peak %1 dB</source>
+        <translation>crête %1 dB</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>silencieuse</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: %3, %4</source>
+        <translation>%1 boucle %2 : %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>BackupFlow</name>
     <message>
         <source>Back Up Card</source>
@@ -746,6 +813,10 @@ The current Mirror Shuffle is %2.</source>
 
 Le Mirror Shuffle actuel est %2.</translation>
     </message>
+    <message>
+        <source>Halvorn logo</source>
+        <translation>Logo Halvorn</translation>
+    </message>
 </context>
 <context>
     <name>LPresetAudioWidget</name>
@@ -791,6 +862,10 @@ Le Mirror Shuffle actuel est %2.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stages of %1</source>
+        <translation>Étapes de %1</translation>
     </message>
 </context>
 <context>
@@ -889,6 +964,13 @@ Le Mirror Shuffle actuel est %2.</translation>
     <message>
         <source>The folder %1 cannot be read.</source>
         <translation>Le dossier %1 ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadButton</name>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1257,14 +1339,6 @@ et se ferme. vorendal-card travaille sur la carte depuis un terminal.
         <translation>La boucle %1 ne contient pas d&apos;audio.</translation>
     </message>
     <message>
-        <source>Stop Loop %1</source>
-        <translation>Arrêter la boucle %1</translation>
-    </message>
-    <message>
-        <source>Play Loop %1</source>
-        <translation>Écouter la boucle %1</translation>
-    </message>
-    <message>
         <source>Stop loop %1</source>
         <translation>Arrêter la boucle %1</translation>
     </message>
@@ -1290,6 +1364,65 @@ et se ferme. vorendal-card travaille sur la carte depuis un terminal.
     <message>
         <source>Preset %1 &quot;%2&quot; was changed on the card by another program or by the looper since it was read here. Your change was not written; the preset now shows what the card holds.</source>
         <translation>Le preset %1 « %2 » a été modifié sur la carte par un autre programme ou par le looper depuis sa lecture ici. Votre modification n&apos;a pas été écrite ; le preset montre maintenant ce que contient la carte.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetActions</name>
+    <message>
+        <source>&amp;Preset</source>
+        <translation>&amp;Preset</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Stop Loop</source>
+        <translation>Écouter/a&amp;rrêter la boucle</translation>
+    </message>
+    <message>
+        <source>&amp;Load Loop Audio...</source>
+        <translation>&amp;Charger l&apos;audio de la boucle...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Loop Audio...</source>
+        <translation>&amp;Enregistrer l&apos;audio de la boucle...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Preset</source>
+        <translation>Re&amp;nommer le preset</translation>
+    </message>
+    <message>
+        <source>&amp;Erase Audio...</source>
+        <translation>E&amp;ffacer l&apos;audio...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Preset...</source>
+        <translation>E&amp;xporter le preset...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset...</source>
+        <translation>&amp;Importer un preset...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Preset</source>
+        <translation>Cou&amp;per le preset</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Preset</source>
+        <translation>&amp;Copier le preset</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Preset</source>
+        <translation>C&amp;oller le preset</translation>
+    </message>
+    <message>
+        <source>S&amp;wap With Cut or Copied Preset</source>
+        <translation>É&amp;changer avec le preset coupé ou copié</translation>
+    </message>
+    <message>
+        <source>Preset %1 cut: paste it onto another preset with %2</source>
+        <translation>Preset %1 coupé : collez-le sur un autre preset avec %2</translation>
+    </message>
+    <message>
+        <source>Preset %1 copied: paste it onto another preset with %2</source>
+        <translation>Preset %1 copié : collez-le sur un autre preset avec %2</translation>
     </message>
 </context>
 <context>

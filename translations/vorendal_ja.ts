@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>プリセット %1: %2</translation>
+    </message>
+    <message>
+        <source>Load %1, loop %2</source>
+        <translation>%1 に読み込む、ループ %2</translation>
+    </message>
+    <message>
+        <source>Save %1, loop %2</source>
+        <translation>%1 を保存、ループ %2</translation>
+    </message>
+    <message>
+        <source>Stop %1, loop %2</source>
+        <translation>%1 を停止、ループ %2</translation>
+    </message>
+    <message>
+        <source>Play %1, loop %2</source>
+        <translation>%1 を再生、ループ %2</translation>
+    </message>
+    <message>
+        <source>Erase audio of %1</source>
+        <translation>%1 のオーディオを消去</translation>
+    </message>
+    <message>
+        <source>Measures of %1</source>
+        <translation>%1 の小節数</translation>
+    </message>
+    <message>
+        <source>Beats per measure of %1</source>
+        <translation>%1 の 1 小節の拍数</translation>
+    </message>
+    <message>
+        <source>Beat unit of %1</source>
+        <translation>%1 の拍の単位</translation>
+    </message>
+    <message>
+        <source>Title of preset %1</source>
+        <translation>プリセット %1 のタイトル</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: empty</source>
+        <translation>%1 ループ %2: 空</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: %3</source>
+        <translation>%1 ループ %2: %3</translation>
+    </message>
+    <message>
+        <source>peak %1 dB</source>
+        <translation>ピーク %1 dB</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>無音</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: %3, %4</source>
+        <translation>%1 ループ %2: %3、%4</translation>
+    </message>
+</context>
+<context>
     <name>BackupFlow</name>
     <message>
         <source>Back Up Card</source>
@@ -746,6 +813,10 @@ The current Mirror Shuffle is %2.</source>
 
 現在の Mirror Shuffle は %2 です。</translation>
     </message>
+    <message>
+        <source>Halvorn logo</source>
+        <translation>Halvorn のロゴ</translation>
+    </message>
 </context>
 <context>
     <name>LPresetAudioWidget</name>
@@ -791,6 +862,10 @@ The current Mirror Shuffle is %2.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stages of %1</source>
+        <translation>%1 の段階</translation>
     </message>
 </context>
 <context>
@@ -889,6 +964,13 @@ The current Mirror Shuffle is %2.</source>
     <message>
         <source>The folder %1 cannot be read.</source>
         <translation>フォルダー %1 を読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>LoadButton</name>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1257,14 +1339,6 @@ Vorendal のウィンドウ: 接続された Vorendal ルーパーペダルの�
         <translation>ループ %1 にはオーディオがありません。</translation>
     </message>
     <message>
-        <source>Stop Loop %1</source>
-        <translation>ループ %1 を停止</translation>
-    </message>
-    <message>
-        <source>Play Loop %1</source>
-        <translation>ループ %1 を再生</translation>
-    </message>
-    <message>
         <source>Stop loop %1</source>
         <translation>ループ %1 を停止</translation>
     </message>
@@ -1290,6 +1364,65 @@ Vorendal のウィンドウ: 接続された Vorendal ルーパーペダルの�
     <message>
         <source>Preset %1 &quot;%2&quot; was changed on the card by another program or by the looper since it was read here. Your change was not written; the preset now shows what the card holds.</source>
         <translation>プリセット %1「%2」は、ここで読み込んだ後に別のプログラムかルーパーによってカード上で変更されました。あなたの変更は書き込まれていません。プリセットには現在のカードの内容が表示されています。</translation>
+    </message>
+</context>
+<context>
+    <name>PresetActions</name>
+    <message>
+        <source>&amp;Preset</source>
+        <translation>プリセット(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Stop Loop</source>
+        <translation>ループを再生/停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Loop Audio...</source>
+        <translation>ループのオーディオを読み込む(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Loop Audio...</source>
+        <translation>ループのオーディオを保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Preset</source>
+        <translation>プリセット名を変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Erase Audio...</source>
+        <translation>オーディオを消去(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Preset...</source>
+        <translation>プリセットを書き出し(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset...</source>
+        <translation>プリセットを読み込み(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Preset</source>
+        <translation>プリセットを切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Preset</source>
+        <translation>プリセットをコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Preset</source>
+        <translation>プリセットを貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>S&amp;wap With Cut or Copied Preset</source>
+        <translation>切り取り/コピーしたプリセットと入れ替え(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Preset %1 cut: paste it onto another preset with %2</source>
+        <translation>プリセット %1 を切り取りました: %2 で別のプリセットに貼り付けます</translation>
+    </message>
+    <message>
+        <source>Preset %1 copied: paste it onto another preset with %2</source>
+        <translation>プリセット %1 をコピーしました: %2 で別のプリセットに貼り付けます</translation>
     </message>
 </context>
 <context>

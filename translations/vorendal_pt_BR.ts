@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Preset %1: %2</source>
+        <translation>Preset %1: %2</translation>
+    </message>
+    <message>
+        <source>Load %1, loop %2</source>
+        <translation>Carregar %1, loop %2</translation>
+    </message>
+    <message>
+        <source>Save %1, loop %2</source>
+        <translation>Salvar %1, loop %2</translation>
+    </message>
+    <message>
+        <source>Stop %1, loop %2</source>
+        <translation>Parar %1, loop %2</translation>
+    </message>
+    <message>
+        <source>Play %1, loop %2</source>
+        <translation>Tocar %1, loop %2</translation>
+    </message>
+    <message>
+        <source>Erase audio of %1</source>
+        <translation>Apagar o áudio de %1</translation>
+    </message>
+    <message>
+        <source>Measures of %1</source>
+        <translation>Compassos de %1</translation>
+    </message>
+    <message>
+        <source>Beats per measure of %1</source>
+        <translation>Tempos por compasso de %1</translation>
+    </message>
+    <message>
+        <source>Beat unit of %1</source>
+        <translation>Unidade de tempo de %1</translation>
+    </message>
+    <message>
+        <source>Title of preset %1</source>
+        <translation>Título do preset %1</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: empty</source>
+        <translation>%1 loop %2: vazio</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: %3</source>
+        <translation>%1 loop %2: %3</translation>
+    </message>
+    <message>
+        <source>peak %1 dB</source>
+        <translation>pico %1 dB</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <translation>silencioso</translation>
+    </message>
+    <message>
+        <source>%1 loop %2: %3, %4</source>
+        <translation>%1 loop %2: %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>BackupFlow</name>
     <message>
         <source>Back Up Card</source>
@@ -746,6 +813,10 @@ The current Mirror Shuffle is %2.</source>
 
 O Mirror Shuffle atual é %2.</translation>
     </message>
+    <message>
+        <source>Halvorn logo</source>
+        <translation>Logotipo da Halvorn</translation>
+    </message>
 </context>
 <context>
     <name>LPresetAudioWidget</name>
@@ -791,6 +862,10 @@ O Mirror Shuffle atual é %2.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stages of %1</source>
+        <translation>Etapas de %1</translation>
     </message>
 </context>
 <context>
@@ -889,6 +964,13 @@ O Mirror Shuffle atual é %2.</translation>
     <message>
         <source>The folder %1 cannot be read.</source>
         <translation>A pasta %1 não pode ser lida.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadButton</name>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1257,14 +1339,6 @@ avisa e fecha. O vorendal-card trabalha com o cartão a partir de um terminal.
         <translation>O loop %1 não tem áudio.</translation>
     </message>
     <message>
-        <source>Stop Loop %1</source>
-        <translation>Parar loop %1</translation>
-    </message>
-    <message>
-        <source>Play Loop %1</source>
-        <translation>Tocar loop %1</translation>
-    </message>
-    <message>
         <source>Stop loop %1</source>
         <translation>Parar o loop %1</translation>
     </message>
@@ -1290,6 +1364,65 @@ avisa e fecha. O vorendal-card trabalha com o cartão a partir de um terminal.
     <message>
         <source>Preset %1 &quot;%2&quot; was changed on the card by another program or by the looper since it was read here. Your change was not written; the preset now shows what the card holds.</source>
         <translation>O preset %1 &quot;%2&quot; foi alterado no cartão por outro programa ou pelo looper desde que foi lido aqui. Sua alteração não foi gravada; o preset agora mostra o que o cartão contém.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetActions</name>
+    <message>
+        <source>&amp;Preset</source>
+        <translation>&amp;Preset</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Stop Loop</source>
+        <translation>&amp;Tocar/parar loop</translation>
+    </message>
+    <message>
+        <source>&amp;Load Loop Audio...</source>
+        <translation>&amp;Carregar áudio do loop...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Loop Audio...</source>
+        <translation>&amp;Salvar áudio do loop...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Preset</source>
+        <translation>&amp;Renomear preset</translation>
+    </message>
+    <message>
+        <source>&amp;Erase Audio...</source>
+        <translation>&amp;Apagar áudio...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Preset...</source>
+        <translation>E&amp;xportar preset...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset...</source>
+        <translation>&amp;Importar preset...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Preset</source>
+        <translation>Recor&amp;tar preset</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Preset</source>
+        <translation>&amp;Copiar preset</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Preset</source>
+        <translation>Co&amp;lar preset</translation>
+    </message>
+    <message>
+        <source>S&amp;wap With Cut or Copied Preset</source>
+        <translation>Tr&amp;ocar com o preset recortado ou copiado</translation>
+    </message>
+    <message>
+        <source>Preset %1 cut: paste it onto another preset with %2</source>
+        <translation>Preset %1 recortado: cole-o em outro preset com %2</translation>
+    </message>
+    <message>
+        <source>Preset %1 copied: paste it onto another preset with %2</source>
+        <translation>Preset %1 copiado: cole-o em outro preset com %2</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The preview button of a loop.
 #include "PlayButton.h"
 
+#include "AccessibleNames.h"
 #include "Preset.h"
 #include "PreviewPlayer.h"
 #include "UiFonts.h"
@@ -44,7 +45,9 @@ void PlayButton::updateState() {
         setChecked(playing);
     }
     setText(playing ? stopText : playText);
-    setAccessibleName((playing ? tr("Stop Loop %1") : tr("Play Loop %1")).arg(loopNum));
+    // Named after the preset as its panel shows it, so that a screen reader tells the panels' buttons apart.
+    setAccessibleName(accessiblenames::playButton(preset_ ? accessiblenames::panelTitle(*preset_) : QString(),
+                                                  loopNum, playing));
     setToolTip(!reason.isEmpty() ? reason
                : playing         ? tr("Stop loop %1").arg(loopNum)
                                  : tr("Play loop %1 from the card").arg(loopNum));
