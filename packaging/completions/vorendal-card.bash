@@ -29,7 +29,7 @@ _vorendal_card() {
 
     if [ -z "$command" ]; then
         if [[ $cur == -* ]]; then
-            COMPREPLY=($(compgen -W "-v --verbose -h --help --version" -- "$cur"))
+            COMPREPLY=($(compgen -W "-v --verbose -q --quiet -h --help --version" -- "$cur"))
         else
             local commands
             commands=$(LANGUAGE=en "$tool" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')

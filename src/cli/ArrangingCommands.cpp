@@ -6,9 +6,20 @@
 #include "PresetFile.h"
 #include "PresetTransfer.h"
 
+#include <QJsonObject>
+
 #include <memory>
 
 namespace cardtool {
+
+namespace {
+
+// What a write over a preset replaced, as "replaced" in JSON: null when the preset held no audio.
+QJsonValue replaced(const presettransfer::Preflight& check) {
+    return check.replacesAudio ? QJsonValue(check.replaces) : QJsonValue();
+}
+
+} // namespace
 
 int cmdCopy(Context& ctx, const Args& a) {
     const HistoryOptions history = historyOptions(ctx, a);
@@ -31,9 +42,17 @@ int cmdCopy(Context& ctx, const Args& a) {
     PresetProgress progress(QString("Copying preset %1...").arg(from), check.stages);
     options.progress = progress.get();
     presettransfer::copyPreset(fromHw, from, card, destination.looper(), to, toCard, options);
-    ctx.out << "Copied preset " << QString::number(from) << " " << title << (same ? QString() : " of " + card)
-            << " onto preset " << QString::number(to) << " of " << toCard << "\n";
-    printReplaced(ctx, check.replaces, check.replacesAudio);
+    if (json(a))
+        printJson(ctx, QJsonObject{{"card", card},
+                                   {"from", from},
+                                   {"title", fromHw.Presets[std::size_t(from)]->presetTitle},
+                                   {"to_card", toCard},
+                                   {"to", to},
+                                   {"replaced", replaced(check)}});
+    said(ctx, a) << "Copied preset " << QString::number(from) << " " << title
+                 << (same ? QString() : " of " + card) << " onto preset " << QString::number(to) << " of "
+                 << toCard << "\n";
+    printReplaced(said(ctx, a), check.replaces, check.replacesAudio);
     return EXIT_DONE;
 }
 
@@ -47,14 +66,20 @@ int cmdMove(Context& ctx, const Args& a) {
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     CardSession session(card, Access::Write, true, history);
+    const QString bare = session.preset(from).presetTitle;
     const QString title = titleOf(session.preset(from));
     PresetProgress progress(QString("Moving preset %1...").arg(from), check.stages);
     options.progress = progress.get();
     presettransfer::movePreset(session.looper(), from, to, card, options);
-    ctx.out << "Moved preset " << QString::number(from) << " " << title << " onto preset "
-            << QString::number(to) << " of " << card << "; the audio of preset " << QString::number(from)
-            << " is erased\n";
-    printReplaced(ctx, check.replaces, check.replacesAudio);
+    if (json(a))
+        printJson(
+            ctx,
+            QJsonObject{
+                {"card", card}, {"from", from}, {"title", bare}, {"to", to}, {"replaced", replaced(check)}});
+    said(ctx, a) << "Moved preset " << QString::number(from) << " " << title << " onto preset "
+                 << QString::number(to) << " of " << card << "; the audio of preset " << QString::number(from)
+                 << " is erased\n";
+    printReplaced(said(ctx, a), check.replaces, check.replacesAudio);
     return EXIT_DONE;
 }
 
@@ -69,12 +94,20 @@ int cmdSwap(Context& ctx, const Args& a) {
     presettransfer::Options options;
     options.verify = !a.flag("--no-verify");
     CardSession session(card, Access::Write, true, history);
+    const QString firstTitle = session.preset(first).presetTitle,
+                  secondTitle = session.preset(second).presetTitle;
     const QString one = titleOf(session.preset(first)), two = titleOf(session.preset(second));
     PresetProgress progress(QString("Swapping presets %1 and %2...").arg(first).arg(second), check.stages);
     options.progress = progress.get();
     presettransfer::swapPresets(session.looper(), first, second, card, options);
-    ctx.out << "Swapped preset " << QString::number(first) << " " << one << " and preset "
-            << QString::number(second) << " " << two << " of " << card << "\n";
+    if (json(a))
+        printJson(ctx, QJsonObject{{"card", card},
+                                   {"a", first},
+                                   {"a_title", firstTitle},
+                                   {"b", second},
+                                   {"b_title", secondTitle}});
+    said(ctx, a) << "Swapped preset " << QString::number(first) << " " << one << " and preset "
+                 << QString::number(second) << " " << two << " of " << card << "\n";
     return EXIT_DONE;
 }
 
@@ -99,9 +132,15 @@ int cmdImport(Context& ctx, const Args& a) {
     options.progress = progress.get();
     CardSession session(card, Access::Write, true, history);
     presettransfer::writePreset(session.looper(), number, preset.content(), options, card);
-    ctx.out << "Imported " << file << " onto preset " << QString::number(number) << " "
-            << titleOf(session.preset(number)) << " of " << card << "\n";
-    printReplaced(ctx, check.replaces, check.replacesAudio);
+    if (json(a))
+        printJson(ctx, QJsonObject{{"card", card},
+                                   {"preset", number},
+                                   {"title", session.preset(number).presetTitle},
+                                   {"file", file},
+                                   {"replaced", replaced(check)}});
+    said(ctx, a) << "Imported " << file << " onto preset " << QString::number(number) << " "
+                 << titleOf(session.preset(number)) << " of " << card << "\n";
+    printReplaced(said(ctx, a), check.replaces, check.replacesAudio);
     return EXIT_DONE;
 }
 

@@ -6,6 +6,9 @@
 #include "Interrupts.h"
 #include "LooperConnection.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace cardtool {
 
 int cmdBackup(Context& ctx, const Args& a) {
@@ -16,9 +19,13 @@ int cmdBackup(Context& ctx, const Args& a) {
     // Ctrl+C stops the backup between two reads, and the unfinished folder goes.
     const int loops =
         cardbackup::makeBackup(connection, dir, nullptr, [] { return interrupts::requested(); });
-    ctx.out << "Backed up " << QString::number(session.lastPreset()) << " presets and "
-            << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
-            << dir << "\n";
+    if (json(a))
+        printJson(ctx,
+                  QJsonObject{
+                      {"card", card}, {"folder", dir}, {"presets", session.lastPreset()}, {"loops", loops}});
+    said(ctx, a) << "Backed up " << QString::number(session.lastPreset()) << " presets and "
+                 << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
+                 << dir << "\n";
     return EXIT_DONE;
 }
 
@@ -34,14 +41,25 @@ int cmdRestore(Context& ctx, const Args& a) {
         CardSession check(card, Access::Read);
         plan = cardbackup::planRestore(check.looper(), saved, dir, card);
     }
+    QJsonArray changes;
+    for (const QString& line : plan.lines)
+        changes.append(line);
+    const auto result = [&](int restored) {
+        return QJsonObject{
+            {"card", card}, {"folder", dir}, {"changes", changes}, {"presets_restored", restored}};
+    };
     if (plan.steps.empty()) {
-        ctx.out << card << " already matches the backup in " << dir << "; nothing to change\n";
+        if (json(a)) printJson(ctx, result(0));
+        said(ctx, a) << card << " already matches the backup in " << dir << "; nothing to change\n";
         return EXIT_DONE;
     }
-    ctx.out << "Restoring " << dir << " onto " << card << " changes:\n";
+    // The changes are what the question asks about: shown with it even when the closing lines are not.
+    const bool asks = !a.flag("--yes") && ctx.interactive;
+    std::ostream& shown = asks && &said(ctx, a) != &ctx.out ? ctx.err : said(ctx, a);
+    shown << "Restoring " << dir << " onto " << card << " changes:\n";
     for (const QString& line : plan.lines)
-        ctx.out << "  " << line << "\n";
-    ctx.out << std::flush;
+        shown << "  " << line << "\n";
+    shown << std::flush;
     if (!confirm(ctx, QString("Restore %1 onto %2?").arg(dir, card), a.flag("--yes"), "restore"))
         throw Refusal("restore cancelled; nothing was written");
 
@@ -50,9 +68,10 @@ int cmdRestore(Context& ctx, const Args& a) {
     TransferSetup transfer;
     connection.verifyWrites = !a.flag("--no-verify");
     cardbackup::applyRestore(connection, plan);
-    ctx.out << "Restored " << QString::number(int(plan.steps.size()))
-            << (plan.steps.size() == 1 ? " preset" : " presets") << " from " << dir << " onto " << card
-            << "\n";
+    if (json(a)) printJson(ctx, result(int(plan.steps.size())));
+    said(ctx, a) << "Restored " << QString::number(int(plan.steps.size()))
+                 << (plan.steps.size() == 1 ? " preset" : " presets") << " from " << dir << " onto " << card
+                 << "\n";
     return EXIT_DONE;
 }
 

@@ -35,10 +35,37 @@ int exitStatusFor(OperationError::Kind kind) {
     return kind == OperationError::Kind::Cancelled ? EXIT_CANCELLED : EXIT_FAILED;
 }
 
+const std::vector<ExitStatus>& exitStatuses() {
+    static const std::vector<ExitStatus> table = {
+        {QString::number(EXIT_DONE), "done; check: the card is fine"},
+        {QString::number(EXIT_FAILED),
+         "refused or failed, with one line on standard error (a setlist's problems one line\n"
+         "each); check: the card has problems; list: a looper could not be opened"},
+        {QString::number(EXIT_USAGE), "wrong usage"},
+        {QString::number(EXIT_CANCELLED), "stopped by Ctrl+C, at a point where the card is whole"},
+        {QString("%1+N").arg(EXIT_SIGNAL_BASE), "stopped by signal N (143 for SIGTERM), likewise"},
+    };
+    return table;
+}
+
+ToolOptions toolOptions(const QStringList& args) {
+    ToolOptions o;
+    for (const QString& a : args) {
+        if (a == "-v" || a == "--verbose")
+            o.verbose = true;
+        else if (a == "-q" || a == "--quiet")
+            o.quiet = true;
+        else
+            break;
+        ++o.count;
+    }
+    return o;
+}
+
 int run(Context& ctx, const QStringList& arguments) {
-    QStringList args = arguments;
-    while (!args.isEmpty() && (args.first() == "-v" || args.first() == "--verbose"))
-        args.removeFirst();
+    const ToolOptions options = toolOptions(arguments);
+    const QStringList args = arguments.mid(options.count);
+    ctx.quiet = ctx.quiet || options.quiet;
     if (args.isEmpty()) {
         ctx.err << "vorendal-card: missing COMMAND\n" << toolHelp();
         return EXIT_USAGE;

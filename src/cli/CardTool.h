@@ -25,9 +25,28 @@ inline constexpr int EXIT_DONE = 0;
 inline constexpr int EXIT_FAILED = 1;      // refused or failed: one line on standard error
 inline constexpr int EXIT_USAGE = 2;       // wrong usage
 inline constexpr int EXIT_CANCELLED = 130; // stopped by the user (as a shell reports Ctrl+C)
+// Added to the number of the signal that stopped the tool (SIGINT, SIGTERM) for its status.
+inline constexpr int EXIT_SIGNAL_BASE = 128;
 
 // The exit status of a command that ended with an OperationError of this kind.
 int exitStatusFor(OperationError::Kind kind);
+
+// One exit status as the help and the manual page list it: "0", "1", ..., "128+N".
+struct ExitStatus {
+    QString status;
+    QString meaning;
+};
+// Every exit status the tool ends with, in the order the help lists them.
+const std::vector<ExitStatus>& exitStatuses();
+
+// The options before the command that hold for the whole run: -v/--verbose and -q/--quiet.
+struct ToolOptions {
+    bool verbose = false;
+    bool quiet = false;
+    // How many of the arguments they are.
+    int count = 0;
+};
+ToolOptions toolOptions(const QStringList& args);
 
 // A command that cannot be done; its text is the one line the user reads.
 class Refusal : public std::runtime_error {
@@ -51,6 +70,9 @@ struct Context {
     bool interactive = false;
     // Where discovery looks; empty members mean the system's own (tests give fakes).
     DiscoverySources discovery;
+    // --quiet: no closing lines of a command that did something, no progress; errors and notes still go to
+    // err.
+    bool quiet = false;
 };
 
 // Runs the tool; args are the arguments after the program name. Returns the exit status.
@@ -58,8 +80,8 @@ int run(Context& ctx, const QStringList& args);
 
 // The list command: the looper disks that discovery finds, one a line (name, size in bytes, looper
 // name, separated by tabs), and a line on err for each looper that could not be opened for lack of
-// permission. Returns the exit status.
-int listLoopers(Context& ctx);
+// permission. With json, one JSON object instead of the lines. Returns the exit status.
+int listLoopers(Context& ctx, bool json = false);
 
 // Whether a command that writes keeps what it replaces in the card's history (--no-history, --history-limit).
 struct HistoryOptions {

@@ -1,6 +1,10 @@
 // The help texts of vorendal-card and the table that ties each to its command's arguments and options.
 #include "CommandHelp.h"
 
+#include "CardTool.h"
+
+#include <QMap>
+
 namespace cardtool {
 
 namespace {
@@ -251,20 +255,28 @@ const QString toolNotes =
     "byte and 'vorendal-card history CARD' lists the changes.\n\n"
     "Options:\n"
     "  -v, --verbose  print the card's diagnostic lines on standard error\n"
+    "  -q, --quiet    print no progress and no closing line of a command that did something (what a\n"
+    "                 command shows, such as info, stays, and so does JSON output); errors and notes\n"
+    "                 still go to standard error\n"
     "  -h, --help     show this help; 'vorendal-card COMMAND --help' shows a command's help\n"
     "  --version      show the version, the resource folder and the SoX program in use\n\n"
-    "Exit status: 0 done, 1 refused or failed (with one line on standard error; a setlist's problems one\n"
-    "line each; check: the card has problems), 2 wrong usage.\n"
-    "A long operation draws a progress bar on standard error when that is a terminal.\n";
+    "Every command takes --json: what it shows or did as one JSON document on standard output, with\n"
+    "numbers as numbers (see each command's help for its members). A command that is refused or fails\n"
+    "prints nothing there: its line goes to standard error and its exit status is as without --json.\n\n"
+    "A long operation draws a progress bar on standard error when that is a terminal, never into a\n"
+    "pipe or a file, and not with --quiet.\n\n"
+    "Environment:\n"
+    "  NO_COLOR  set to anything: nothing is sent to the terminal but text (the progress bar clears its\n"
+    "            line with blanks). vorendal-card prints no colour.\n";
 
 } // namespace
 
 const std::vector<CommandHelp>& commandHelp() {
     static const std::vector<CommandHelp> table = {
-        {"list", {}, {}, "list the looper disks connected to this computer", listHelp},
+        {"list", {}, {{"--json", ""}}, "list the looper disks connected to this computer", listHelp},
         {"format",
          {"IMAGE"},
-         {{"--size", "SIZE"}, {"--presets", "N"}, {"--version-num", "V"}},
+         {{"--size", "SIZE"}, {"--presets", "N"}, {"--version-num", "V"}, {"--json", ""}},
          "make a new card image file",
          formatHelp},
         {"info", {"CARD"}, {{"--json", ""}}, "show the looper's settings and every preset", infoHelp},
@@ -274,13 +286,18 @@ const std::vector<CommandHelp>& commandHelp() {
           {"--measures", "auto|N"},
           {"--no-verify", ""},
           {"--no-history", ""},
-          {"--history-limit", "SIZE"}},
+          {"--history-limit", "SIZE"},
+          {"--json", ""}},
          "load an audio file into a loop",
          loadHelp},
-        {"save", {"CARD", "PRESET", "LOOP", "OUT.wav"}, {}, "save a loop as a WAV file", saveHelp},
+        {"save",
+         {"CARD", "PRESET", "LOOP", "OUT.wav"},
+         {{"--json", ""}},
+         "save a loop as a WAV file",
+         saveHelp},
         {"erase",
          {"CARD", "PRESET"},
-         {{"--yes", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
+         {{"--yes", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}, {"--json", ""}},
          "erase the audio of a preset",
          eraseHelp},
         {"set",
@@ -290,44 +307,61 @@ const std::vector<CommandHelp>& commandHelp() {
           {"--beats", "N"},
           {"--denominator", "D"},
           {"--no-history", ""},
-          {"--history-limit", "SIZE"}},
+          {"--history-limit", "SIZE"},
+          {"--json", ""}},
          "set a preset's title, measures and time signature",
          setHelp},
-        {"backup", {"CARD", "DIR"}, {}, "copy a card's presets and loops into a new folder", backupHelp},
+        {"backup",
+         {"CARD", "DIR"},
+         {{"--json", ""}},
+         "copy a card's presets and loops into a new folder",
+         backupHelp},
         {"restore",
          {"CARD", "DIR"},
-         {{"--yes", ""}, {"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
+         {{"--yes", ""},
+          {"--no-verify", ""},
+          {"--no-history", ""},
+          {"--history-limit", "SIZE"},
+          {"--json", ""}},
          "put a backup back onto a card",
          restoreHelp},
         {"copy",
          {"CARD", "FROM", "[TOCARD]", "TO"},
-         {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
+         {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}, {"--json", ""}},
          "copy a preset onto another preset, of the same card or another",
          copyHelp},
         {"move",
          {"CARD", "FROM", "TO"},
-         {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
+         {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}, {"--json", ""}},
          "move a preset onto another preset of the card",
          moveHelp},
         {"swap",
          {"CARD", "A", "B"},
-         {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
+         {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}, {"--json", ""}},
          "swap two presets of a card",
          swapHelp},
-        {"export", {"CARD", "PRESET", "FILE"}, {}, "write a preset to a preset file", exportHelp},
+        {"export",
+         {"CARD", "PRESET", "FILE"},
+         {{"--json", ""}},
+         "write a preset to a preset file",
+         exportHelp},
         {"import",
          {"CARD", "PRESET", "FILE"},
-         {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
+         {{"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}, {"--json", ""}},
          "write a preset file onto a preset",
          importHelp},
         {"apply",
          {"CARD", "SETLIST"},
-         {{"--dry-run", ""}, {"--no-verify", ""}, {"--no-history", ""}, {"--history-limit", "SIZE"}},
+         {{"--dry-run", ""},
+          {"--no-verify", ""},
+          {"--no-history", ""},
+          {"--history-limit", "SIZE"},
+          {"--json", ""}},
          "apply a setlist: fill presets from a TOML file in one go",
          applyHelp},
         {"setlist",
          {"CARD", "DIR"},
-         {},
+         {{"--json", ""}},
          "write a card's presets and loops out as a setlist folder",
          setlistHelp},
         {"history",
@@ -337,14 +371,64 @@ const std::vector<CommandHelp>& commandHelp() {
          historyHelp},
         {"undo",
          {"CARD"},
-         {{"--force", ""}, {"--no-verify", ""}},
+         {{"--force", ""}, {"--no-verify", ""}, {"--json", ""}},
          "take back the newest change to a card",
          undoHelp},
-        {"redo", {"CARD"}, {{"--no-verify", ""}}, "take back the newest undo", redoHelp},
-        {"check", {"CARD"}, {}, "check every block, preset and loop of a card", checkHelp},
+        {"redo", {"CARD"}, {{"--no-verify", ""}, {"--json", ""}}, "take back the newest undo", redoHelp},
+        {"check", {"CARD"}, {{"--json", ""}}, "check every block, preset and loop of a card", checkHelp},
     };
     return table;
 }
+
+namespace {
+
+// What --json prints, for the commands whose help does not say it already.
+const QString& jsonMembers(const QString& command) {
+    static const QMap<QString, QString> members = {
+        {"list", "loopers, a list of objects with device, size (bytes) and looper_name; permission_denied, "
+                 "the devices that could not be opened"},
+        {"format", "image, presets, slots and slot_size_mb"},
+        {"load",
+         "card, preset, title, loop, file, seconds (how long the loop plays), measures (the preset's "
+         "measures now), measures_set (whether --measures set them) and tempo_bpm (the tempo --measures "
+         "auto found; null otherwise)"},
+        {"save", "card, preset, title, loop, file and seconds"},
+        {"erase", "card, preset and title"},
+        {"set", "card, preset, title, measures, beats and denominator"},
+        {"backup", "card, folder, presets and loops (how many were saved)"},
+        {"restore", "card, folder, changes (the lines of what it changes) and presets_restored"},
+        {"copy", "card, from, title, to_card, to and replaced (what TO held; null when it held no\n"
+                 "audio)"},
+        {"move", "card, from, title, to and replaced"},
+        {"swap", "card, a, a_title, b and b_title"},
+        {"export", "card, preset, title and file"},
+        {"import", "card, preset, title, file and replaced"},
+        {"apply", "card, setlist, dry_run, changes (the lines of what it changes) and\n"
+                  "presets_written"},
+        {"setlist", "card, folder, setlist_file, presets and loops"},
+        {"undo", "card, change (its number), words (what it was) and cut_off (whether it was cut off\n"
+                 "part-way)"},
+        {"redo", "card, change (the change made again) and words"},
+        {"check", "card, fine, card_problems, presets (a list of objects with number, title, fine, problems "
+                  "and put_back: the command that puts the preset back, or null), cut_off (null when no "
+                  "change was cut off), bytes_read and seconds; the exit status is as without --json"},
+    };
+    static const QString none;
+    const auto found = members.find(command);
+    return found == members.end() ? none : *found;
+}
+
+// Text broken into lines of at most 100 characters, at blanks, as the help's lines are.
+QString wrapped(const QString& text) {
+    QStringList lines{QString()};
+    for (const QString& word : text.split(' ')) {
+        if (!lines.last().isEmpty() && lines.last().size() + 1 + word.size() > 100) lines << QString();
+        lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return lines.join('\n');
+}
+
+} // namespace
 
 const CommandHelp* findCommandHelp(const QString& name) {
     for (const CommandHelp& c : commandHelp())
@@ -362,14 +446,21 @@ QString CommandHelp::synopsis() const {
 }
 
 QString CommandHelp::text() const {
-    return "Usage: " + synopsis() + "\n\n" + help + "\n";
+    const QString& json = jsonMembers(name);
+    if (json.isEmpty()) return "Usage: " + synopsis() + "\n\n" + help + "\n";
+    return "Usage: " + synopsis() + "\n\n" + help + "\n\n" +
+           wrapped("--json prints the result as one JSON object: " + json + ".") + "\n";
 }
 
 QString toolHelp() {
     QString s = toolIntro;
     for (const CommandHelp& c : commandHelp())
         s += "  " + c.name.leftJustified(9) + c.summary + "\n";
-    return s + toolNotes;
+    s += toolNotes + "\nExit status:\n";
+    for (const ExitStatus& e : exitStatuses())
+        s += "  " + e.status.leftJustified(7) + QString(e.meaning).replace("\n", "\n" + QString(9, ' ')) +
+             "\n";
+    return s;
 }
 
 } // namespace cardtool

@@ -6,6 +6,7 @@
 #include "LooperConnection.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <iostream>
@@ -13,6 +14,20 @@
 #include <string>
 
 namespace cardtool {
+
+std::ostream& said(Context& ctx, const Args& a) {
+    // A stream without a buffer takes every line and writes none.
+    static std::ostream nowhere(nullptr);
+    return ctx.quiet || json(a) ? nowhere : ctx.out;
+}
+
+void printJson(Context& ctx, const QJsonObject& result) {
+    ctx.out << QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented));
+}
+
+QJsonValue textOrNull(const QString& text) {
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
 
 bool confirm(Context& ctx, const QString& question, bool yes, const QString& command) {
     if (yes) return true;
@@ -90,8 +105,8 @@ HistoryOptions historyOptions(Context& ctx, const Args& a) {
     return h;
 }
 
-void printReplaced(Context& ctx, const QString& before, bool hadAudio) {
-    if (hadAudio) ctx.out << "It replaced " << before << "\n";
+void printReplaced(std::ostream& out, const QString& before, bool hadAudio) {
+    if (hadAudio) out << "It replaced " << before << "\n";
 }
 
 } // namespace cardtool

@@ -9,6 +9,7 @@
 #include "PresetTransfer.h"
 #include "PrivateTempDir.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <memory>
@@ -20,6 +21,18 @@ namespace cardtool {
 inline std::ostream& operator<<(std::ostream& s, const QString& text) {
     return s << text.toUtf8().constData();
 }
+
+// Where a command's closing lines go (what it did: "Loaded ... into preset 3"): standard output, or nowhere
+// with --quiet or --json.
+std::ostream& said(Context& ctx, const Args& a);
+// Whether the command prints its result as JSON (--json).
+inline bool json(const Args& a) {
+    return a.flag("--json");
+}
+// The one JSON document of a command on standard output.
+void printJson(Context& ctx, const QJsonObject& result);
+// A JSON value for a text that may be missing: null when empty.
+QJsonValue textOrNull(const QString& text);
 
 // Asks on the terminal; without one, only --yes lets the command go on.
 bool confirm(Context& ctx, const QString& question, bool yes, const QString& command);
@@ -66,7 +79,7 @@ class PresetProgress {
 // part-way (the undo of that change is no longer the newest once the command has written).
 HistoryOptions historyOptions(Context& ctx, const Args& a);
 
-// What a write over a preset replaced, as one line (nothing when the preset held no audio).
-void printReplaced(Context& ctx, const QString& before, bool hadAudio);
+// What a write over a preset replaced, as one line on out (nothing when the preset held no audio).
+void printReplaced(std::ostream& out, const QString& before, bool hadAudio);
 
 } // namespace cardtool

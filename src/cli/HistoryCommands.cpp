@@ -14,9 +14,12 @@
 #include "LooperDisk.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -97,6 +100,24 @@ history::PutBackOptions putBackOptions(const Args& a, PresetProgress& progress) 
     return o;
 }
 
+// The check's report as JSON: the card's problems, every preset with its problems, the cut-off change.
+QJsonObject checkJson(const QString& card, const cardcheck::Report& report) {
+    QJsonArray presets;
+    for (const cardcheck::PresetReport& p : report.presets)
+        presets.append(QJsonObject{{"number", p.number},
+                                   {"title", p.title},
+                                   {"fine", p.problems.isEmpty()},
+                                   {"problems", QJsonArray::fromStringList(p.problems)},
+                                   {"put_back", textOrNull(p.putBack)}});
+    return QJsonObject{{"card", card},
+                       {"fine", report.fine()},
+                       {"card_problems", QJsonArray::fromStringList(report.card)},
+                       {"presets", presets},
+                       {"cut_off", textOrNull(report.cutOff)},
+                       {"bytes_read", double(report.bytesRead)},
+                       {"seconds", report.seconds}};
+}
+
 QString quoted(const QString& words) {
     return "\"" + words + "\"";
 }
@@ -128,8 +149,8 @@ int restoreFromHistory(Context& ctx, const Args& a) {
                                 : QString("every preset of change %1 as before it").arg(change);
     const QString words = QString("Put back %1 (%2)").arg(what, quoted(c->words));
     const qint64 made = history::putBack(recorder, change, QStringLiteral("restore"), words, o);
-    ctx.out << "Put back " << what << " " << quoted(c->words) << " on " << card
-            << (made ? QString(" (change %1)").arg(made) : QString()) << "\n";
+    said(ctx, a) << "Put back " << what << " " << quoted(c->words) << " on " << card
+                 << (made ? QString(" (change %1)").arg(made) : QString()) << "\n";
     return EXIT_DONE;
 }
 
@@ -161,7 +182,7 @@ int cmdHistory(Context& ctx, const Args& a) {
         return EXIT_DONE;
     }
     if (entries.empty()) {
-        ctx.out << "No change of " << card << " is kept on this computer\n";
+        said(ctx, a) << "No change of " << card << " is kept on this computer\n";
         return EXIT_DONE;
     }
     for (const QString& line : history::tableLines(entries))
@@ -176,9 +197,15 @@ int cmdUndo(Context& ctx, const Args& a) {
     CardSession session(card, Access::Write, true, HistoryOptions{});
     PresetProgress progress("Undoing...", 1);
     const history::Change undone = history::undo(*session.recorder(), putBackOptions(a, progress));
-    ctx.out << (undone.finished ? "Undid change " : "Took back change ") << QString::number(undone.id) << " "
-            << quoted(undone.words) << (undone.finished ? QString() : QString(", which was cut off part-way"))
-            << " on " << card << "\n";
+    if (json(a))
+        printJson(ctx, QJsonObject{{"card", card},
+                                   {"change", double(undone.id)},
+                                   {"words", undone.words},
+                                   {"cut_off", !undone.finished}});
+    said(ctx, a) << (undone.finished ? "Undid change " : "Took back change ") << QString::number(undone.id)
+                 << " " << quoted(undone.words)
+                 << (undone.finished ? QString() : QString(", which was cut off part-way")) << " on " << card
+                 << "\n";
     return EXIT_DONE;
 }
 
@@ -191,8 +218,10 @@ int cmdRedo(Context& ctx, const Args& a) {
     const history::Change undo = history::redo(*session.recorder(), putBackOptions(a, progress));
     QString words = undo.words;
     if (words.startsWith("Undo: ")) words = words.mid(6);
-    ctx.out << "Redid change " << QString::number(undo.undoes) << " " << quoted(words) << " on " << card
-            << "\n";
+    if (json(a))
+        printJson(ctx, QJsonObject{{"card", card}, {"change", double(undo.undoes)}, {"words", words}});
+    said(ctx, a) << "Redid change " << QString::number(undo.undoes) << " " << quoted(words) << " on " << card
+                 << "\n";
     return EXIT_DONE;
 }
 
@@ -218,13 +247,20 @@ int cmdCheck(Context& ctx, const Args& a) {
         disk->closeDisk();
     } catch (const std::exception&) {
     }
+    if (json(a)) {
+        printJson(ctx, checkJson(card, report));
+        return report.fine() ? EXIT_DONE : EXIT_FAILED;
+    }
+    // With --quiet only what is wrong: a fine card prints nothing.
+    if (ctx.quiet)
+        std::erase_if(report.presets, [](const cardcheck::PresetReport& p) { return p.problems.isEmpty(); });
     for (const QString& line : report.lines())
         ctx.out << line << "\n";
     const double mb = double(report.bytesRead) / (1 << 20);
-    ctx.out << (report.fine() ? "The card is fine" : "The card has problems")
-            << QString::fromLatin1(": read %1 MB of loops in %2 s\n")
-                   .arg(mb, 0, 'f', 1)
-                   .arg(report.seconds, 0, 'f', 1);
+    said(ctx, a) << (report.fine() ? "The card is fine" : "The card has problems")
+                 << QString::fromLatin1(": read %1 MB of loops in %2 s\n")
+                        .arg(mb, 0, 'f', 1)
+                        .arg(report.seconds, 0, 'f', 1);
     return report.fine() ? EXIT_DONE : EXIT_FAILED;
 }
 

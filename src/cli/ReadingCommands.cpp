@@ -3,6 +3,7 @@
 #include "CommandSteps.h"
 
 #include "CardBackup.h"
+#include "CardFacts.h"
 #include "CardFaults.h"
 #include "CardRules.h"
 #include "LooperConnection.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace cardtool {
@@ -25,11 +27,11 @@ QString loopCell(const Preset& p, int i) {
 
 } // namespace
 
-int cmdList(Context& ctx, const Args&) {
-    return listLoopers(ctx);
+int cmdList(Context& ctx, const Args& a) {
+    return listLoopers(ctx, json(a));
 }
 
-int listLoopers(Context& ctx) {
+int listLoopers(Context& ctx, bool json) {
     LooperManager manager(ctx.discovery);
     LooperDiskList disks;
     try {
@@ -37,6 +39,7 @@ int listLoopers(Context& ctx) {
     } catch (const std::exception& e) {
         throw Refusal(QString("looking for loopers failed: %1").arg(QString::fromLocal8Bit(e.what())));
     }
+    QJsonArray found;
     for (auto& disk : disks) {
         auto* physical = dynamic_cast<PhysicalDisk*>(&disk->device());
         const QString name =
@@ -46,14 +49,26 @@ int listLoopers(Context& ctx) {
             looperName = cardbackup::storedLooperName(disk->getSuperBlock());
         } catch (const std::exception&) {
         }
-        ctx.out << name << "\t" << QString::number(disk->device().getSize()) << "\t" << looperName << "\n";
+        if (json)
+            found.append(QJsonObject{
+                {"device", name}, {"size", double(disk->device().getSize())}, {"looper_name", looperName}});
+        else
+            ctx.out << name << "\t" << QString::number(disk->device().getSize()) << "\t" << looperName
+                    << "\n";
         disk->closeDisk();
+    }
+    if (json) {
+        QJsonArray denied;
+        for (const std::string& name : manager.permissionDenied())
+            denied.append(QString::fromStdString(name));
+        printJson(ctx, QJsonObject{{"loopers", found}, {"permission_denied", denied}});
     }
     for (const std::string& name : manager.permissionDenied())
         ctx.err << "vorendal-card: " << QString::fromStdString(name)
                 << ": a looper may be connected here, but it could not be opened: permission denied. "
                 << ::permissionAdvice() << "\n";
-    if (disks.empty() && manager.permissionDenied().empty()) ctx.err << "No looper disks found.\n";
+    if (disks.empty() && manager.permissionDenied().empty() && !ctx.quiet)
+        ctx.err << "No looper disks found.\n";
     return manager.permissionDenied().empty() ? EXIT_DONE : EXIT_FAILED;
 }
 
@@ -104,9 +119,16 @@ int cmdSave(Context& ctx, const Args& a) {
                           .arg(titleOf(p))
                           .arg(loop));
     connection.saveAudio(number, loop, absolute(out));
-    ctx.out << "Saved preset " << QString::number(number) << " " << titleOf(p) << " loop "
-            << QString::number(loop) << " to " << out << ": "
-            << cardbackup::secondsText(cardrules::loopLength(p, loop - 1) / 2) << "\n";
+    const long long frames = cardrules::loopLength(p, loop - 1) / 2;
+    if (json(a))
+        printJson(ctx, QJsonObject{{"card", a.positionals[0]},
+                                   {"preset", number},
+                                   {"title", p.presetTitle},
+                                   {"loop", loop},
+                                   {"file", out},
+                                   {"seconds", cardfacts::secondsOfFrames(double(frames))}});
+    said(ctx, a) << "Saved preset " << QString::number(number) << " " << titleOf(p) << " loop "
+                 << QString::number(loop) << " to " << out << ": " << cardbackup::secondsText(frames) << "\n";
     return EXIT_DONE;
 }
 
@@ -122,8 +144,11 @@ int cmdExport(Context& ctx, const Args& a) {
     Preset& p = session.preset(number);
     PresetProgress progress(QString("Exporting preset %1...").arg(number), 1);
     PresetFile::exportPreset(session.looper(), number, card, file, progress.get());
-    ctx.out << "Exported preset " << QString::number(number) << " " << titleOf(p) << " of " << card << " to "
-            << file << "\n";
+    if (json(a))
+        printJson(ctx,
+                  QJsonObject{{"card", card}, {"preset", number}, {"title", p.presetTitle}, {"file", file}});
+    said(ctx, a) << "Exported preset " << QString::number(number) << " " << titleOf(p) << " of " << card
+                 << " to " << file << "\n";
     return EXIT_DONE;
 }
 

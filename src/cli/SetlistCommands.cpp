@@ -9,6 +9,9 @@
 #include "SetlistFile.h"
 #include "SetlistPlan.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace cardtool {
 
 namespace {
@@ -101,16 +104,31 @@ int cmdApply(Context& ctx, const Args& a) {
     bool changes = false;
     for (const setlist::PresetRow& row : plan.presets)
         changes = changes || row.changesSomething();
+    QJsonArray planned;
+    if (changes)
+        for (const QString& line : plan.lines())
+            planned.append(line);
+    const auto result = [&](int written) {
+        return QJsonObject{{"card", card},
+                           {"setlist", file},
+                           {"dry_run", dryRun},
+                           {"changes", planned},
+                           {"presets_written", written}};
+    };
+    // What a dry run shows is its result, kept with --quiet.
+    std::ostream& out = dryRun && !json(a) ? ctx.out : said(ctx, a);
     if (!changes) {
-        ctx.out << card << " already holds what " << file << " says; nothing to change\n";
+        if (json(a)) printJson(ctx, result(0));
+        out << card << " already holds what " << file << " says; nothing to change\n";
         return EXIT_DONE;
     }
-    ctx.out << "Applying " << file << " onto " << card << " changes:\n";
+    out << "Applying " << file << " onto " << card << " changes:\n";
     for (const QString& line : plan.lines())
-        ctx.out << "  " << line << "\n";
-    ctx.out << std::flush;
+        out << "  " << line << "\n";
+    out << std::flush;
     if (dryRun) {
-        ctx.out << "--dry-run: nothing was written\n";
+        if (json(a)) printJson(ctx, result(0));
+        out << "--dry-run: nothing was written\n";
         return EXIT_DONE;
     }
     {
@@ -120,8 +138,9 @@ int cmdApply(Context& ctx, const Args& a) {
     int written = 0;
     for (const setlist::PresetRow& row : plan.presets)
         if (row.changesSomething()) ++written;
-    ctx.out << "Applied " << file << " onto " << card << ": " << QString::number(written)
-            << (written == 1 ? " preset" : " presets") << " written\n";
+    if (json(a)) printJson(ctx, result(written));
+    said(ctx, a) << "Applied " << file << " onto " << card << ": " << QString::number(written)
+                 << (written == 1 ? " preset" : " presets") << " written\n";
     return EXIT_DONE;
 }
 
@@ -139,9 +158,15 @@ int cmdSetlist(Context& ctx, const Args& a) {
     for (const setlist::PresetEntry& p : written.presets)
         for (const auto& l : p.loops)
             if (l) ++loops;
-    ctx.out << "Wrote " << QString::number(int(written.presets.size())) << " presets and "
-            << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
-            << dir << " (" << setlist::SETLIST_FILE_NAME << ")\n";
+    if (json(a))
+        printJson(ctx, QJsonObject{{"card", card},
+                                   {"folder", dir},
+                                   {"setlist_file", QString::fromLatin1(setlist::SETLIST_FILE_NAME)},
+                                   {"presets", int(written.presets.size())},
+                                   {"loops", loops}});
+    said(ctx, a) << "Wrote " << QString::number(int(written.presets.size())) << " presets and "
+                 << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
+                 << dir << " (" << setlist::SETLIST_FILE_NAME << ")\n";
     return EXIT_DONE;
 }
 

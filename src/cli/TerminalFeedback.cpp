@@ -4,6 +4,9 @@
 #include "Interrupts.h"
 #include "Log.h"
 
+#include <QByteArray>
+
+#include <algorithm>
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -33,11 +36,12 @@ void TerminalPopups::exitApplication() {
 
 namespace {
 
-// "title: label [=======>      ]  42%", redrawn in place when the shown percentage or text changes.
+// "title: label [=======>      ]  42%", redrawn in place when the shown percentage or text changes. A plain
+// bar sends the terminal no control sequence: it overwrites what it drew with blanks.
 class TerminalProgress : public ProgressReporter {
   public:
-    TerminalProgress(std::FILE* stream, QString label, int steps)
-        : stream_(stream), label_(std::move(label)), steps_(steps) {}
+    TerminalProgress(std::FILE* stream, QString label, int steps, bool plain)
+        : stream_(stream), label_(std::move(label)), steps_(steps), plain_(plain) {}
     ~TerminalProgress() override { hide(); }
 
     void setWindowTitle(const QString& title) override {
@@ -70,7 +74,10 @@ class TerminalProgress : public ProgressReporter {
     }
     void hide() override {
         if (drawn_) {
-            std::fputs("\r\033[K", stream_);
+            if (plain_)
+                std::fprintf(stream_, "\r%s\r", QString(width_, QLatin1Char(' ')).toLocal8Bit().constData());
+            else
+                std::fputs("\r\033[K", stream_);
             std::fflush(stream_);
         }
         drawn_ = false;
@@ -93,8 +100,15 @@ class TerminalProgress : public ProgressReporter {
         if (filled < width) bar[filled] = QLatin1Char('>');
         QString text = title_.isEmpty() ? label_ : title_ + ": " + label_;
         if (steps_ > 1) text += QString(" (%1/%2)").arg(task_ + 1).arg(steps_);
-        std::fprintf(stream_, "\r\033[K%s [%s] %3d%%", text.toLocal8Bit().constData(),
-                     bar.toLocal8Bit().constData(), percent);
+        const QString line = QString("%1 [%2] %3%").arg(text, bar).arg(percent, 3);
+        if (plain_) {
+            // Blanks over whatever of a longer line drawn before would stay.
+            const QString rest(std::max(0, width_ - int(line.size())), QLatin1Char(' '));
+            std::fprintf(stream_, "\r%s%s", line.toLocal8Bit().constData(), rest.toLocal8Bit().constData());
+            width_ = std::max(width_, int(line.size()));
+        } else {
+            std::fprintf(stream_, "\r\033[K%s", line.toLocal8Bit().constData());
+        }
         std::fflush(stream_);
         drawn_ = true;
     }
@@ -103,6 +117,8 @@ class TerminalProgress : public ProgressReporter {
     QString title_;
     QString label_;
     int steps_;
+    bool plain_;
+    int width_ = 0; // the widest line drawn, for a plain bar to clear
     int task_ = 0;
     long long low_ = 0, high_ = 0, value_ = 0;
     int percent_ = -1;
@@ -118,13 +134,18 @@ class QuietProgress : public SilentProgress {
 
 } // namespace
 
-TerminalProgressFactory::TerminalProgressFactory(std::FILE* stream)
-    : stream_(stream), enabled_(isatty(fileno(stream)) != 0) {}
+bool controlSequencesAllowed() {
+    const QByteArray noColor = qgetenv("NO_COLOR");
+    return noColor.isEmpty() && qgetenv("TERM") != "dumb";
+}
+
+TerminalProgressFactory::TerminalProgressFactory(std::FILE* stream, bool wanted)
+    : stream_(stream), enabled_(wanted && isatty(fileno(stream)) != 0), plain_(!controlSequencesAllowed()) {}
 
 std::unique_ptr<ProgressReporter> TerminalProgressFactory::create(const QString& text, long long minimum,
                                                                   long long maximum, int steps, bool) {
     if (!enabled_) return std::make_unique<QuietProgress>();
-    auto p = std::make_unique<TerminalProgress>(stream_, text, steps);
+    auto p = std::make_unique<TerminalProgress>(stream_, text, steps, plain_);
     p->setRange(minimum, maximum);
     return p;
 }

@@ -1,6 +1,6 @@
 // The model's popups and progress dialogs on a terminal. The commands learn of failures from the model's
 // typed errors, not from popups: a popup is a diagnostic line (shown with --verbose). Progress is drawn as
-// a bar on standard error, only when that is a terminal.
+// a bar on standard error, only when that is a terminal; never into a pipe or a file.
 #pragma once
 
 #include "Feedback.h"
@@ -23,9 +23,8 @@ class TerminalPopups : public PopupSink {
 
 class TerminalProgressFactory : public ProgressFactory {
   public:
-    // Draws on stream when it is a terminal; with enabled false (or not a terminal) draws nothing.
-    explicit TerminalProgressFactory(std::FILE* stream = stderr);
-    TerminalProgressFactory(std::FILE* stream, bool enabled) : stream_(stream), enabled_(enabled) {}
+    // Draws on stream when it is a terminal and wanted is true (false: --quiet); otherwise draws nothing.
+    explicit TerminalProgressFactory(std::FILE* stream = stderr, bool wanted = true);
 
     std::unique_ptr<ProgressReporter> create(const QString& text, long long minimum, long long maximum,
                                              int steps, bool overMainWindow) override;
@@ -33,7 +32,12 @@ class TerminalProgressFactory : public ProgressFactory {
   private:
     std::FILE* stream_;
     bool enabled_;
+    bool plain_;
 };
+
+// Whether the terminal may be sent control sequences (the bar clears its line with one): not when NO_COLOR
+// is set to anything (https://no-color.org) or TERM is "dumb"; the bar then clears its line with blanks.
+bool controlSequencesAllowed();
 
 // One line of text: line breaks become blanks, runs of blanks one blank.
 QString oneLine(const QString& text);

@@ -32,12 +32,8 @@ int main(int argc, char* argv[]) {
 
     // The model's diagnostic lines would mix with the command's output: they go to standard error with
     // --verbose, and nowhere otherwise.
-    bool verbose = false;
-    for (const QString& a : args) {
-        if (a != "-v" && a != "--verbose") break;
-        verbose = true;
-    }
-    if (verbose)
+    const cardtool::ToolOptions options = cardtool::toolOptions(args);
+    if (options.verbose)
         diskio::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     else
         diskio::setLogSink([](const std::string&) {});
@@ -48,7 +44,8 @@ int main(int argc, char* argv[]) {
     });
 
     TerminalPopups popups;
-    TerminalProgressFactory progress(stderr);
+    // Progress only on a terminal, and not at all with --quiet.
+    TerminalProgressFactory progress(stderr, !options.quiet);
     feedback::setPopupSink(&popups);
     feedback::setProgressFactory(&progress);
 
@@ -58,7 +55,7 @@ int main(int argc, char* argv[]) {
     std::cout.flush();
     if (interrupts::requested()) {
         std::cerr << "vorendal-card: interrupted" << std::endl;
-        status = 128 + interrupts::signalNumber();
+        status = cardtool::EXIT_SIGNAL_BASE + interrupts::signalNumber();
     }
 
     feedback::setPopupSink(nullptr);

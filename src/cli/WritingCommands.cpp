@@ -4,6 +4,7 @@
 #include "CommandSteps.h"
 
 #include "CardBackup.h"
+#include "CardFacts.h"
 #include "CardRules.h"
 #include "Log.h"
 #include "LoopTempo.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 
 #include <cmath>
 #include <optional>
@@ -40,8 +42,13 @@ int cmdFormat(Context& ctx, const Args& a) {
     } catch (const std::exception& e) {
         throw Refusal(QString::fromStdString(e.what()));
     }
-    ctx.out << "Formatted " << image << ": presets 1 to " << presets << " and the Blank Canvas, "
-            << layout.slotCount << " slots of " << layout.slotSizeMB << " MB\n";
+    if (json(a))
+        printJson(ctx, QJsonObject{{"image", image},
+                                   {"presets", double(presets)},
+                                   {"slots", double(layout.slotCount)},
+                                   {"slot_size_mb", double(layout.slotSizeMB)}});
+    said(ctx, a) << "Formatted " << image << ": presets 1 to " << presets << " and the Blank Canvas, "
+                 << layout.slotCount << " slots of " << layout.slotSizeMB << " MB\n";
     return EXIT_DONE;
 }
 
@@ -126,19 +133,33 @@ int cmdLoad(Context& ctx, const Args& a) {
         }
     }
     checkWrites(session.looper(), QString("setting the measures of preset %1").arg(number));
-    ctx.out << "Loaded " << file << " into preset " << QString::number(number) << " " << titleOf(p)
-            << " loop " << QString::number(loop) << ": "
-            << cardbackup::secondsText(cardrules::loopLength(p, loop - 1) / 2) << "\n";
+    const long long frames = cardrules::loopLength(p, loop - 1) / 2;
+    if (json(a)) {
+        QJsonObject result{{"card", card},
+                           {"preset", number},
+                           {"title", p.presetTitle},
+                           {"loop", loop},
+                           {"file", file},
+                           {"seconds", cardfacts::secondsOfFrames(double(frames))},
+                           {"measures", double(p.MeasuresIn)}};
+        // What --measures did: set them (to the number given or counted), or left them as they were.
+        result.insert("measures_set", measures >= 0 || (advice && advice->measures));
+        result.insert("tempo_bpm", advice && advice->bpm ? QJsonValue(*advice->bpm) : QJsonValue());
+        printJson(ctx, result);
+    }
+    std::ostream& out = said(ctx, a);
+    out << "Loaded " << file << " into preset " << QString::number(number) << " " << titleOf(p) << " loop "
+        << QString::number(loop) << ": " << cardbackup::secondsText(frames) << "\n";
     if (advice) {
         const QString signature = QString("%1/%2").arg(advice->beats).arg(advice->denominator);
         if (advice->measures)
-            ctx.out << "Tempo " << QString::number(std::llround(*advice->bpm))
-                    << " BPM: " << QString::number(*advice->measures) << " measures of " << signature
-                    << "; measures set to " << QString::number(p.MeasuresIn) << "\n";
+            out << "Tempo " << QString::number(std::llround(*advice->bpm))
+                << " BPM: " << QString::number(*advice->measures) << " measures of " << signature
+                << "; measures set to " << QString::number(p.MeasuresIn) << "\n";
         else
-            ctx.out << advice->text() << " The measures stay at " << QString::number(p.MeasuresIn) << ".\n";
+            out << advice->text() << " The measures stay at " << QString::number(p.MeasuresIn) << ".\n";
     } else if (measures >= 0) {
-        ctx.out << "Measures set to " << QString::number(p.MeasuresIn) << "\n";
+        out << "Measures set to " << QString::number(p.MeasuresIn) << "\n";
     }
     return EXIT_DONE;
 }
@@ -160,7 +181,11 @@ int cmdErase(Context& ctx, const Args& a) {
     CardSession session(card, Access::Write, true, history);
     cardrules::erasePresetAudio(session.preset(number));
     checkWrites(session.looper(), QString("erasing preset %1").arg(number));
-    ctx.out << "Erased the audio of preset " << QString::number(number) << " " << title << "\n";
+    if (json(a))
+        printJson(
+            ctx,
+            QJsonObject{{"card", card}, {"preset", number}, {"title", session.preset(number).presetTitle}});
+    said(ctx, a) << "Erased the audio of preset " << QString::number(number) << " " << title << "\n";
     return EXIT_DONE;
 }
 
@@ -205,9 +230,16 @@ int cmdSet(Context& ctx, const Args& a) {
         if (measures >= 0) p.setMeasuresIn(measures);
     }
     checkWrites(session.looper(), QString("setting preset %1").arg(number));
-    ctx.out << "Preset " << QString::number(number) << " " << titleOf(p) << ": "
-            << QString::number(p.MeasuresIn) << (p.MeasuresIn == 1 ? " measure of " : " measures of ")
-            << QString("%1/%2").arg(p.BeatsIn).arg(1 << (p.PrimaryBeat + 1)) << "\n";
+    if (json(a))
+        printJson(ctx, QJsonObject{{"card", card},
+                                   {"preset", number},
+                                   {"title", p.presetTitle},
+                                   {"measures", double(p.MeasuresIn)},
+                                   {"beats", double(p.BeatsIn)},
+                                   {"denominator", 1 << (p.PrimaryBeat + 1)}});
+    said(ctx, a) << "Preset " << QString::number(number) << " " << titleOf(p) << ": "
+                 << QString::number(p.MeasuresIn) << (p.MeasuresIn == 1 ? " measure of " : " measures of ")
+                 << QString("%1/%2").arg(p.BeatsIn).arg(1 << (p.PrimaryBeat + 1)) << "\n";
     return EXIT_DONE;
 }
 

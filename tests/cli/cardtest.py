@@ -37,12 +37,13 @@ def run(*args, stdin=subprocess.DEVNULL, tool=TOOL, env=None, cwd=None):
     return Result(p.returncode, p.stdout, p.stderr)
 
 
-def run_on_terminal(*args, answer=None, tool=TOOL):
+def run_on_terminal(*args, answer=None, tool=TOOL, env=None, cwd=None):
     """Runs the tool with standard input and standard error on a pseudo terminal (standard output stays a
     pipe). Types answer once something has been printed on the terminal. Returns the result, with the
     terminal's text as err."""
     master, slave = pty.openpty()
-    p = subprocess.Popen([tool, *map(str, args)], stdin=slave, stderr=slave, stdout=subprocess.PIPE)
+    p = subprocess.Popen([tool, *map(str, args)], stdin=slave, stderr=slave, stdout=subprocess.PIPE, env=env,
+                         cwd=cwd)
     os.close(slave)
     seen = b""
     answered = answer is None

@@ -1,7 +1,8 @@
 """The manual page of vorendal-card (packaging/man/vorendal-card.1, as written, not installed) against the
 help the built tool prints, which comes from one table (src/cli/CommandHelp.cpp): the same commands, each
-with the synopsis of its usage line, no option on the page that the command does not take, and the same
-options of the tool itself.
+with the synopsis of its usage line, no option on the page that the command does not take, the same
+options of the tool itself, the same exit statuses (the help prints the tool's own table of them) and the
+same environment variables.
 
 Run: VORENDAL_CARD=/path/to/vorendal-card python3 test_manual_page.py"""
 
@@ -98,6 +99,18 @@ def text(lines):
     return "\n".join(t for t in map(render, lines) if t is not None)
 
 
+def tagged(lines):
+    """The tags of a section's .TP paragraphs, blanks removed ("128 + N" is "128+N"), in the order of the page."""
+    return ["".join(render(lines[i + 1]).split()) for i, line in enumerate(lines[:-1]) if line == ".TP"]
+
+
+def block(top, heading):
+    """The first words of the lines of a block of the tool's help ("Exit status:", "Environment:"), up to the
+    next blank line."""
+    listed = top.split(heading + "\n", 1)[1].split("\n\n", 1)[0]
+    return re.findall(r"^  (\S+)", listed, re.MULTILINE)
+
+
 class Help:
     """What the built tool says of itself."""
 
@@ -157,6 +170,16 @@ class ManualPageTests(unittest.TestCase):
         self.assertLessEqual(set(OPTION.findall(text(self.sections["SYNOPSIS"]))), options)
         first = self.help.top.splitlines()[0]
         self.assertEqual(synopsis(self.sections["SYNOPSIS"]), first[len("Usage: "):])
+
+    def test_the_exit_statuses_are_those_of_the_help(self):
+        statuses = block(self.help.top, "Exit status:")
+        self.assertTrue({"0", "1", "2"} <= set(statuses), self.help.top)
+        self.assertEqual(tagged(self.sections["EXIT STATUS"]), statuses)
+
+    def test_the_environment_is_that_of_the_help(self):
+        variables = block(self.help.top, "Environment:")
+        self.assertIn("NO_COLOR", variables)
+        self.assertLessEqual(set(variables), set(tagged(self.sections["ENVIRONMENT"])))
 
 
 if __name__ == "__main__":

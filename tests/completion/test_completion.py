@@ -22,6 +22,11 @@ CASES = [
     ("vorendal-card un", ["undo"]),
     ("vorendal-card --ver", ["--verbose", "--version"]),
     ("vorendal-card -v er", ["erase"]),
+    ("vorendal-card --q", ["--quiet"]),
+    ("vorendal-card -q -v ch", ["check"]),
+    # Every command prints its result as JSON on asking.
+    ("vorendal-card check ./card.img --j", ["--json"]),
+    ("vorendal-card -q format new.img --size 200M --j", ["--json"]),
     ("vorendal-card load ./ca", ["./card.img"]),
     # The card's presets, read from it: 0 (the Blank Canvas) to 3.
     ("vorendal-card load ./card.img ", ["0", "1", "2", "3"]),
@@ -35,6 +40,7 @@ CASES = [
     ("vorendal-card apply ./card.img set.toml --dr", ["--dry-run"]),
     ("vorendal-card history ./card.img ", ["0", "1", "2", "3"]),
     ("vorendal-card undo ./card.img --f", ["--force"]),
+    ("vorendal-card list --", ["--json", "--help"]),
     # A number is asked for: nothing to offer, not the folder's files.
     ("vorendal-card set ./card.img 1 --measures ", []),
     ("vorendal-card set ./card.img 1 --measures 4 --be", ["--beats"]),
