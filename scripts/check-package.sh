@@ -157,6 +157,9 @@ out=$(env -i PATH=/usr/bin:/bin HOME="$tmp" LANG=de_DE.UTF-8 /usr/bin/vorendal -
 grep -q '^Aufruf: vorendal' <<<"$out" || fail "vorendal --help is not German under LANG=de_DE.UTF-8: $out"
 out=$(env -i PATH=/usr/bin:/bin HOME="$tmp" LANG=C.UTF-8 LANGUAGE=ja /usr/bin/vorendal --help) || fail "vorendal --help failed"
 grep -q '^使い方: vorendal' <<<"$out" || fail "vorendal --help is not Japanese under LANGUAGE=ja: $out"
+out=$(env -i PATH=/usr/bin:/bin HOME="$tmp" LANG=de_DE.UTF-8 /usr/bin/vorendal-card --help) ||
+    fail "vorendal-card --help failed"
+grep -q '^Aufruf: vorendal-card' <<<"$out" || fail "vorendal-card --help is not German under LANG=de_DE.UTF-8: $out"
 [ -x /usr/libexec/vorendal/RPCServer ] || fail "no sector server in /usr/libexec/vorendal"
 echo "check-package: the installed programs work"
 

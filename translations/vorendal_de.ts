@@ -69,6 +69,80 @@
     </message>
 </context>
 <context>
+    <name>ArrangingCommands</name>
+    <message>
+        <source>Copying preset %1...</source>
+        <translation>Preset %1 wird kopiert...</translation>
+    </message>
+    <message>
+        <source>Copied preset %1 %2 onto preset %3 of %4</source>
+        <translation>Preset %1 %2 auf Preset %3 von %4 kopiert</translation>
+    </message>
+    <message>
+        <source>Copied preset %1 %2 of %3 onto preset %4 of %5</source>
+        <translation>Preset %1 %2 von %3 auf Preset %4 von %5 kopiert</translation>
+    </message>
+    <message>
+        <source>Moving preset %1...</source>
+        <translation>Preset %1 wird verschoben...</translation>
+    </message>
+    <message>
+        <source>Moved preset %1 %2 onto preset %3 of %4; the audio of preset %1 is erased</source>
+        <translation>Preset %1 %2 auf Preset %3 von %4 verschoben; das Audio von Preset %1 ist gelöscht</translation>
+    </message>
+    <message>
+        <source>Swapping presets %1 and %2...</source>
+        <translation>Presets %1 und %2 werden getauscht...</translation>
+    </message>
+    <message>
+        <source>Swapped preset %1 %2 and preset %3 %4 of %5</source>
+        <translation>Preset %1 %2 und Preset %3 %4 von %5 getauscht</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>%1 wird importiert...</translation>
+    </message>
+    <message>
+        <source>Imported %1 onto preset %2 %3 of %4</source>
+        <translation>%1 auf Preset %2 %3 von %4 importiert</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>Backed up %1 presets and %2 loop of %3 into %4</source>
+        <translation>%1 Presets und %2 Loop von %3 in %4 gesichert</translation>
+    </message>
+    <message>
+        <source>Backed up %1 presets and %2 loops of %3 into %4</source>
+        <translation>%1 Presets und %2 Loops von %3 in %4 gesichert</translation>
+    </message>
+    <message>
+        <source>%1 already matches the backup in %2; nothing to change</source>
+        <translation>%1 entspricht bereits der Sicherung in %2; nichts zu ändern</translation>
+    </message>
+    <message>
+        <source>Restoring %1 onto %2 changes:</source>
+        <translation>Die Wiederherstellung von %1 auf %2 ändert:</translation>
+    </message>
+    <message>
+        <source>Restore %1 onto %2?</source>
+        <translation>%1 auf %2 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>restore cancelled; nothing was written</source>
+        <translation>Wiederherstellung abgebrochen; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Restored %1 preset from %2 onto %3</source>
+        <translation>%1 Preset aus %2 auf %3 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Restored %1 presets from %2 onto %3</source>
+        <translation>%1 Presets aus %2 auf %3 wiederhergestellt</translation>
+    </message>
+</context>
+<context>
     <name>BackupFlow</name>
     <message>
         <source>Back Up Card</source>
@@ -127,6 +201,45 @@ Diese Presets ändern sich:
     <message>
         <source>Restored %1 presets from %2</source>
         <translation>%1 Presets aus %2 wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>CardArguments</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a value (%2)</source>
+        <translation>%1 braucht einen Wert (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not &quot;%2&quot;</source>
+        <translation>%1 muss eine ganze Zahl sein, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3, not %4</source>
+        <translation>%1 muss zwischen %2 und %3 liegen, nicht %4</translation>
+    </message>
+    <message>
+        <source>LOOP must be 1 or 2, not &quot;%1&quot;</source>
+        <translation>LOOP muss 1 oder 2 sein, nicht &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -324,6 +437,47 @@ Bearbeiten &gt; Verlauf... stellt ein Preset zurück: die Änderung wählen, dan
     </message>
 </context>
 <context>
+    <name>CardDispatch</name>
+    <message>
+        <source>done; check: the card is fine</source>
+        <translation>erledigt; check: die Karte ist in Ordnung</translation>
+    </message>
+    <message>
+        <source>refused or failed, with one line on standard error (a setlist&apos;s problems one line
+each); check: the card has problems; list: a looper could not be opened</source>
+        <translation>abgelehnt oder fehlgeschlagen, mit einer Zeile auf der Standardfehlerausgabe (die Probleme einer Setlist je
+eine Zeile); check: die Karte hat Probleme; list: ein Looper ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>wrong usage</source>
+        <translation>falscher Aufruf</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C, at a point where the card is whole</source>
+        <translation>durch Strg+C beendet, an einer Stelle, an der die Karte vollständig ist</translation>
+    </message>
+    <message>
+        <source>stopped by signal N (143 for SIGTERM), likewise</source>
+        <translation>durch Signal N beendet (143 bei SIGTERM), ebenso</translation>
+    </message>
+    <message>
+        <source>missing COMMAND</source>
+        <translation>BEFEHL fehlt</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; &apos;vorendal-card --help&apos; lists them</source>
+        <translation>unbekannter Befehl &quot;%1&quot;; &apos;vorendal-card --help&apos; listet sie auf</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
     <name>CardFaults</name>
     <message>
         <source>its superblock (the looper&apos;s settings)</source>
@@ -383,6 +537,17 @@ Bearbeiten &gt; Verlauf... stellt ein Preset zurück: die Änderung wählen, dan
     </message>
 </context>
 <context>
+    <name>CardFormat</name>
+    <message>
+        <source>%1 already exists; format makes a new image only</source>
+        <translation>%1 existiert bereits; format legt nur ein neues Abbild an</translation>
+    </message>
+    <message>
+        <source>Formatting the card image...</source>
+        <translation>Kartenabbild wird formatiert...</translation>
+    </message>
+</context>
+<context>
     <name>CardLock</name>
     <message>
         <source>%1, process %2</source>
@@ -402,6 +567,65 @@ Bearbeiten &gt; Verlauf... stellt ein Preset zurück: die Änderung wählen, dan
     <message>
         <source>there is no preset %1: %2 has presets 1 to %3</source>
         <translation>es gibt kein Preset %1: %2 hat die Presets 1 bis %3</translation>
+    </message>
+</context>
+<context>
+    <name>CardSession</name>
+    <message>
+        <source>cannot open %1: permission denied. %2</source>
+        <translation>%1 lässt sich nicht öffnen: Zugriff verweigert. %2</translation>
+    </message>
+    <message>
+        <source>%1. --no-history writes without it</source>
+        <translation>%1. --no-history schreibt ohne ihn</translation>
+    </message>
+    <message>
+        <source>there is no device %1; for the image file in this folder write ./%1</source>
+        <translation>es gibt kein Gerät %1; für die Abbilddatei in diesem Ordner schreiben Sie ./%1</translation>
+    </message>
+    <message>
+        <source>%1: no such card image or device</source>
+        <translation>%1: kein solches Kartenabbild oder Gerät</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is open in another program (%2); nothing was written. Close it there and try again</source>
+        <translation>%1 ist in einem anderen Programm geöffnet (%2); es wurde nichts geschrieben. Schließen Sie sie dort und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>%1: the header of preset %2 is damaged (its checksum does not match); nothing was written</source>
+        <translation>%1: der Kopf von Preset %2 ist beschädigt (seine Prüfsumme stimmt nicht); es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is not a Vorendal looper card: %2</source>
+        <translation>%1 ist keine Vorendal-Looper-Karte: %2</translation>
+    </message>
+    <message>
+        <source>%1 lists no presets</source>
+        <translation>%1 führt keine Presets auf</translation>
+    </message>
+    <message>
+        <source>the history of %1 cannot be opened (%2); nothing was written. --no-history writes without it</source>
+        <translation>der Verlauf von %1 lässt sich nicht öffnen (%2); es wurde nichts geschrieben. --no-history schreibt ohne ihn</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only for this user; nothing was written</source>
+        <translation>%1 ist für diesen Benutzer schreibgeschützt; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>change %1 &quot;%2&quot; was cut off part-way; &apos;vorendal-card history %3 --restore %1&apos; puts its presets back as they were before it</source>
+        <translation>Änderung %1 &quot;%2&quot; wurde mittendrin abgebrochen; &apos;vorendal-card history %3 --restore %1&apos; stellt ihre Presets so zurück, wie sie davor waren</translation>
+    </message>
+    <message>
+        <source>preset 0 is the Blank Canvas, which holds no loops of its own; %1 has presets 1 to %2</source>
+        <translation>Preset 0 ist das Blank Canvas, das keine eigenen Loops hat; %1 hat die Presets 1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -472,6 +696,687 @@ Bearbeiten &gt; Verlauf... stellt ein Preset zurück: die Änderung wählen, dan
     </message>
 </context>
 <context>
+    <name>CommandHelp</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>CARD is a card image path (anything with a &quot;/&quot;, such as ./card.img) or a device name as
+&apos;vorendal-card list&apos; shows it (such as sdb).</source>
+        <translation>CARD ist der Pfad eines Kartenabbilds (alles mit einem „/“, etwa ./card.img) oder ein Gerätename,
+wie &apos;vorendal-card list&apos; ihn zeigt (etwa sdb).</translation>
+    </message>
+    <message>
+        <source>The card&apos;s history on this computer keeps what the change replaces, before the first write, so
+that &apos;vorendal-card undo&apos; takes it back byte for byte. When the history cannot be kept (its folder
+not writable, the disk full, the history damaged) the change is refused and nothing is written.
+--no-history writes without it and records nothing. --history-limit SIZE keeps the history within
+SIZE bytes (K, M, G or T as for format; default 4G, or a tenth of the free space where it is kept
+if less), forgetting the oldest changes first, never the newest.</source>
+        <translation>Der Verlauf der Karte auf diesem Computer bewahrt vor dem ersten Schreiben auf, was die Änderung
+ersetzt, sodass &apos;vorendal-card undo&apos; sie Byte für Byte zurücknimmt. Lässt sich der Verlauf nicht führen
+(sein Ordner nicht beschreibbar, die Festplatte voll, der Verlauf beschädigt), wird die Änderung
+abgelehnt und nichts geschrieben. --no-history schreibt ohne ihn und zeichnet nichts auf.
+--history-limit SIZE hält den Verlauf unter SIZE Bytes (K, M, G oder T wie bei format; Voreinstellung 4G
+oder ein Zehntel des freien Speichers, wo er liegt, falls weniger) und vergisst dabei die ältesten
+Änderungen zuerst, nie die neueste.</translation>
+    </message>
+    <message>
+        <source>Lists the looper disks that discovery finds, one a line: the device name, its size in bytes and
+the looper&apos;s name, separated by tabs. A looper that was seen but could not be opened for lack of
+permission is named on standard error, with what to do about it, and the status is then 1.
+Only reads the disks.</source>
+        <translation>Listet die Looper-Laufwerke, die die Erkennung findet, eines pro Zeile: Gerätename, Größe in Bytes
+und Name des Loopers, durch Tabulatoren getrennt. Ein Looper, der gesehen wurde, sich aber mangels
+Berechtigung nicht öffnen ließ, wird auf der Standardfehlerausgabe genannt, mit dem, was dagegen zu tun
+ist, und der Status ist dann 1.
+Liest die Laufwerke nur.</translation>
+    </message>
+    <message>
+        <source>Makes IMAGE, which must not exist yet, as a sparse file of SIZE bytes laid out as a looper card
+with presets 1 to N (default 10) and the Blank Canvas, one slot each, all of one size.
+SIZE is a number of bytes with an optional binary suffix K, M, G or T (512M, 2G).
+V is the firmware version number written to the card (default 1).
+
+Every slot must give each of its loop layers at least 1 MB with the multiplier it starts with
+(preset N starts with N for N = 1 to 6, the others with 1): a slot needs 3 + 3 x (multiplier + 1)
+MB, so 9 MB with one preset and 24 MB from six presets on. A smaller SIZE is refused with the
+smallest that fits, and so is one beyond what the card&apos;s 32-bit sector addresses reach.</source>
+        <translation>Legt IMAGE, das noch nicht existieren darf, als Sparse-Datei von SIZE Bytes an, aufgebaut wie eine
+Looper-Karte mit den Presets 1 bis N (Voreinstellung 10) und dem Blank Canvas, je ein Platz, alle gleich
+groß.
+SIZE ist eine Zahl von Bytes mit optionaler binärer Endung K, M, G oder T (512M, 2G).
+V ist die Firmware-Versionsnummer, die auf die Karte geschrieben wird (Voreinstellung 1).
+
+Jeder Platz muss jeder seiner Loop-Ebenen mit dem Multiplikator, mit dem er beginnt, mindestens 1 MB
+geben (Preset N beginnt mit N für N = 1 bis 6, die anderen mit 1): Ein Platz braucht
+3 + 3 x (Multiplikator + 1) MB, also 9 MB bei einem Preset und 24 MB ab sechs Presets. Eine kleinere
+SIZE wird mit der kleinsten passenden abgelehnt, ebenso eine, die über die 32-Bit-Sektoradressen der
+Karte hinausgeht.</translation>
+    </message>
+    <message>
+        <source>Shows the looper&apos;s name, firmware version, error code and mirror shuffle, and every preset from 0
+(the Blank Canvas) with its title, measures, time signature, multiplier, split mode and both loops
+(when recorded: how long it plays, as minutes:seconds.tenths such as 1:23.5, and its peak sample
+value).
+
+--json prints the same as a JSON object: looperName, versionNum, errorCode, mirrorShuffle and
+presets, a list from preset 0 of objects with number, title, measures, beats, denominator,
+multiplier (its label, such as &quot;x1&quot;), split and loops, a list of two with recorded, length (the
+slot header&apos;s Length: samples of both channels), seconds (how long it plays; 0 when not recorded)
+and absMaxVal.</source>
+        <translation>Zeigt Namen, Firmware-Version, Error Code und Mirror Shuffle des Loopers und jedes Preset ab 0 (dem
+Blank Canvas) mit Titel, Takten, Taktart, Multiplikator, Split-Modus und beiden Loops (wenn
+aufgenommen: wie lange er spielt, als Minuten:Sekunden.Zehntel wie 1:23.5, und sein Spitzenwert).
+
+--json gibt dasselbe als JSON-Objekt aus: looperName, versionNum, errorCode, mirrorShuffle und
+presets, eine Liste ab Preset 0 von Objekten mit number, title, measures, beats, denominator,
+multiplier (seine Bezeichnung, etwa &quot;x1&quot;), split und loops, einer Liste von zweien mit recorded, length
+(Length des Platzkopfs: Samples beider Kanäle), seconds (wie lange er spielt; 0 wenn nicht
+aufgenommen) und absMaxVal.</translation>
+    </message>
+    <message>
+        <source>Only reads the card.</source>
+        <translation>Liest die Karte nur.</translation>
+    </message>
+    <message>
+        <source>Loads FILE, anything SoX reads, into loop 1 or 2 of preset PRESET (1 and up), as the window&apos;s
+load buttons do: converted to 44.1 kHz stereo and, in split mode, into the loop&apos;s own channel.
+V is the volume from 0 to 1 (default 1); 0 is the volume dialog&apos;s lowest position (1e-07).
+A file too long for the loop with the preset&apos;s multiplier is refused.
+
+After writing, the loop is read back from the card and compared with what was written; a
+difference is an error and leaves the loop as it was. --no-verify skips the read-back.
+
+--measures auto (loop 1 only) finds the tempo of the converted audio and sets the preset&apos;s measures
+to the loop&apos;s length x BPM / 60 / beats per measure when that comes within 3 % of a whole number;
+otherwise it says so and leaves the measures as they are. --measures N sets them to N (0 to
+1000000). Either is part of the same change as the load.</source>
+        <translation>Lädt FILE, alles was SoX liest, in Loop 1 oder 2 von Preset PRESET (ab 1), wie es die Lade-Buttons
+des Fensters tun: umgewandelt in 44,1 kHz Stereo und im Split-Modus in den eigenen Kanal des Loops.
+V ist die Lautstärke von 0 bis 1 (Voreinstellung 1); 0 ist die tiefste Stellung des Lautstärkedialogs
+(1e-07). Eine Datei, die mit dem Multiplikator des Presets zu lang für den Loop ist, wird abgelehnt.
+
+Nach dem Schreiben wird der Loop von der Karte zurückgelesen und mit dem Geschriebenen verglichen; ein
+Unterschied ist ein Fehler und lässt den Loop, wie er war. --no-verify lässt das Zurücklesen aus.
+
+--measures auto (nur Loop 1) ermittelt das Tempo des umgewandelten Audios und setzt die Takte des
+Presets auf Länge des Loops x BPM / 60 / Schläge pro Takt, wenn das bis auf 3 % an eine ganze Zahl
+herankommt; sonst sagt es das und lässt die Takte, wie sie sind. --measures N setzt sie auf N (0 bis
+1000000). Beides gehört zur selben Änderung wie das Laden.</translation>
+    </message>
+    <message>
+        <source>Needs SoX: the one that comes with Vorendal, or the sox program on the search path.</source>
+        <translation>Braucht SoX: das mit Vorendal gelieferte oder das Programm sox im Suchpfad.</translation>
+    </message>
+    <message>
+        <source>Saves loop 1 or 2 of preset PRESET as a 2-channel 24-bit 44.1 kHz WAV file, replacing OUT.wav
+if it exists. A loop whose peak does not fit 24 bits is scaled down to fit, as the window does.
+A loop that holds no audio is refused.</source>
+        <translation>Speichert Loop 1 oder 2 von Preset PRESET als 2-kanalige 24-Bit-WAV-Datei mit 44,1 kHz und ersetzt
+OUT.wav, falls vorhanden. Ein Loop, dessen Spitzenwert nicht in 24 Bit passt, wird passend
+heruntergeregelt, wie es das Fenster tut.
+Ein Loop ohne Audio wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Erases the audio of both loops of preset PRESET, as the window&apos;s erase button does. Asks first
+when standard input is a terminal; otherwise --yes is needed.</source>
+        <translation>Löscht das Audio beider Loops von Preset PRESET, wie es der Lösch-Button des Fensters tut. Fragt
+vorher nach, wenn die Standardeingabe ein Terminal ist; sonst ist --yes nötig.</translation>
+    </message>
+    <message>
+        <source>Sets what is given of preset PRESET, through the same settings the window changes:
+  --title T        the title, at most 16 bytes of UTF-8; &quot;&quot; gives back the default &quot;Preset N&quot;
+  --measures N     measures in loop 1, 0 to 1000000
+  --beats N        beats per measure of the MIDI time signature, 1 to 12
+  --denominator D  its denominator: 2, 4, 8 or 16
+All of them are one change.</source>
+        <translation>Setzt, was von Preset PRESET angegeben ist, über dieselben Einstellungen, die das Fenster ändert:
+  --title T        der Titel, höchstens 16 Bytes UTF-8; &quot;&quot; gibt den Standardtitel &quot;Preset N&quot; zurück
+  --measures N     Takte in Loop 1, 0 bis 1000000
+  --beats N        Schläge pro Takt der MIDI-Taktart, 1 bis 12
+  --denominator D  ihr Nenner: 2, 4, 8 oder 16
+Alles zusammen ist eine Änderung.</translation>
+    </message>
+    <message>
+        <source>Makes the folder DIR (its parent must exist) and writes into it one WAV file per recorded loop
+(preset-NN-loop-L.wav, saved as the save command does) and card.json, which holds everything
+&apos;info --json&apos; shows and names each loop&apos;s WAV file in its &quot;file&quot; member.</source>
+        <translation>Legt den Ordner DIR an (sein übergeordneter Ordner muss existieren) und schreibt hinein eine
+WAV-Datei je aufgenommenem Loop (preset-NN-loop-L.wav, gespeichert wie mit save) und card.json, die
+alles enthält, was &apos;info --json&apos; zeigt, und in ihrem Element &quot;file&quot; die WAV-Datei jedes Loops nennt.</translation>
+    </message>
+    <message>
+        <source>Puts the titles, measures, time signatures and loops of the backup in DIR back onto the card,
+for presets 1 and up (the Blank Canvas and each preset&apos;s multiplier and split mode stay as the
+card has them). A preset whose loop is empty in the backup but recorded on the card is erased
+first. Before writing anything it checks that every preset of the backup exists on the card and
+that every WAV file is there, readable and fits its loop; if not, it refuses and writes nothing.
+Then it says what it will change and asks (when standard input is a terminal; otherwise --yes is
+needed).
+
+A loop whose peak fits 24 bits comes back sample for sample with its saved peak value. A louder
+one was scaled into 24 bits when it was saved; it comes back at that level, with its peak value
+measured anew.
+
+Every loop is read back after writing and compared, as load does; --no-verify skips that.
+The whole restore is one change.</source>
+        <translation>Bringt Titel, Takte, Taktarten und Loops der Sicherung in DIR zurück auf die Karte, für die Presets
+ab 1 (das Blank Canvas sowie Multiplikator und Split-Modus jedes Presets bleiben, wie die Karte sie
+hat). Ein Preset, dessen Loop in der Sicherung leer, auf der Karte aber aufgenommen ist, wird zuerst
+gelöscht. Bevor irgendetwas geschrieben wird, prüft es, dass jedes Preset der Sicherung auf der Karte
+existiert und jede WAV-Datei da, lesbar und passend für ihren Loop ist; wenn nicht, lehnt es ab und
+schreibt nichts. Dann sagt es, was es ändern wird, und fragt nach (wenn die Standardeingabe ein
+Terminal ist; sonst ist --yes nötig).
+
+Ein Loop, dessen Spitzenwert in 24 Bit passt, kommt Sample für Sample mit seinem gespeicherten
+Spitzenwert zurück. Ein lauterer wurde beim Speichern auf 24 Bit heruntergeregelt; er kommt in diesem
+Pegel zurück, und sein Spitzenwert wird neu gemessen.
+
+Jeder Loop wird nach dem Schreiben zurückgelesen und verglichen, wie bei load; --no-verify lässt das aus.
+Die ganze Wiederherstellung ist eine Änderung.</translation>
+    </message>
+    <message>
+        <source>Needs SoX, as load does.</source>
+        <translation>Braucht SoX, wie load.</translation>
+    </message>
+    <message>
+        <source>Copies preset FROM of CARD onto preset TO of the same card, or of TOCARD when it is given (another
+image or device, whose slots may be of another size). Everything of the preset goes: its title, its
+settings, its multiplier and the audio of both loops, byte for byte; the audio goes into the layers
+of the destination slot. The Blank Canvas (preset 0) is neither copied nor written over.
+A preset whose loop is longer than that loop can be in the destination slot (with the preset&apos;s
+multiplier) is refused, naming the loop and both lengths, and nothing is written.
+TO is replaced without asking; what it held is printed.
+
+Every loop is read back after writing and compared, as load does; --no-verify skips that.</source>
+        <translation>Kopiert Preset FROM von CARD auf Preset TO derselben Karte oder von TOCARD, wenn angegeben (ein anderes
+Abbild oder Gerät, dessen Plätze eine andere Größe haben dürfen). Alles am Preset geht mit: Titel,
+Einstellungen, Multiplikator und das Audio beider Loops, Byte für Byte; das Audio kommt in die Ebenen
+des Zielplatzes. Das Blank Canvas (Preset 0) wird weder kopiert noch überschrieben.
+Ein Preset, dessen Loop länger ist, als dieser Loop im Zielplatz sein kann (mit dem Multiplikator des
+Presets), wird abgelehnt, mit Nennung des Loops und beider Längen, und es wird nichts geschrieben.
+TO wird ohne Nachfrage ersetzt; was es enthielt, wird ausgegeben.
+
+Jeder Loop wird nach dem Schreiben zurückgelesen und verglichen, wie bei load; --no-verify lässt das aus.</translation>
+    </message>
+    <message>
+        <source>(The history is the one of the card written.)</source>
+        <translation>(Es ist der Verlauf der beschriebenen Karte.)</translation>
+    </message>
+    <message>
+        <source>Only reads CARD when TOCARD is another card.</source>
+        <translation>Liest CARD nur, wenn TOCARD eine andere Karte ist.</translation>
+    </message>
+    <message>
+        <source>Copies preset FROM onto preset TO as copy does, then erases the audio of FROM as erase does.
+TO is replaced without asking; what it held is printed. --no-verify as for copy. The copy and the
+erase are one change.</source>
+        <translation>Kopiert Preset FROM wie copy auf Preset TO und löscht dann das Audio von FROM wie erase.
+TO wird ohne Nachfrage ersetzt; was es enthielt, wird ausgegeben. --no-verify wie bei copy. Kopieren und
+Löschen sind eine Änderung.</translation>
+    </message>
+    <message>
+        <source>Swaps presets A and B of CARD, everything of each (title, settings, multiplier, audio), as one
+change. With the history on, preset A is set aside in the card&apos;s history; should a write fail or
+the swap be cut off part-way, &apos;vorendal-card undo&apos; gives both presets back. With --no-history it is
+set aside as a preset file in a private temporary folder, and should a write fail part-way, that
+file is kept in your documents folder (or home folder) and the message names it, with the import
+command that puts it back. --no-verify as for copy.</source>
+        <translation>Tauscht die Presets A und B von CARD, jedes ganz (Titel, Einstellungen, Multiplikator, Audio), als eine
+Änderung. Mit Verlauf wird Preset A im Verlauf der Karte beiseitegelegt; schlägt ein Schreiben fehl oder
+bricht der Tausch mittendrin ab, gibt &apos;vorendal-card undo&apos; beide Presets zurück. Mit --no-history wird
+es als Preset-Datei in einem privaten temporären Ordner beiseitegelegt, und schlägt ein Schreiben
+mittendrin fehl, bleibt diese Datei in Ihrem Dokumentenordner (oder Home-Ordner), und die Meldung nennt
+sie mit dem import-Befehl, der sie zurücklegt. --no-verify wie bei copy.</translation>
+    </message>
+    <message>
+        <source>Writes preset PRESET of CARD to FILE, a preset file (a zip archive; Vorendal names them *.vpreset)
+holding preset.json, which describes the preset as &apos;info --json&apos; does with every slot header field
+of the preset and each loop&apos;s size and SHA-256, and each recorded loop&apos;s audio exactly as the card
+holds it. An existing FILE is replaced only once the new one is complete.</source>
+        <translation>Schreibt Preset PRESET von CARD in FILE, eine Preset-Datei (ein Zip-Archiv; Vorendal nennt sie
+*.vpreset) mit preset.json, das das Preset wie &apos;info --json&apos; beschreibt, mit jedem Feld des Platzkopfs
+des Presets sowie Größe und SHA-256 jedes Loops, und dem Audio jedes aufgenommenen Loops genau so, wie
+die Karte es enthält. Eine vorhandene FILE wird erst ersetzt, wenn die neue vollständig ist.</translation>
+    </message>
+    <message>
+        <source>Writes the preset file FILE (as export writes them) onto preset PRESET of CARD. The whole file is
+checked first (its format version, every field, each loop&apos;s size and SHA-256, and that the preset
+fits the slot); a damaged or foreign file is refused and nothing is written.
+PRESET is replaced without asking; what it held is printed. --no-verify as for copy.</source>
+        <translation>Schreibt die Preset-Datei FILE (wie export sie schreibt) auf Preset PRESET von CARD. Die ganze Datei
+wird zuerst geprüft (ihre Formatversion, jedes Feld, Größe und SHA-256 jedes Loops und ob das Preset in
+den Platz passt); eine beschädigte oder fremde Datei wird abgelehnt, und es wird nichts geschrieben.
+PRESET wird ohne Nachfrage ersetzt; was es enthielt, wird ausgegeben. --no-verify wie bei copy.</translation>
+    </message>
+    <message>
+        <source>Shows the changes this computer made to the card, oldest first, one a line: the change&apos;s number,
+its time, the presets it touched, what became of it (in effect, undone, redone, or cut off: begun
+and never finished, by a power cut, a kill or a card pulled out) and what it was. --json prints
+them as a JSON list of objects with id, time (ISO 8601, UTC), operation, words, presets, state,
+undoes and redoes (the change an undo undid, the undo a redo undid; 0 for none).
+
+--restore CHANGE puts every preset that change touched (or PRESET alone) back as it was before
+the change, byte for byte, as a change of its own that can itself be undone. A preset that the
+looper or another computer changed since the change is not written over: the command refuses,
+names it, and --force puts it back anyway. Every write is read back and compared; --no-verify
+skips that.
+
+The history lives in the user&apos;s data folder (~/.local/share/vorendal/history, or under
+$XDG_DATA_HOME), one per card, known by the card&apos;s size and slots-info block, so an image and the
+same card over USB share one. Only reads the card without --restore.</source>
+        <translation>Zeigt die Änderungen, die dieser Computer an der Karte vorgenommen hat, die älteste zuerst, eine pro
+Zeile: die Nummer der Änderung, ihre Zeit, die betroffenen Presets, was aus ihr wurde (in effect, undone,
+redone oder cut off: begonnen und nie beendet, durch einen Stromausfall, ein Abbrechen oder eine
+gezogene Karte) und was sie war. --json gibt sie als JSON-Liste von Objekten mit id, time (ISO 8601,
+UTC), operation, words, presets, state, undoes und redoes aus (die Änderung, die ein Undo rückgängig
+machte, das Undo, das ein Redo rückgängig machte; 0 für keine).
+
+--restore CHANGE stellt jedes Preset, das diese Änderung betraf (oder nur PRESET), Byte für Byte so
+zurück, wie es vor der Änderung war, als eigene Änderung, die sich selbst wieder rückgängig machen
+lässt. Ein Preset, das der Looper oder ein anderer Computer seit der Änderung geändert hat, wird nicht
+überschrieben: Der Befehl lehnt ab, nennt es, und --force stellt es trotzdem zurück. Jedes Schreiben
+wird zurückgelesen und verglichen; --no-verify lässt das aus.
+
+Der Verlauf liegt im Datenordner des Benutzers (~/.local/share/vorendal/history oder unter
+$XDG_DATA_HOME), einer pro Karte, erkannt an Größe und Slots-Info-Block der Karte, sodass sich ein
+Abbild und dieselbe Karte über USB einen teilen. Liest die Karte ohne --restore nur.</translation>
+    </message>
+    <message>
+        <source>Takes back the newest change this computer made to the card that is in effect (not an undo or a
+redo: undo again to go further back, redo to take an undo back), byte for byte, from the card&apos;s
+history: every preset it touched is put back as it was before it. A change that was cut off
+part-way (a power cut, a kill, a card pulled out) is taken back first, without --force: the card
+holds what that change left. A command that writes after such a change says so first, with the
+&apos;history --restore&apos; command that puts its presets back. When the looper or another computer
+changed one of those presets since, the undo refuses and names it; --force puts it back anyway, as
+a change of its own that can be taken back too. --no-verify as for load.</source>
+        <translation>Nimmt die neueste wirksame Änderung dieses Computers an der Karte zurück (kein Undo und kein Redo:
+erneut undo geht weiter zurück, redo nimmt ein Undo zurück), Byte für Byte, aus dem Verlauf der Karte:
+Jedes betroffene Preset wird so zurückgestellt, wie es davor war. Eine Änderung, die mittendrin
+abgebrochen wurde (Stromausfall, Abbrechen, gezogene Karte), wird zuerst zurückgenommen, ohne --force:
+Die Karte enthält, was diese Änderung hinterlassen hat. Ein Befehl, der nach einer solchen Änderung
+schreibt, sagt das zuerst, mit dem Befehl &apos;history --restore&apos;, der ihre Presets zurückstellt. Hat der
+Looper oder ein anderer Computer eines dieser Presets seitdem geändert, lehnt undo ab und nennt es;
+--force stellt es trotzdem zurück, als eigene Änderung, die sich ebenfalls zurücknehmen lässt.
+--no-verify wie bei load.</translation>
+    </message>
+    <message>
+        <source>Takes back the newest undo, when nothing has changed on the card since it: the presets it put back
+become again what the undone change made of them. --no-verify as for load.</source>
+        <translation>Nimmt das neueste Undo zurück, wenn sich auf der Karte seitdem nichts geändert hat: Die Presets, die es
+zurückgestellt hat, werden wieder zu dem, was die rückgängig gemachte Änderung aus ihnen gemacht hatte.
+--no-verify wie bei load.</translation>
+    </message>
+    <message>
+        <source>Checks the whole card, reading only (it opens the card with writing shut off): the superblock, the
+slots-info block and every slot header (checksums, addresses, sizes), that every loop marked
+recorded lies inside its layer and that layers do not overlap, and reads every recorded loop end
+to end. Then it reports the card and every preset: fine, or what is wrong in plain words, and how
+many bytes it read in how long. Where the card&apos;s history on this computer holds an earlier state of
+a damaged preset, the report names the command that puts it back; a change the history shows as
+cut off part-way is reported with what to do about it. A card without a history here is checked
+all the same (the check never makes one).
+
+Exit status 0 when everything is fine, 1 when anything is wrong.</source>
+        <translation>Prüft die ganze Karte, nur lesend (sie wird mit abgeschaltetem Schreiben geöffnet): den Superblock,
+den Slots-Info-Block und jeden Platzkopf (Prüfsummen, Adressen, Größen), dass jeder als aufgenommen
+markierte Loop innerhalb seiner Ebene liegt und sich Ebenen nicht überlappen, und liest jeden
+aufgenommenen Loop von Anfang bis Ende. Dann meldet sie die Karte und jedes Preset: in Ordnung oder was in
+klaren Worten nicht stimmt, und wie viele Bytes sie in welcher Zeit gelesen hat. Wo der Verlauf der Karte
+auf diesem Computer einen früheren Zustand eines beschädigten Presets enthält, nennt der Bericht den
+Befehl, der es zurückstellt; eine Änderung, die der Verlauf als mittendrin abgebrochen zeigt, wird mit dem
+gemeldet, was dagegen zu tun ist. Eine Karte ohne Verlauf hier wird trotzdem geprüft (die Prüfung legt
+nie einen an).
+
+Exit-Status 0, wenn alles in Ordnung ist, 1, wenn irgendetwas nicht stimmt.</translation>
+    </message>
+    <message>
+        <source>Applies the setlist SETLIST, a TOML file, to the card: one [[preset]] table per preset to change;
+presets it does not name, and the keys a table leaves out, stay as they are. Keys:
+  number          the preset, 1 and up (required)
+  title           up to 16 bytes of UTF-8; &quot;&quot; leaves the preset unnamed (&quot;Preset N&quot;)
+  measures        measures in loop 1: a whole number, or &quot;auto&quot;: counted from the tempo of loop1
+  time_signature  &quot;4/4&quot;, &quot;7/8&quot;: 1 to 12 beats over 2, 4, 8 or 16
+  loop1, loop2    audio files (anything SoX reads), absolute or relative to the setlist&apos;s folder
+  loop1_volume, loop2_volume  0 to 1, as load&apos;s --volume (default 1)
+  erase           true: the preset&apos;s audio is erased first
+  multiplier      &quot;x2&quot;: what the card&apos;s preset has; only checked, never written</source>
+        <translation>Wendet die Setlist SETLIST, eine TOML-Datei, auf die Karte an: eine [[preset]]-Tabelle je zu änderndem
+Preset; Presets, die sie nicht nennt, und Schlüssel, die eine Tabelle weglässt, bleiben, wie sie sind.
+Schlüssel:
+  number          das Preset, ab 1 (Pflicht)
+  title           bis zu 16 Bytes UTF-8; &quot;&quot; lässt das Preset ohne Namen (&quot;Preset N&quot;)
+  measures        Takte in Loop 1: eine ganze Zahl oder &quot;auto&quot;: aus dem Tempo von loop1 ermittelt
+  time_signature  &quot;4/4&quot;, &quot;7/8&quot;: 1 bis 12 Schläge über 2, 4, 8 oder 16
+  loop1, loop2    Audiodateien (alles, was SoX liest), absolut oder relativ zum Ordner der Setlist
+  loop1_volume, loop2_volume  0 bis 1, wie --volume von load (Voreinstellung 1)
+  erase           true: das Audio des Presets wird zuerst gelöscht
+  multiplier      &quot;x2&quot;: was das Preset der Karte hat; wird nur geprüft, nie geschrieben</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>The whole setlist is checked before the first write: every key known and in range, no preset
+named twice, every preset on the card with the multiplier the setlist states, every file there and
+converted by SoX, every loop within its capacity; &quot;auto&quot; measures must come within 3 % of a whole
+number. Each problem is one line naming the setlist&apos;s line, the preset and the key, and nothing is
+written. Then it prints what will change, and with --dry-run stops there (the card is only read).
+Otherwise it writes preset by preset, with progress overall and per file; a failure leaves every
+preset either as before or as the setlist says, and the message names which were written. The
+whole setlist is one change in the card&apos;s history. Every loop is read back after writing and
+compared, as load does; --no-verify skips that.</source>
+        <translation>Die ganze Setlist wird vor dem ersten Schreiben geprüft: jeder Schlüssel bekannt und im zulässigen
+Bereich, kein Preset doppelt genannt, jedes Preset auf der Karte mit dem Multiplikator, den die Setlist
+angibt, jede Datei vorhanden und von SoX umgewandelt, jeder Loop innerhalb seiner Kapazität; &quot;auto&quot;-Takte
+müssen bis auf 3 % an eine ganze Zahl herankommen. Jedes Problem ist eine Zeile, die die Zeile der
+Setlist, das Preset und den Schlüssel nennt, und es wird nichts geschrieben. Dann gibt es aus, was sich
+ändern wird, und hört mit --dry-run dort auf (die Karte wird nur gelesen). Sonst schreibt es Preset für
+Preset, mit Fortschritt insgesamt und je Datei; ein Fehler lässt jedes Preset entweder wie vorher oder so,
+wie die Setlist es sagt, und die Meldung nennt, welche geschrieben wurden. Die ganze Setlist ist eine
+Änderung im Verlauf der Karte. Jeder Loop wird nach dem Schreiben zurückgelesen und verglichen, wie bei
+load; --no-verify lässt das aus.</translation>
+    </message>
+    <message>
+        <source>Makes the folder DIR (its parent must exist) and writes into it every recorded loop of the card as
+a 24-bit 44.1 kHz WAV file (preset-NN-loop-L.wav, saved as the save command does) and setlist.toml,
+a setlist (see apply) naming every preset from 1 with its title, measures, time signature, loop
+files and multiplier. Applied to a freshly formatted card of the same size, it gives back the same
+titles, measures, time signatures and loop samples (a loop louder than 24 bits comes back scaled,
+as save leaves it).</source>
+        <translation>Legt den Ordner DIR an (sein übergeordneter Ordner muss existieren) und schreibt hinein jeden
+aufgenommenen Loop der Karte als 24-Bit-WAV-Datei mit 44,1 kHz (preset-NN-loop-L.wav, gespeichert wie mit
+save) und setlist.toml, eine Setlist (siehe apply), die jedes Preset ab 1 mit Titel, Takten, Taktart,
+Loop-Dateien und Multiplikator nennt. Auf eine frisch formatierte Karte derselben Größe angewendet, gibt
+sie dieselben Titel, Takte, Taktarten und Loop-Samples zurück (ein Loop, der lauter als 24 Bit ist, kommt
+heruntergeregelt zurück, wie save ihn lässt).</translation>
+    </message>
+    <message>
+        <source>Usage: vorendal-card [--verbose] COMMAND [ARGUMENTS]</source>
+        <translation>Aufruf: vorendal-card [--verbose] BEFEHL [ARGUMENTE]</translation>
+    </message>
+    <message>
+        <source>Works on a Vorendal looper card from a terminal: a card image file or the disk of a connected
+looper, through the same code as the Vorendal window.</source>
+        <translation>Bearbeitet eine Vorendal-Looper-Karte im Terminal: eine Kartenabbilddatei oder das Laufwerk eines
+angeschlossenen Loopers, mit demselben Code wie das Vorendal-Fenster.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Presets are numbered from 1; preset 0 is the Blank Canvas. Loops are 1 and 2.</source>
+        <translation>Presets werden ab 1 gezählt; Preset 0 ist das Blank Canvas. Die Loops sind 1 und 2.</translation>
+    </message>
+    <message>
+        <source>info, save, backup, export, setlist, check, history (without --restore) and list only read the
+card: they open it with writing shut off, so they never
+change it. The commands that write open the card as the window does, which also rewrites the header
+of every unnamed preset as it is; they refuse a preset that does not exist, a missing file or a value
+out of range before that, and restore checks the whole backup before that.</source>
+        <translation>info, save, backup, export, setlist, check, history (ohne --restore) und list lesen die Karte nur:
+Sie öffnen sie mit abgeschaltetem Schreiben und ändern sie daher nie. Die schreibenden Befehle öffnen
+die Karte wie das Fenster, das dabei auch den Kopf jedes unbenannten Presets unverändert neu schreibt;
+vorher lehnen sie ein nicht vorhandenes Preset, eine fehlende Datei oder einen Wert außerhalb des
+Bereichs ab, und restore prüft vorher die ganze Sicherung.</translation>
+    </message>
+    <message>
+        <source>A command that writes holds the card while it runs, as the window does while it is open: while
+another program has the card, a command that writes refuses and names it; reading still works. A
+preset that something else changed on the card since the command read it is not written over.</source>
+        <translation>Ein schreibender Befehl hält die Karte, solange er läuft, wie das Fenster, solange es offen ist: Hat
+ein anderes Programm die Karte, lehnt ein schreibender Befehl ab und nennt es; Lesen geht weiterhin. Ein
+Preset, das etwas anderes auf der Karte geändert hat, seit der Befehl es gelesen hat, wird nicht
+überschrieben.</translation>
+    </message>
+    <message>
+        <source>Every command that writes keeps what it replaces in the card&apos;s history on this computer first
+(unless --no-history is given), so that &apos;vorendal-card undo CARD&apos; takes the change back byte for
+byte and &apos;vorendal-card history CARD&apos; lists the changes.</source>
+        <translation>Jeder schreibende Befehl bewahrt zuerst auf, was er ersetzt, im Verlauf der Karte auf diesem Computer
+(außer mit --no-history), sodass &apos;vorendal-card undo CARD&apos; die Änderung Byte für Byte zurücknimmt und
+&apos;vorendal-card history CARD&apos; die Änderungen auflistet.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -v, --verbose  print the card&apos;s diagnostic lines on standard error
+  -q, --quiet    print no progress and no closing line of a command that did something (what a
+                 command shows, such as info, stays, and so does JSON output); errors and notes
+                 still go to standard error
+  -h, --help     show this help; &apos;vorendal-card COMMAND --help&apos; shows a command&apos;s help
+  --version      show the version, the resource folder and the SoX program in use</source>
+        <translation>Optionen:
+  -v, --verbose  die Diagnosezeilen der Karte auf der Standardfehlerausgabe ausgeben
+  -q, --quiet    keinen Fortschritt und keine Abschlusszeile eines Befehls ausgeben, der etwas getan hat
+                 (was ein Befehl zeigt, etwa info, bleibt, ebenso JSON-Ausgabe); Fehler und Hinweise
+                 gehen weiterhin auf die Standardfehlerausgabe
+  -h, --help     diese Hilfe zeigen; &apos;vorendal-card BEFEHL --help&apos; zeigt die Hilfe eines Befehls
+  --version      Version, Ressourcenordner und verwendetes SoX-Programm zeigen</translation>
+    </message>
+    <message>
+        <source>Every command takes --json: what it shows or did as one JSON document on standard output, with
+numbers as numbers (see each command&apos;s help for its members). A command that is refused or fails
+prints nothing there: its line goes to standard error and its exit status is as without --json.</source>
+        <translation>Jeder Befehl nimmt --json: was er zeigt oder getan hat, als ein JSON-Dokument auf der Standardausgabe,
+mit Zahlen als Zahlen (siehe die Hilfe jedes Befehls für seine Elemente). Ein Befehl, der abgelehnt wird
+oder fehlschlägt, gibt dort nichts aus: seine Zeile geht auf die Standardfehlerausgabe, und sein
+Exit-Status ist wie ohne --json.</translation>
+    </message>
+    <message>
+        <source>A long operation draws a progress bar on standard error when that is a terminal, never into a
+pipe or a file, and not with --quiet.</source>
+        <translation>Ein langer Vorgang zeichnet einen Fortschrittsbalken auf der Standardfehlerausgabe, wenn diese ein
+Terminal ist, nie in eine Pipe oder Datei und nicht mit --quiet.</translation>
+    </message>
+    <message>
+        <source>Environment:
+  NO_COLOR  set to anything: nothing is sent to the terminal but text (the progress bar clears its
+            line with blanks). vorendal-card prints no colour.</source>
+        <translation>Umgebung:
+  NO_COLOR  auf irgendetwas gesetzt: an das Terminal geht nur Text (der Fortschrittsbalken löscht seine
+            Zeile mit Leerzeichen). vorendal-card gibt keine Farbe aus.</translation>
+    </message>
+    <message>
+        <source>list the looper disks connected to this computer</source>
+        <translation>die an diesen Computer angeschlossenen Looper-Laufwerke auflisten</translation>
+    </message>
+    <message>
+        <source>make a new card image file</source>
+        <translation>eine neue Kartenabbilddatei anlegen</translation>
+    </message>
+    <message>
+        <source>show the looper&apos;s settings and every preset</source>
+        <translation>die Einstellungen des Loopers und jedes Preset zeigen</translation>
+    </message>
+    <message>
+        <source>load an audio file into a loop</source>
+        <translation>eine Audiodatei in einen Loop laden</translation>
+    </message>
+    <message>
+        <source>save a loop as a WAV file</source>
+        <translation>einen Loop als WAV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>erase the audio of a preset</source>
+        <translation>das Audio eines Presets löschen</translation>
+    </message>
+    <message>
+        <source>set a preset&apos;s title, measures and time signature</source>
+        <translation>Titel, Takte und Taktart eines Presets einstellen</translation>
+    </message>
+    <message>
+        <source>copy a card&apos;s presets and loops into a new folder</source>
+        <translation>Presets und Loops einer Karte in einen neuen Ordner kopieren</translation>
+    </message>
+    <message>
+        <source>put a backup back onto a card</source>
+        <translation>eine Sicherung auf eine Karte zurückbringen</translation>
+    </message>
+    <message>
+        <source>copy a preset onto another preset, of the same card or another</source>
+        <translation>ein Preset auf ein anderes kopieren, auf derselben oder einer anderen Karte</translation>
+    </message>
+    <message>
+        <source>move a preset onto another preset of the card</source>
+        <translation>ein Preset auf ein anderes Preset der Karte verschieben</translation>
+    </message>
+    <message>
+        <source>swap two presets of a card</source>
+        <translation>zwei Presets einer Karte tauschen</translation>
+    </message>
+    <message>
+        <source>write a preset to a preset file</source>
+        <translation>ein Preset in eine Preset-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>write a preset file onto a preset</source>
+        <translation>eine Preset-Datei auf ein Preset schreiben</translation>
+    </message>
+    <message>
+        <source>apply a setlist: fill presets from a TOML file in one go</source>
+        <translation>eine Setlist anwenden: Presets in einem Zug aus einer TOML-Datei füllen</translation>
+    </message>
+    <message>
+        <source>write a card&apos;s presets and loops out as a setlist folder</source>
+        <translation>Presets und Loops einer Karte als Setlist-Ordner ausschreiben</translation>
+    </message>
+    <message>
+        <source>show the changes made to a card, or put presets back as before one</source>
+        <translation>die Änderungen an einer Karte zeigen oder Presets auf den Stand vor einer zurückstellen</translation>
+    </message>
+    <message>
+        <source>take back the newest change to a card</source>
+        <translation>die neueste Änderung an einer Karte zurücknehmen</translation>
+    </message>
+    <message>
+        <source>take back the newest undo</source>
+        <translation>das neueste Undo zurücknehmen</translation>
+    </message>
+    <message>
+        <source>check every block, preset and loop of a card</source>
+        <translation>jeden Block, jedes Preset und jeden Loop einer Karte prüfen</translation>
+    </message>
+    <message>
+        <source>loopers, a list of objects with device, size (bytes) and looper_name; permission_denied, the devices that could not be opened</source>
+        <translation>loopers, eine Liste von Objekten mit device, size (Bytes) und looper_name; permission_denied, die Geräte, die sich nicht öffnen ließen</translation>
+    </message>
+    <message>
+        <source>image, presets, slots and slot_size_mb</source>
+        <translation>image, presets, slots und slot_size_mb</translation>
+    </message>
+    <message>
+        <source>card, preset, title, loop, file, seconds (how long the loop plays), measures (the preset&apos;s measures now), measures_set (whether --measures set them) and tempo_bpm (the tempo --measures auto found; null otherwise)</source>
+        <translation>card, preset, title, loop, file, seconds (wie lange der Loop spielt), measures (die Takte des Presets jetzt), measures_set (ob --measures sie gesetzt hat) und tempo_bpm (das Tempo, das --measures auto gefunden hat; sonst null)</translation>
+    </message>
+    <message>
+        <source>card, preset, title, loop, file and seconds</source>
+        <translation>card, preset, title, loop, file und seconds</translation>
+    </message>
+    <message>
+        <source>card, preset and title</source>
+        <translation>card, preset und title</translation>
+    </message>
+    <message>
+        <source>card, preset, title, measures, beats and denominator</source>
+        <translation>card, preset, title, measures, beats und denominator</translation>
+    </message>
+    <message>
+        <source>card, folder, presets and loops (how many were saved)</source>
+        <translation>card, folder, presets und loops (wie viele gespeichert wurden)</translation>
+    </message>
+    <message>
+        <source>card, folder, changes (the lines of what it changes) and presets_restored</source>
+        <translation>card, folder, changes (die Zeilen dessen, was es ändert) und presets_restored</translation>
+    </message>
+    <message>
+        <source>card, from, title, to_card, to and replaced (what TO held; null when it held no
+audio)</source>
+        <translation>card, from, title, to_card, to und replaced (was TO enthielt; null, wenn es kein Audio enthielt)</translation>
+    </message>
+    <message>
+        <source>card, from, title, to and replaced</source>
+        <translation>card, from, title, to und replaced</translation>
+    </message>
+    <message>
+        <source>card, a, a_title, b and b_title</source>
+        <translation>card, a, a_title, b und b_title</translation>
+    </message>
+    <message>
+        <source>card, preset, title and file</source>
+        <translation>card, preset, title und file</translation>
+    </message>
+    <message>
+        <source>card, preset, title, file and replaced</source>
+        <translation>card, preset, title, file und replaced</translation>
+    </message>
+    <message>
+        <source>card, setlist, dry_run, changes (the lines of what it changes) and
+presets_written</source>
+        <translation>card, setlist, dry_run, changes (die Zeilen dessen, was es ändert) und presets_written</translation>
+    </message>
+    <message>
+        <source>card, folder, setlist_file, presets and loops</source>
+        <translation>card, folder, setlist_file, presets und loops</translation>
+    </message>
+    <message>
+        <source>card, change (its number), words (what it was) and cut_off (whether it was cut off
+part-way)</source>
+        <translation>card, change (ihre Nummer), words (was sie war) und cut_off (ob sie mittendrin abgebrochen wurde)</translation>
+    </message>
+    <message>
+        <source>card, change (the change made again) and words</source>
+        <translation>card, change (die erneut vorgenommene Änderung) und words</translation>
+    </message>
+    <message>
+        <source>card, fine, card_problems, presets (a list of objects with number, title, fine, problems and put_back: the command that puts the preset back, or null), cut_off (null when no change was cut off), bytes_read and seconds; the exit status is as without --json</source>
+        <translation>card, fine, card_problems, presets (eine Liste von Objekten mit number, title, fine, problems und put_back: der Befehl, der das Preset zurückstellt, oder null), cut_off (null, wenn keine Änderung abgebrochen wurde), bytes_read und seconds; der Exit-Status ist wie ohne --json</translation>
+    </message>
+    <message>
+        <source>--json prints the result as one JSON object: %1.</source>
+        <translation>--json gibt das Ergebnis als ein JSON-Objekt aus: %1.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Exit-Status:</translation>
+    </message>
+</context>
+<context>
+    <name>CommandSteps</name>
+    <message>
+        <source>%1 asks before it writes: give --yes when standard input is not a terminal</source>
+        <translation>%1 fragt vor dem Schreiben nach: Geben Sie --yes an, wenn die Standardeingabe kein Terminal ist</translation>
+    </message>
+    <message>
+        <source>no temporary folder can be made: %1</source>
+        <translation>es lässt sich kein temporärer Ordner anlegen: %1</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: keine solche Datei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>--history-limit and --no-history do not go together</source>
+        <translation>--history-limit und --no-history passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--history-limit must be a number of bytes with an optional K, M, G or T, not &quot;%1&quot;</source>
+        <translation>--history-limit muss eine Zahl von Bytes mit optionalem K, M, G oder T sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>It replaced %1</source>
+        <translation>Ersetzt wurde %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryActions</name>
     <message>
         <source>the looper&apos;s settings</source>
@@ -520,6 +1425,101 @@ Bearbeiten &gt; Verlauf... stellt ein Preset zurück: die Änderung wählen, dan
     <message>
         <source>there is nothing to redo on this card</source>
         <translation>auf dieser Karte gibt es nichts zu wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>%1 has no history on this computer (no change to it was made here with the history on); %2</source>
+        <translation>%1 hat auf diesem Computer keinen Verlauf (hier wurde keine Änderung mit eingeschaltetem Verlauf vorgenommen); %2</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the history of %1 holds no change %2; nothing was written</source>
+        <translation>der Verlauf von %1 enthält keine Änderung %2; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Putting back change %1...</source>
+        <translation>Änderung %1 wird zurückgestellt...</translation>
+    </message>
+    <message>
+        <source>preset %1 as before change %2</source>
+        <translation>Preset %1 wie vor Änderung %2</translation>
+    </message>
+    <message>
+        <source>every preset of change %1 as before it</source>
+        <translation>jedes Preset von Änderung %1 wie davor</translation>
+    </message>
+    <message>
+        <source>Put back %1 %2 on %3 (change %4)</source>
+        <translation>%1 %2 auf %3 zurückgestellt (Änderung %4)</translation>
+    </message>
+    <message>
+        <source>Put back %1 %2 on %3</source>
+        <translation>%1 %2 auf %3 zurückgestellt</translation>
+    </message>
+    <message>
+        <source>--json shows the history; it does not go with --restore</source>
+        <translation>--json zeigt den Verlauf; es passt nicht zu --restore</translation>
+    </message>
+    <message>
+        <source>PRESET goes with --restore CHANGE</source>
+        <translation>PRESET gehört zu --restore CHANGE</translation>
+    </message>
+    <message>
+        <source>%1 goes with --restore CHANGE</source>
+        <translation>%1 gehört zu --restore CHANGE</translation>
+    </message>
+    <message>
+        <source>the history of %1 cannot be read: %2</source>
+        <translation>der Verlauf von %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>No change of %1 is kept on this computer</source>
+        <translation>Auf diesem Computer ist keine Änderung von %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>there is nothing to undo</source>
+        <translation>es gibt nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Undoing...</source>
+        <translation>Wird rückgängig gemacht...</translation>
+    </message>
+    <message>
+        <source>Undid change %1 %2 on %3</source>
+        <translation>Änderung %1 %2 auf %3 rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Took back change %1 %2, which was cut off part-way on %3</source>
+        <translation>Mittendrin abgebrochene Änderung %1 %2 auf %3 zurückgenommen</translation>
+    </message>
+    <message>
+        <source>there is nothing to redo</source>
+        <translation>es gibt nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>Redoing...</source>
+        <translation>Wird wiederholt...</translation>
+    </message>
+    <message>
+        <source>Redid change %1 %2 on %3</source>
+        <translation>Änderung %1 %2 auf %3 wiederholt</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>%1 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The card is fine: read %1 MB of loops in %2 s</source>
+        <translation>Die Karte ist in Ordnung: %1 MB Loops in %2 s gelesen</translation>
+    </message>
+    <message>
+        <source>The card has problems: read %1 MB of loops in %2 s</source>
+        <translation>Die Karte hat Probleme: %1 MB Loops in %2 s gelesen</translation>
     </message>
 </context>
 <context>
@@ -1969,6 +2969,152 @@ ERASE %1?</source>
     </message>
 </context>
 <context>
+    <name>ReadingCommands</name>
+    <message>
+        <source>%1, peak %2</source>
+        <translation>%1, Spitze %2</translation>
+    </message>
+    <message>
+        <source>looking for loopers failed: %1</source>
+        <translation>die Suche nach Loopern ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1: a looper may be connected here, but it could not be opened: permission denied. %2</source>
+        <translation>%1: hier ist womöglich ein Looper angeschlossen, er ließ sich aber nicht öffnen: Zugriff verweigert. %2</translation>
+    </message>
+    <message>
+        <source>No looper disks found.</source>
+        <translation>Keine Looper-Laufwerke gefunden.</translation>
+    </message>
+    <message>
+        <source>Looper name:</source>
+        <translation>Name des Loopers:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Firmware-Version:</translation>
+    </message>
+    <message>
+        <source>Error code:</source>
+        <translation>Error Code:</translation>
+    </message>
+    <message>
+        <source>Mirror shuffle:</source>
+        <translation>Mirror Shuffle:</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Takte</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Mult</source>
+        <translation>Mult</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Loop 1</source>
+        <translation>Loop 1</translation>
+    </message>
+    <message>
+        <source>Loop 2</source>
+        <translation>Loop 2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>preset %1 %2 holds no audio in loop %3; nothing was saved</source>
+        <translation>Preset %1 %2 enthält in Loop %3 kein Audio; es wurde nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved preset %1 %2 loop %3 to %4: %5</source>
+        <translation>Preset %1 %2 Loop %3 in %4 gespeichert: %5</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; name the preset file to write</source>
+        <translation>%1 ist ein Ordner; nennen Sie die zu schreibende Preset-Datei</translation>
+    </message>
+    <message>
+        <source>%1: its folder does not exist</source>
+        <translation>%1: sein Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>Exporting preset %1...</source>
+        <translation>Preset %1 wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Exported preset %1 %2 of %3 to %4</source>
+        <translation>Preset %1 %2 von %3 nach %4 exportiert</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistCommands</name>
+    <message>
+        <source>--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it</source>
+        <translation>--dry-run schreibt nichts; --no-verify, --no-history und --history-limit passen nicht dazu</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>%1 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>%1 already holds what %2 says; nothing to change</source>
+        <translation>%1 enthält bereits, was %2 angibt; nichts zu ändern</translation>
+    </message>
+    <message>
+        <source>Applying %1 onto %2 changes:</source>
+        <translation>Das Anwenden von %1 auf %2 ändert:</translation>
+    </message>
+    <message>
+        <source>--dry-run: nothing was written</source>
+        <translation>--dry-run: es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Applying %1...</source>
+        <translation>%1 wird angewendet...</translation>
+    </message>
+    <message>
+        <source>Applied %1 onto %2: %3 preset written</source>
+        <translation>%1 auf %2 angewendet: %3 Preset geschrieben</translation>
+    </message>
+    <message>
+        <source>Applied %1 onto %2: %3 presets written</source>
+        <translation>%1 auf %2 angewendet: %3 Presets geschrieben</translation>
+    </message>
+    <message>
+        <source>Writing the setlist of %1...</source>
+        <translation>Die Setlist von %1 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Wrote %1 presets and %2 loop of %3 into %4 (%5)</source>
+        <translation>%1 Presets und %2 Loop von %3 in %4 geschrieben (%5)</translation>
+    </message>
+    <message>
+        <source>Wrote %1 presets and %2 loops of %3 into %4 (%5)</source>
+        <translation>%1 Presets und %2 Loops von %3 in %4 geschrieben (%5)</translation>
+    </message>
+</context>
+<context>
     <name>SetlistFlow</name>
     <message>
         <source>Cancel</source>
@@ -2075,6 +3221,13 @@ ERASE %1?</source>
     </message>
 </context>
 <context>
+    <name>TerminalFeedback</name>
+    <message>
+        <source>the card cannot be used</source>
+        <translation>die Karte ist nicht verwendbar</translation>
+    </message>
+</context>
+<context>
     <name>VolumeDialog</name>
     <message>
         <source>Volume</source>
@@ -2087,6 +3240,93 @@ ERASE %1?</source>
     <message>
         <source>Loop Loading Volume: %1</source>
         <translation>Lautstärke beim Laden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WritingCommands</name>
+    <message>
+        <source>--size is needed</source>
+        <translation>--size ist nötig</translation>
+    </message>
+    <message>
+        <source>--size must be a number of bytes with an optional K, M, G or T, not &quot;%1&quot;</source>
+        <translation>--size muss eine Zahl von Bytes mit optionalem K, M, G oder T sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Formatted %1: presets 1 to %2 and the Blank Canvas, %3 slots of %4 MB</source>
+        <translation>%1 formatiert: Presets 1 bis %2 und das Blank Canvas, %3 Plätze zu %4 MB</translation>
+    </message>
+    <message>
+        <source>Finding the tempo of %1...</source>
+        <translation>Tempo von %1 wird ermittelt...</translation>
+    </message>
+    <message>
+        <source>--volume must be a number from 0 to 1, not &quot;%1&quot;</source>
+        <translation>--volume muss eine Zahl von 0 bis 1 sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--measures auto counts the measures of loop 1; load into loop 1</source>
+        <translation>--measures auto zählt die Takte von Loop 1; laden Sie in Loop 1</translation>
+    </message>
+    <message>
+        <source>setting the measures of preset %1</source>
+        <translation>beim Einstellen der Takte von Preset %1</translation>
+    </message>
+    <message>
+        <source>Loaded %1 into preset %2 %3 loop %4: %5</source>
+        <translation>%1 in Preset %2 %3 Loop %4 geladen: %5</translation>
+    </message>
+    <message>
+        <source>Tempo %1 BPM: %2 measures of %3; measures set to %4</source>
+        <translation>Tempo %1 BPM: %2 Takte im %3-Takt; Takte auf %4 gesetzt</translation>
+    </message>
+    <message>
+        <source>The measures stay at %1.</source>
+        <translation>Die Takte bleiben bei %1.</translation>
+    </message>
+    <message>
+        <source>Measures set to %1</source>
+        <translation>Takte auf %1 gesetzt</translation>
+    </message>
+    <message>
+        <source>Erase the audio of preset %1 %2? This cannot be undone.</source>
+        <translation>Das Audio von Preset %1 %2 löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>erase cancelled; nothing was written</source>
+        <translation>Löschen abgebrochen; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>erasing preset %1</source>
+        <translation>beim Löschen von Preset %1</translation>
+    </message>
+    <message>
+        <source>Erased the audio of preset %1 %2</source>
+        <translation>Audio von Preset %1 %2 gelöscht</translation>
+    </message>
+    <message>
+        <source>set needs at least one of --title, --measures, --beats, --denominator</source>
+        <translation>set braucht mindestens eines von --title, --measures, --beats, --denominator</translation>
+    </message>
+    <message>
+        <source>--title holds at most %1 bytes of UTF-8; &quot;%2&quot; has %3</source>
+        <translation>--title fasst höchstens %1 Bytes UTF-8; &quot;%2&quot; hat %3</translation>
+    </message>
+    <message>
+        <source>--denominator must be 2, 4, 8 or 16, not %1</source>
+        <translation>--denominator muss 2, 4, 8 oder 16 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>setting preset %1</source>
+        <translation>beim Einstellen von Preset %1</translation>
+    </message>
+    <message>
+        <source>Preset %1 %2: %3 measure of %4</source>
+        <translation>Preset %1 %2: %3 Takt im %4-Takt</translation>
+    </message>
+    <message>
+        <source>Preset %1 %2: %3 measures of %4</source>
+        <translation>Preset %1 %2: %3 Takte im %4-Takt</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "LooperDisk.h"
 #include "PhysicalDisk.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -24,7 +25,11 @@ Layout createImage(const std::string& path, std::uint64_t sizeBytes, std::uint32
 
     QFile file(QString::fromStdString(image.string()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (file.exists()) throw std::runtime_error(path + " already exists; format makes a new image only");
+        if (file.exists())
+            throw std::runtime_error(
+                QCoreApplication::translate("CardFormat", "%1 already exists; format makes a new image only")
+                    .arg(QString::fromStdString(path))
+                    .toStdString());
         throw std::runtime_error("cannot create " + path + ": " + file.errorString().toStdString());
     }
     file.close();
@@ -37,7 +42,9 @@ Layout createImage(const std::string& path, std::uint64_t sizeBytes, std::uint32
         LooperDisk disk(std::make_unique<PhysicalDisk>(image.string()));
         // A blank image carries no looper format yet, so its write gate must be opened by hand.
         disk.device().setSafeToWrite(true);
-        auto progress = feedback::progress("Formatting the card image...", 0, layout.slotCount, 1, false);
+        auto progress =
+            feedback::progress(QCoreApplication::translate("CardFormat", "Formatting the card image..."), 0,
+                               layout.slotCount, 1, false);
         progress->setWindowTitle(QString::fromStdString(image.filename().string()));
         progress->show();
         auto steps = DiskSectorLayout::formatDisk(disk, std::uint32_t(layout.slotSizeMB), layout.slotCount,
