@@ -2415,7 +2415,7 @@ et se ferme. vorendal-card travaille sur la carte depuis un terminal.
     </message>
     <message>
         <source>S&amp;wap With Cut or Copied Preset</source>
-        <translation>É&amp;changer avec le preset coupé ou copié</translation>
+        <translation>Éc&amp;hanger avec le preset coupé ou copié</translation>
     </message>
     <message>
         <source>Preset %1 cut: paste it onto another preset with %2</source>
