@@ -546,6 +546,18 @@ eine Zeile); check: die Karte hat Probleme; list: ein Looper ließ sich nicht ö
         <source>Formatting the card image...</source>
         <translation>Kartenabbild wird formatiert...</translation>
     </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot make %1 %2 large: %3</source>
+        <translation>%1 lässt sich nicht %2 groß machen: %3</translation>
+    </message>
+    <message>
+        <source>the new image %1 does not read back as a looper card</source>
+        <translation>das neue Abbild %1 lässt sich nicht als Looper-Karte zurücklesen</translation>
+    </message>
 </context>
 <context>
     <name>CardLock</name>
@@ -3240,6 +3252,13 @@ ERASE %1?</source>
     <message>
         <source>Loop Loading Volume: %1</source>
         <translation>Lautstärke beim Laden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VorendalCard</name>
+    <message>
+        <source>interrupted</source>
+        <translation>abgebrochen</translation>
     </message>
 </context>
 <context>

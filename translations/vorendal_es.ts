@@ -546,6 +546,18 @@ cada uno); check: la tarjeta tiene problemas; list: no se pudo abrir un looper</
         <source>Formatting the card image...</source>
         <translation>Formateando la imagen de tarjeta...</translation>
     </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make %1 %2 large: %3</source>
+        <translation>no se puede hacer %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>the new image %1 does not read back as a looper card</source>
+        <translation>la nueva imagen %1 no se lee de vuelta como tarjeta de looper</translation>
+    </message>
 </context>
 <context>
     <name>CardLock</name>
@@ -3229,6 +3241,13 @@ ERASE %1?</source>
     <message>
         <source>Loop Loading Volume: %1</source>
         <translation>Volumen de carga: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VorendalCard</name>
+    <message>
+        <source>interrupted</source>
+        <translation>interrumpido</translation>
     </message>
 </context>
 <context>

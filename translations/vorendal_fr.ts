@@ -546,6 +546,18 @@ chacun) ; check : la carte a des problèmes ; list : un looper n&apos;a pas pu �
         <source>Formatting the card image...</source>
         <translation>Formatage de l&apos;image de carte...</translation>
     </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot make %1 %2 large: %3</source>
+        <translation>impossible de donner à %1 une taille de %2 : %3</translation>
+    </message>
+    <message>
+        <source>the new image %1 does not read back as a looper card</source>
+        <translation>la nouvelle image %1 ne se relit pas comme une carte de looper</translation>
+    </message>
 </context>
 <context>
     <name>CardLock</name>
@@ -3241,6 +3253,13 @@ EFFACER %1 ?</translation>
     <message>
         <source>Loop Loading Volume: %1</source>
         <translation>Volume de chargement : %1</translation>
+    </message>
+</context>
+<context>
+    <name>VorendalCard</name>
+    <message>
+        <source>interrupted</source>
+        <translation>interrompu</translation>
     </message>
 </context>
 <context>

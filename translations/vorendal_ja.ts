@@ -546,6 +546,18 @@ each); check: the card has problems; list: a looper could not be opened</source>
         <source>Formatting the card image...</source>
         <translation>カードイメージをフォーマット中...</translation>
     </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>cannot make %1 %2 large: %3</source>
+        <translation>%1 を %2 の大きさにできません: %3</translation>
+    </message>
+    <message>
+        <source>the new image %1 does not read back as a looper card</source>
+        <translation>新しいイメージ %1 はルーパーのカードとして読み戻せません</translation>
+    </message>
 </context>
 <context>
     <name>CardLock</name>
@@ -3220,6 +3232,13 @@ ERASE %1?</source>
     <message>
         <source>Loop Loading Volume: %1</source>
         <translation>読み込み音量: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VorendalCard</name>
+    <message>
+        <source>interrupted</source>
+        <translation>中断されました</translation>
     </message>
 </context>
 <context>

@@ -546,6 +546,18 @@ cada); check: o cartão tem problemas; list: um looper não pôde ser aberto</tr
         <source>Formatting the card image...</source>
         <translation>Formatando a imagem do cartão...</translation>
     </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>não é possível criar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make %1 %2 large: %3</source>
+        <translation>não é possível deixar %1 com %2: %3</translation>
+    </message>
+    <message>
+        <source>the new image %1 does not read back as a looper card</source>
+        <translation>a nova imagem %1 não é lida de volta como um cartão de looper</translation>
+    </message>
 </context>
 <context>
     <name>CardLock</name>
@@ -3226,6 +3238,13 @@ APAGAR %1?</translation>
     <message>
         <source>Loop Loading Volume: %1</source>
         <translation>Volume de carga: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VorendalCard</name>
+    <message>
+        <source>interrupted</source>
+        <translation>interrompido</translation>
     </message>
 </context>
 <context>

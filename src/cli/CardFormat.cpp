@@ -30,15 +30,20 @@ Layout createImage(const std::string& path, std::uint64_t sizeBytes, std::uint32
                 QCoreApplication::translate("CardFormat", "%1 already exists; format makes a new image only")
                     .arg(QString::fromStdString(path))
                     .toStdString());
-        throw std::runtime_error("cannot create " + path + ": " + file.errorString().toStdString());
+        throw std::runtime_error((QCoreApplication::translate("CardFormat", "cannot create %1: %2")
+                                      .arg(QString::fromStdString(path), file.errorString()))
+                                     .toStdString());
     }
     file.close();
     try {
         std::error_code ec;
         std::filesystem::resize_file(image, sizeBytes, ec);
         if (ec)
-            throw std::runtime_error("cannot make " + path + " " + sizeText(sizeBytes) +
-                                     " large: " + ec.message());
+            throw std::runtime_error(
+                (QCoreApplication::translate("CardFormat", "cannot make %1 %2 large: %3")
+                     .arg(QString::fromStdString(path), QString::fromStdString(sizeText(sizeBytes)),
+                          QString::fromStdString(ec.message())))
+                    .toStdString());
         LooperDisk disk(std::make_unique<PhysicalDisk>(image.string()));
         // A blank image carries no looper format yet, so its write gate must be opened by hand.
         disk.device().setSafeToWrite(true);
@@ -55,7 +60,11 @@ Layout createImage(const std::string& path, std::uint64_t sizeBytes, std::uint32
         const bool recognised = disk.isFormatted();
         disk.closeDisk();
         if (!recognised)
-            throw std::runtime_error("the new image " + path + " does not read back as a looper card");
+            throw std::runtime_error(
+                (QCoreApplication::translate("CardFormat",
+                                             "the new image %1 does not read back as a looper card")
+                     .arg(QString::fromStdString(path)))
+                    .toStdString());
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(image, ignored);

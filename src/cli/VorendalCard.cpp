@@ -54,7 +54,9 @@ int main(int argc, char* argv[]) {
     int status = cardtool::run(ctx, args);
     std::cout.flush();
     if (interrupts::requested()) {
-        std::cerr << "vorendal-card: interrupted" << std::endl;
+        std::cerr << "vorendal-card: "
+                  << QCoreApplication::translate("VorendalCard", "interrupted").toLocal8Bit().constData()
+                  << std::endl;
         status = cardtool::EXIT_SIGNAL_BASE + interrupts::signalNumber();
     }
 
