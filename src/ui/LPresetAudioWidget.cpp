@@ -27,6 +27,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -281,6 +282,10 @@ LPresetAudioWidget::LPresetAudioWidget(Preset* preset, bool reducedFunctions, QW
          {static_cast<QPushButton*>(toLoop1Load), static_cast<QPushButton*>(toLoop2Load),
           static_cast<QPushButton*>(fromLoop1Save), static_cast<QPushButton*>(fromLoop2Save)})
         b->setFont(UiFonts::sourceCodePro());
+    // The groups keep their widths unless a translation's longer text needs more: no button is narrower
+    // than its text.
+    loadGroup->setMaximumWidth(std::max(170, loadGroup->sizeHint().width()));
+    saveGroup->setMaximumWidth(std::max(190, saveGroup->sizeHint().width()));
 
     connect(toLoop1Load, &LoadButton::accessed, this, &LPresetAudioWidget::updateAudioWidget);
     connect(toLoop2Load, &LoadButton::accessed, this, &LPresetAudioWidget::updateAudioWidget);

@@ -13,6 +13,7 @@
 #include "PreviewPlayer.h"
 #include "UiFonts.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>

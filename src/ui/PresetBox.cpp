@@ -83,8 +83,9 @@ PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(
     row->addWidget(measureMidi);
 
     eraseButton = new QPushButton(tr("Erase Audio %1").arg(preset->presetNum), group);
-    eraseButton->setMaximumWidth(130);
     eraseButton->setFont(UiFonts::sourceCodePro());
+    // As narrow as before, unless a translation's text needs more.
+    eraseButton->setMaximumWidth(std::max(130, eraseButton->sizeHint().width()));
     row->addWidget(eraseButton);
 
     overviewRow = new QHBoxLayout;
