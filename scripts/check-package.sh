@@ -151,6 +151,15 @@ for n in $(seq 1 10); do
 done
 out=$(run /usr/bin/vorendal --help) || fail "vorendal --help failed"
 grep -q '^Usage: vorendal' <<<"$out" || fail "vorendal --help prints no usage: $out"
+# The translations travel inside the programs: the system's locale picks them, with or without the C library's
+# locale installed.
+out=$(env -i PATH=/usr/bin:/bin HOME="$tmp" LANG=de_DE.UTF-8 /usr/bin/vorendal --help) || fail "vorendal --help failed"
+grep -q '^Aufruf: vorendal' <<<"$out" || fail "vorendal --help is not German under LANG=de_DE.UTF-8: $out"
+out=$(env -i PATH=/usr/bin:/bin HOME="$tmp" LANG=C.UTF-8 LANGUAGE=ja /usr/bin/vorendal --help) || fail "vorendal --help failed"
+grep -q '^使い方: vorendal' <<<"$out" || fail "vorendal --help is not Japanese under LANGUAGE=ja: $out"
+out=$(env -i PATH=/usr/bin:/bin HOME="$tmp" LANG=de_DE.UTF-8 /usr/bin/vorendal-card --help) ||
+    fail "vorendal-card --help failed"
+grep -q '^Aufruf: vorendal-card' <<<"$out" || fail "vorendal-card --help is not German under LANG=de_DE.UTF-8: $out"
 [ -x /usr/libexec/vorendal/RPCServer ] || fail "no sector server in /usr/libexec/vorendal"
 echo "check-package: the installed programs work"
 

@@ -4,10 +4,11 @@
 set -euo pipefail
 
 # dpkg-dev and file: cpack -G DEB names the libraries the package needs through dpkg-shlibdeps,
-# which looks at the programs with file.
+# which looks at the programs with file. qt6-tools-dev and qt6-l10n-tools: lrelease compiles the
+# translations (Qt 5's come with qttools5-dev and qttools5-dev-tools, for the Qt 5 build of the tests).
 build_pkgs=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev qt6-multimedia-dev
+    qt6-base-dev libgl-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
     libsndfile1-dev libzip-dev libxmlrpc-c++8-dev libcurl4-openssl-dev libudev-dev
     libxxhash-dev libssl-dev libsqlite3-dev libflac-dev libtomlplusplus-dev libaubio-dev
     libx11-dev libxcb1-dev
@@ -19,7 +20,7 @@ run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
 # completion; python3-pil grabs the window for scripts/make-screenshots.sh.
 test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
+    qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins qttools5-dev qttools5-dev-tools
     pulseaudio pulseaudio-utils
     clang libclang-rt-14-dev lld clang-format
     g++-mingw-w64-x86-64-posix googletest wine64

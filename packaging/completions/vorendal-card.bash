@@ -4,12 +4,13 @@
 # `vorendal-card --help`, each command's arguments and options from the usage line of
 # `vorendal-card COMMAND --help`, the connected loopers from `vorendal-card list`, and the presets of a
 # card from `vorendal-card info CARD --json`. Audio files, folders, images and setlists complete as paths.
-# zsh runs this through bashcompinit; fish asks it through bash.
+# zsh runs this through bashcompinit; fish asks it through bash. The help is read in English (LANGUAGE=en),
+# whatever language the tool speaks to the user: its "Usage:" and "Commands:" are what is looked for.
 
 # The usage line of a command, without "Usage: vorendal-card COMMAND".
 _vorendal_card_usage() {
     local tool=$1 command=$2
-    "$tool" "$command" --help 2>/dev/null | sed -n '1s/^Usage: [^ ]* [^ ]* *//p'
+    LANGUAGE=en "$tool" "$command" --help 2>/dev/null | sed -n '1s/^Usage: [^ ]* [^ ]* *//p'
 }
 
 _vorendal_card() {
@@ -31,7 +32,7 @@ _vorendal_card() {
             COMPREPLY=($(compgen -W "-v --verbose -q --quiet -h --help --version" -- "$cur"))
         else
             local commands
-            commands=$("$tool" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
+            commands=$(LANGUAGE=en "$tool" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
             COMPREPLY=($(compgen -W "$commands" -- "$cur"))
         fi
         return 0

@@ -6,6 +6,7 @@
 #include "PresetFile.h"
 #include "PresetTransfer.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 #include <memory>
@@ -39,7 +40,8 @@ int cmdCopy(Context& ctx, const Args& a) {
     if (!same) source = std::make_unique<CardSession>(card, Access::Read, false);
     LooperHW& fromHw = same ? destination.looper() : source->looper();
     const QString title = titleOf(*fromHw.Presets[std::size_t(from)]);
-    PresetProgress progress(QString("Copying preset %1...").arg(from), check.stages);
+    PresetProgress progress(
+        QCoreApplication::translate("ArrangingCommands", "Copying preset %1...").arg(from), check.stages);
     options.progress = progress.get();
     presettransfer::copyPreset(fromHw, from, card, destination.looper(), to, toCard, options);
     if (json(a))
@@ -49,9 +51,19 @@ int cmdCopy(Context& ctx, const Args& a) {
                                    {"to_card", toCard},
                                    {"to", to},
                                    {"replaced", replaced(check)}});
-    said(ctx, a) << "Copied preset " << QString::number(from) << " " << title
-                 << (same ? QString() : " of " + card) << " onto preset " << QString::number(to) << " of "
-                 << toCard << "\n";
+    said(ctx, a) << (same ? QCoreApplication::translate("ArrangingCommands",
+                                                        "Copied preset %1 %2 onto preset %3 of %4")
+                                .arg(from)
+                                .arg(title)
+                                .arg(to)
+                                .arg(toCard)
+                          : QCoreApplication::translate("ArrangingCommands",
+                                                        "Copied preset %1 %2 of %3 onto preset %4 of %5")
+                                .arg(from)
+                                .arg(title, card)
+                                .arg(to)
+                                .arg(toCard))
+                 << "\n";
     printReplaced(said(ctx, a), check.replaces, check.replacesAudio);
     return EXIT_DONE;
 }
@@ -68,7 +80,8 @@ int cmdMove(Context& ctx, const Args& a) {
     CardSession session(card, Access::Write, true, history);
     const QString bare = session.preset(from).presetTitle;
     const QString title = titleOf(session.preset(from));
-    PresetProgress progress(QString("Moving preset %1...").arg(from), check.stages);
+    PresetProgress progress(QCoreApplication::translate("ArrangingCommands", "Moving preset %1...").arg(from),
+                            check.stages);
     options.progress = progress.get();
     presettransfer::movePreset(session.looper(), from, to, card, options);
     if (json(a))
@@ -76,9 +89,14 @@ int cmdMove(Context& ctx, const Args& a) {
             ctx,
             QJsonObject{
                 {"card", card}, {"from", from}, {"title", bare}, {"to", to}, {"replaced", replaced(check)}});
-    said(ctx, a) << "Moved preset " << QString::number(from) << " " << title << " onto preset "
-                 << QString::number(to) << " of " << card << "; the audio of preset " << QString::number(from)
-                 << " is erased\n";
+    said(ctx, a) << QCoreApplication::translate(
+                        "ArrangingCommands",
+                        "Moved preset %1 %2 onto preset %3 of %4; the audio of preset %1 is erased")
+                        .arg(from)
+                        .arg(title)
+                        .arg(to)
+                        .arg(card)
+                 << "\n";
     printReplaced(said(ctx, a), check.replaces, check.replacesAudio);
     return EXIT_DONE;
 }
@@ -97,7 +115,10 @@ int cmdSwap(Context& ctx, const Args& a) {
     const QString firstTitle = session.preset(first).presetTitle,
                   secondTitle = session.preset(second).presetTitle;
     const QString one = titleOf(session.preset(first)), two = titleOf(session.preset(second));
-    PresetProgress progress(QString("Swapping presets %1 and %2...").arg(first).arg(second), check.stages);
+    PresetProgress progress(QCoreApplication::translate("ArrangingCommands", "Swapping presets %1 and %2...")
+                                .arg(first)
+                                .arg(second),
+                            check.stages);
     options.progress = progress.get();
     presettransfer::swapPresets(session.looper(), first, second, card, options);
     if (json(a))
@@ -106,8 +127,13 @@ int cmdSwap(Context& ctx, const Args& a) {
                                    {"a_title", firstTitle},
                                    {"b", second},
                                    {"b_title", secondTitle}});
-    said(ctx, a) << "Swapped preset " << QString::number(first) << " " << one << " and preset "
-                 << QString::number(second) << " " << two << " of " << card << "\n";
+    said(ctx, a) << QCoreApplication::translate("ArrangingCommands",
+                                                "Swapped preset %1 %2 and preset %3 %4 of %5")
+                        .arg(first)
+                        .arg(one)
+                        .arg(second)
+                        .arg(two, card)
+                 << "\n";
     return EXIT_DONE;
 }
 
@@ -118,7 +144,7 @@ int cmdImport(Context& ctx, const Args& a) {
     const QString file = a.positionals[2];
     CardSession::requireWritable(card);
     requireReadableFile(file);
-    PresetProgress progress(QString("Importing %1...").arg(file),
+    PresetProgress progress(QCoreApplication::translate("ArrangingCommands", "Importing %1...").arg(file),
                             presettransfer::stagesOf(presettransfer::Operation::Import));
     // The whole file is checked before the card is opened for writing.
     const PresetFile preset(file, progress.get());
@@ -138,8 +164,11 @@ int cmdImport(Context& ctx, const Args& a) {
                                    {"title", session.preset(number).presetTitle},
                                    {"file", file},
                                    {"replaced", replaced(check)}});
-    said(ctx, a) << "Imported " << file << " onto preset " << QString::number(number) << " "
-                 << titleOf(session.preset(number)) << " of " << card << "\n";
+    said(ctx, a) << QCoreApplication::translate("ArrangingCommands", "Imported %1 onto preset %2 %3 of %4")
+                        .arg(file)
+                        .arg(number)
+                        .arg(titleOf(session.preset(number)), card)
+                 << "\n";
     printReplaced(said(ctx, a), check.replaces, check.replacesAudio);
     return EXIT_DONE;
 }

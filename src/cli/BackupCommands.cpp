@@ -6,6 +6,7 @@
 #include "Interrupts.h"
 #include "LooperConnection.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -23,9 +24,14 @@ int cmdBackup(Context& ctx, const Args& a) {
         printJson(ctx,
                   QJsonObject{
                       {"card", card}, {"folder", dir}, {"presets", session.lastPreset()}, {"loops", loops}});
-    said(ctx, a) << "Backed up " << QString::number(session.lastPreset()) << " presets and "
-                 << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
-                 << dir << "\n";
+    said(ctx, a) << (loops == 1 ? QCoreApplication::translate(
+                                      "BackupCommands", "Backed up %1 presets and %2 loop of %3 into %4")
+                                : QCoreApplication::translate(
+                                      "BackupCommands", "Backed up %1 presets and %2 loops of %3 into %4"))
+                        .arg(session.lastPreset())
+                        .arg(loops)
+                        .arg(card, dir)
+                 << "\n";
     return EXIT_DONE;
 }
 
@@ -50,18 +56,24 @@ int cmdRestore(Context& ctx, const Args& a) {
     };
     if (plan.steps.empty()) {
         if (json(a)) printJson(ctx, result(0));
-        said(ctx, a) << card << " already matches the backup in " << dir << "; nothing to change\n";
+        said(ctx, a) << QCoreApplication::translate("BackupCommands",
+                                                    "%1 already matches the backup in %2; nothing to change")
+                            .arg(card, dir)
+                     << "\n";
         return EXIT_DONE;
     }
     // The changes are what the question asks about: shown with it even when the closing lines are not.
     const bool asks = !a.flag("--yes") && ctx.interactive;
     std::ostream& shown = asks && &said(ctx, a) != &ctx.out ? ctx.err : said(ctx, a);
-    shown << "Restoring " << dir << " onto " << card << " changes:\n";
+    shown << QCoreApplication::translate("BackupCommands", "Restoring %1 onto %2 changes:").arg(dir, card)
+          << "\n";
     for (const QString& line : plan.lines)
         shown << "  " << line << "\n";
     shown << std::flush;
-    if (!confirm(ctx, QString("Restore %1 onto %2?").arg(dir, card), a.flag("--yes"), "restore"))
-        throw Refusal("restore cancelled; nothing was written");
+    if (!confirm(ctx, QCoreApplication::translate("BackupCommands", "Restore %1 onto %2?").arg(dir, card),
+                 a.flag("--yes"), "restore"))
+        throw Refusal(
+            QCoreApplication::translate("BackupCommands", "restore cancelled; nothing was written"));
 
     CardSession session(card, Access::Write, true, history);
 
@@ -69,8 +81,12 @@ int cmdRestore(Context& ctx, const Args& a) {
     connection.verifyWrites = !a.flag("--no-verify");
     cardbackup::applyRestore(connection, plan);
     if (json(a)) printJson(ctx, result(int(plan.steps.size())));
-    said(ctx, a) << "Restored " << QString::number(int(plan.steps.size()))
-                 << (plan.steps.size() == 1 ? " preset" : " presets") << " from " << dir << " onto " << card
+    said(ctx, a) << (plan.steps.size() == 1
+                         ? QCoreApplication::translate("BackupCommands", "Restored %1 preset from %2 onto %3")
+                         : QCoreApplication::translate("BackupCommands",
+                                                       "Restored %1 presets from %2 onto %3"))
+                        .arg(int(plan.steps.size()))
+                        .arg(dir, card)
                  << "\n";
     return EXIT_DONE;
 }

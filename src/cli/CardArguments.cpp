@@ -1,6 +1,8 @@
 // Checks a command line of vorendal-card against what the command's help entry declares.
 #include "CardArguments.h"
 
+#include <QCoreApplication>
+
 namespace cardtool {
 
 Args parse(const CommandHelp& command, const QStringList& words) {
@@ -27,17 +29,21 @@ Args parse(const CommandHelp& command, const QStringList& words) {
         const Option* option = nullptr;
         for (const Option& o : command.options)
             if (o.name == name) option = &o;
-        if (!option) a.usage(QString("unknown option %1").arg(name));
+        if (!option) a.usage(QCoreApplication::translate("CardArguments", "unknown option %1").arg(name));
         if (option->valueName.isEmpty()) {
-            if (inlineValue) a.usage(QString("%1 takes no value").arg(name));
+            if (inlineValue)
+                a.usage(QCoreApplication::translate("CardArguments", "%1 takes no value").arg(name));
             a.flags.insert(name);
             continue;
         }
         if (!inlineValue) {
-            if (i + 1 >= words.size()) a.usage(QString("%1 needs a value (%2)").arg(name, option->valueName));
+            if (i + 1 >= words.size())
+                a.usage(QCoreApplication::translate("CardArguments", "%1 needs a value (%2)")
+                            .arg(name, option->valueName));
             value = words[++i];
         }
-        if (a.values.contains(name)) a.usage(QString("%1 is given twice").arg(name));
+        if (a.values.contains(name))
+            a.usage(QCoreApplication::translate("CardArguments", "%1 is given twice").arg(name));
         a.values.insert(name, value);
     }
     // A positional in brackets, such as [TOCARD], may be left out.
@@ -48,10 +54,12 @@ Args parse(const CommandHelp& command, const QStringList& words) {
         QStringList missing;
         for (const QString& p : command.positionals)
             if (!p.startsWith('[')) missing << p;
-        a.usage(QString("missing %1").arg(missing.mid(a.positionals.size()).join(" ")));
+        a.usage(QCoreApplication::translate("CardArguments", "missing %1")
+                    .arg(missing.mid(a.positionals.size()).join(" ")));
     }
     if (a.positionals.size() > command.positionals.size())
-        a.usage(QString("unexpected argument \"%1\"").arg(a.positionals[command.positionals.size()]));
+        a.usage(QCoreApplication::translate("CardArguments", "unexpected argument \"%1\"")
+                    .arg(a.positionals[command.positionals.size()]));
     return a;
 }
 

@@ -5,6 +5,7 @@
 #include "CardTool.h"
 #include "CommandHelp.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -28,9 +29,15 @@ struct Args {
     long long integer(const QString& text, const QString& what, long long low, long long high) const {
         bool ok = false;
         const long long v = text.toLongLong(&ok);
-        if (!ok) usage(QString("%1 must be a whole number, not \"%2\"").arg(what, text));
+        if (!ok)
+            usage(QCoreApplication::translate("CardArguments", "%1 must be a whole number, not \"%2\"")
+                      .arg(what, text));
         if (v < low || v > high)
-            usage(QString("%1 must be from %2 to %3, not %4").arg(what).arg(low).arg(high).arg(v));
+            usage(QCoreApplication::translate("CardArguments", "%1 must be from %2 to %3, not %4")
+                      .arg(what)
+                      .arg(low)
+                      .arg(high)
+                      .arg(v));
         return v;
     }
     int presetNumber(int position) const {
@@ -38,7 +45,8 @@ struct Args {
     }
     int loopNumber(int position) const {
         const QString& t = positionals[position];
-        if (t != "1" && t != "2") usage(QString("LOOP must be 1 or 2, not \"%1\"").arg(t));
+        if (t != "1" && t != "2")
+            usage(QCoreApplication::translate("CardArguments", "LOOP must be 1 or 2, not \"%1\"").arg(t));
         return t.toInt();
     }
 };

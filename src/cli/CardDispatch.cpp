@@ -6,6 +6,8 @@
 
 #include "Installation.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #ifndef VORENDAL_VERSION
@@ -37,13 +39,17 @@ int exitStatusFor(OperationError::Kind kind) {
 
 const std::vector<ExitStatus>& exitStatuses() {
     static const std::vector<ExitStatus> table = {
-        {QString::number(EXIT_DONE), "done; check: the card is fine"},
+        {QString::number(EXIT_DONE), QT_TRANSLATE_NOOP("CardDispatch", "done; check: the card is fine")},
         {QString::number(EXIT_FAILED),
-         "refused or failed, with one line on standard error (a setlist's problems one line\n"
-         "each); check: the card has problems; list: a looper could not be opened"},
-        {QString::number(EXIT_USAGE), "wrong usage"},
-        {QString::number(EXIT_CANCELLED), "stopped by Ctrl+C, at a point where the card is whole"},
-        {QString("%1+N").arg(EXIT_SIGNAL_BASE), "stopped by signal N (143 for SIGTERM), likewise"},
+         QT_TRANSLATE_NOOP(
+             "CardDispatch",
+             "refused or failed, with one line on standard error (a setlist's problems one line\n"
+             "each); check: the card has problems; list: a looper could not be opened")},
+        {QString::number(EXIT_USAGE), QT_TRANSLATE_NOOP("CardDispatch", "wrong usage")},
+        {QString::number(EXIT_CANCELLED),
+         QT_TRANSLATE_NOOP("CardDispatch", "stopped by Ctrl+C, at a point where the card is whole")},
+        {QString("%1+N").arg(EXIT_SIGNAL_BASE),
+         QT_TRANSLATE_NOOP("CardDispatch", "stopped by signal N (143 for SIGTERM), likewise")},
     };
     return table;
 }
@@ -67,7 +73,8 @@ int run(Context& ctx, const QStringList& arguments) {
     const QStringList args = arguments.mid(options.count);
     ctx.quiet = ctx.quiet || options.quiet;
     if (args.isEmpty()) {
-        ctx.err << "vorendal-card: missing COMMAND\n" << toolHelp();
+        ctx.err << "vorendal-card: " << QCoreApplication::translate("CardDispatch", "missing COMMAND") << "\n"
+                << toolHelp();
         return EXIT_USAGE;
     }
     if (args.first() == "-h" || args.first() == "--help" || args.first() == "help") {
@@ -76,7 +83,9 @@ int run(Context& ctx, const QStringList& arguments) {
                 ctx.out << c->text();
                 return EXIT_DONE;
             }
-            ctx.err << "vorendal-card: unknown command \"" << args[1] << "\"\n";
+            ctx.err << "vorendal-card: "
+                    << QCoreApplication::translate("CardDispatch", "unknown command \"%1\"").arg(args[1])
+                    << "\n";
             return EXIT_USAGE;
         }
         ctx.out << toolHelp();
@@ -98,8 +107,11 @@ int run(Context& ctx, const QStringList& arguments) {
     const CommandHelp* command = findCommandHelp(args.first());
     const Handler handler = command ? handlerFor(command->name) : nullptr;
     if (!handler) {
-        ctx.err << "vorendal-card: unknown command \"" << args.first()
-                << "\"; 'vorendal-card --help' lists them\n";
+        ctx.err << "vorendal-card: "
+                << QCoreApplication::translate("CardDispatch",
+                                               "unknown command \"%1\"; 'vorendal-card --help' lists them")
+                       .arg(args.first())
+                << "\n";
         return EXIT_USAGE;
     }
     const QStringList rest = args.mid(1);
@@ -120,7 +132,7 @@ int run(Context& ctx, const QStringList& arguments) {
         return handler(ctx, a);
     } catch (const UsageError& e) {
         ctx.err << "vorendal-card " << e.command << ": " << QString::fromStdString(e.what()) << "\n"
-                << "Usage: " << command->synopsis() << "\n";
+                << QCoreApplication::translate("CommandHelp", "Usage: %1").arg(command->synopsis()) << "\n";
         return EXIT_USAGE;
     } catch (const Refusal& e) {
         // A refusal of several problems (a setlist's) is one line each.
@@ -133,8 +145,10 @@ int run(Context& ctx, const QStringList& arguments) {
         ctx.err << "vorendal-card: " << oneLine(line) << "\n";
         return exitStatusFor(e.kind);
     } catch (const std::exception& e) {
-        ctx.err << "vorendal-card: " << command->name
-                << " failed: " << oneLine(QString::fromLocal8Bit(e.what())) << "\n";
+        ctx.err << "vorendal-card: "
+                << QCoreApplication::translate("CardDispatch", "%1 failed: %2")
+                       .arg(command->name, oneLine(QString::fromLocal8Bit(e.what())))
+                << "\n";
         return EXIT_FAILED;
     }
 }

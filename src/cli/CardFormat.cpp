@@ -6,6 +6,7 @@
 #include "LooperDisk.h"
 #include "PhysicalDisk.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -24,20 +25,31 @@ Layout createImage(const std::string& path, std::uint64_t sizeBytes, std::uint32
 
     QFile file(QString::fromStdString(image.string()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (file.exists()) throw std::runtime_error(path + " already exists; format makes a new image only");
-        throw std::runtime_error("cannot create " + path + ": " + file.errorString().toStdString());
+        if (file.exists())
+            throw std::runtime_error(
+                QCoreApplication::translate("CardFormat", "%1 already exists; format makes a new image only")
+                    .arg(QString::fromStdString(path))
+                    .toStdString());
+        throw std::runtime_error((QCoreApplication::translate("CardFormat", "cannot create %1: %2")
+                                      .arg(QString::fromStdString(path), file.errorString()))
+                                     .toStdString());
     }
     file.close();
     try {
         std::error_code ec;
         std::filesystem::resize_file(image, sizeBytes, ec);
         if (ec)
-            throw std::runtime_error("cannot make " + path + " " + sizeText(sizeBytes) +
-                                     " large: " + ec.message());
+            throw std::runtime_error(
+                (QCoreApplication::translate("CardFormat", "cannot make %1 %2 large: %3")
+                     .arg(QString::fromStdString(path), QString::fromStdString(sizeText(sizeBytes)),
+                          QString::fromStdString(ec.message())))
+                    .toStdString());
         LooperDisk disk(std::make_unique<PhysicalDisk>(image.string()));
         // A blank image carries no looper format yet, so its write gate must be opened by hand.
         disk.device().setSafeToWrite(true);
-        auto progress = feedback::progress("Formatting the card image...", 0, layout.slotCount, 1, false);
+        auto progress =
+            feedback::progress(QCoreApplication::translate("CardFormat", "Formatting the card image..."), 0,
+                               layout.slotCount, 1, false);
         progress->setWindowTitle(QString::fromStdString(image.filename().string()));
         progress->show();
         auto steps = DiskSectorLayout::formatDisk(disk, std::uint32_t(layout.slotSizeMB), layout.slotCount,
@@ -48,7 +60,11 @@ Layout createImage(const std::string& path, std::uint64_t sizeBytes, std::uint32
         const bool recognised = disk.isFormatted();
         disk.closeDisk();
         if (!recognised)
-            throw std::runtime_error("the new image " + path + " does not read back as a looper card");
+            throw std::runtime_error(
+                (QCoreApplication::translate("CardFormat",
+                                             "the new image %1 does not read back as a looper card")
+                     .arg(QString::fromStdString(path)))
+                    .toStdString());
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(image, ignored);

@@ -10,6 +10,7 @@
 #include "PhysicalDisk.h"
 #include "ReadOnlyDevice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -26,7 +27,8 @@ std::string cardLocation(const QString& card) {
 }
 
 QString permissionAdvice(const QString& card) {
-    return QString("cannot open %1: permission denied. %2").arg(card, ::permissionAdvice());
+    return QCoreApplication::translate("CardSession", "cannot open %1: permission denied. %2")
+        .arg(card, ::permissionAdvice());
 }
 
 // The history recorder as the terminal tool's writes see it: the same in every way, but a refusal because the
@@ -38,7 +40,10 @@ class TerminalHistory : public CardWrite::Observer {
         try {
             r_.replacing(replaced, what);
         } catch (const OperationError& e) {
-            throw OperationError(e.kind, e.text + ". --no-history writes without it", e.title);
+            throw OperationError(
+                e.kind,
+                QCoreApplication::translate("CardSession", "%1. --no-history writes without it").arg(e.text),
+                e.title);
         }
     }
     void written(const cardwrite::Left& left, bool complete) override { r_.written(left, complete); }
@@ -60,10 +65,14 @@ class TerminalHistory : public CardWrite::Observer {
         // A bare name is a device; an image in the current folder needs a "/" to be taken as a path.
         if (!card.contains(QLatin1Char('/')) && QFileInfo::exists(card))
             throw Refusal(
-                QString("there is no device %1; for the image file in this folder write ./%1").arg(card));
-        throw Refusal(QString("%1: no such card image or device").arg(card));
+                QCoreApplication::translate(
+                    "CardSession", "there is no device %1; for the image file in this folder write ./%1")
+                    .arg(card));
+        throw Refusal(
+            QCoreApplication::translate("CardSession", "%1: no such card image or device").arg(card));
     }
-    throw Refusal(QString("cannot read %1: %2").arg(card, QString::fromLocal8Bit(e.what())));
+    throw Refusal(QCoreApplication::translate("CardSession", "cannot read %1: %2")
+                      .arg(card, QString::fromLocal8Bit(e.what())));
 }
 
 } // namespace
@@ -88,10 +97,11 @@ CardSession::CardSession(const QString& cardArg, Access access, bool shared, His
         QString holder;
         lock_ = CardLock::take(key, &holder);
         if (!lock_)
-            throw Refusal(
-                QString("%1 is open in another program (%2); nothing was written. Close it there and "
-                        "try again")
-                    .arg(card, holder));
+            throw Refusal(QCoreApplication::translate(
+                              "CardSession",
+                              "%1 is open in another program (%2); nothing was written. Close it there and "
+                              "try again")
+                              .arg(card, holder));
     }
     std::unique_ptr<LooperHW> hw;
     try {
@@ -117,11 +127,12 @@ CardSession::CardSession(const QString& cardArg, Access access, bool shared, His
                         block, readBE32(block.data() + LooperFormatConstants::CHECKSUM_OFFSET),
                         "slot header");
                 } catch (const ChecksumException&) {
-                    throw Refusal(
-                        QString("%1: the header of preset %2 is damaged (its checksum does not match); "
-                                "nothing was written")
-                            .arg(card)
-                            .arg(i));
+                    throw Refusal(QCoreApplication::translate(
+                                      "CardSession",
+                                      "%1: the header of preset %2 is damaged (its checksum does not match); "
+                                      "nothing was written")
+                                      .arg(card)
+                                      .arg(i));
                 }
             }
         }
@@ -135,20 +146,22 @@ CardSession::CardSession(const QString& cardArg, Access access, bool shared, His
     } catch (const diskio::IOError& e) {
         refuseOpening(card, e);
     } catch (const std::exception& e) {
-        throw Refusal(
-            QString("%1 is not a Vorendal looper card: %2").arg(card, QString::fromLocal8Bit(e.what())));
+        throw Refusal(QCoreApplication::translate("CardSession", "%1 is not a Vorendal looper card: %2")
+                          .arg(card, QString::fromLocal8Bit(e.what())));
     }
-    if (hw->Presets.size() < 2) throw Refusal(QString("%1 lists no presets").arg(card));
+    if (hw->Presets.size() < 2)
+        throw Refusal(QCoreApplication::translate("CardSession", "%1 lists no presets").arg(card));
     if (access == Access::Write && history.keep) {
         const QString root = history::CardHistory::defaultRoot();
         recorder_ = HistoryRecorder::attach(*hw, root, history.limit);
         if (!recorder_->usable()) {
             const QString problem = recorder_->problem();
             recorder_.reset();
-            throw Refusal(
-                QString("the history of %1 cannot be opened (%2); nothing was written. --no-history "
-                        "writes without it")
-                    .arg(card, problem));
+            throw Refusal(QCoreApplication::translate(
+                              "CardSession",
+                              "the history of %1 cannot be opened (%2); nothing was written. --no-history "
+                              "writes without it")
+                              .arg(card, problem));
         }
         observer_ = std::make_unique<TerminalHistory>(*recorder_);
         hw->cardWrite.setObserver(observer_.get());
@@ -161,8 +174,11 @@ CardSession::CardSession(const QString& cardArg, Access access, bool shared, His
         if (history.cutOffNotes) {
             const QString note = cutOffNote();
             if (!note.isEmpty())
-                *history.cutOffNotes << "vorendal-card: note: " << note.toUtf8().constData() << "\n"
-                                     << std::flush;
+                *history.cutOffNotes
+                    << "vorendal-card: "
+                    << QCoreApplication::translate("CardSession", "note: %1").arg(note).toUtf8().constData()
+                    << "\n"
+                    << std::flush;
         }
     }
     if (!shared) {
@@ -196,7 +212,9 @@ void CardSession::requireWritable(const QString& card) {
     } catch (const diskio::IOError&) {
         throw Refusal(permissionAdvice(card));
     }
-    throw Refusal(QString("%1 is read-only for this user; nothing was written").arg(card));
+    throw Refusal(
+        QCoreApplication::translate("CardSession", "%1 is read-only for this user; nothing was written")
+            .arg(card));
 }
 
 CardSession::~CardSession() {
@@ -232,7 +250,8 @@ QString CardSession::cutOffNote() {
     try {
         const std::optional<history::Change> cut = recorder_->history().unfinished();
         if (!cut) return QString();
-        return QString(
+        return QCoreApplication::translate(
+                   "CardSession",
                    "change %1 \"%2\" was cut off part-way; 'vorendal-card history %3 --restore %1' puts its "
                    "presets back as they were before it")
             .arg(cut->id)
@@ -249,8 +268,10 @@ int CardSession::lastPreset() const {
 Preset& CardSession::preset(int number, bool blankCanvas) {
     const int first = blankCanvas ? 0 : 1;
     if (number < first || number > lastPreset())
-        throw Refusal(number == 0 ? QString("preset 0 is the Blank Canvas, which holds no loops of its own; "
-                                            "%1 has presets 1 to %2")
+        throw Refusal(number == 0 ? QCoreApplication::translate(
+                                        "CardSession",
+                                        "preset 0 is the Blank Canvas, which holds no loops of its own; "
+                                        "%1 has presets 1 to %2")
                                         .arg(card)
                                         .arg(lastPreset())
                                   : cardrules::noSuchPresetText(number, card, lastPreset()));

@@ -5,6 +5,7 @@
 #include "Installation.h"
 #include "LooperConnection.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -32,8 +33,10 @@ QJsonValue textOrNull(const QString& text) {
 bool confirm(Context& ctx, const QString& question, bool yes, const QString& command) {
     if (yes) return true;
     if (!ctx.interactive)
-        throw Refusal(QString("%1 asks before it writes: give --yes when standard input is not a terminal")
-                          .arg(command));
+        throw Refusal(
+            QCoreApplication::translate(
+                "CommandSteps", "%1 asks before it writes: give --yes when standard input is not a terminal")
+                .arg(command));
     ctx.err << question << " [y/N] " << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer)) return false;
@@ -42,7 +45,9 @@ bool confirm(Context& ctx, const QString& question, bool yes, const QString& com
 }
 
 TransferSetup::TransferSetup() {
-    if (!tmp.isValid()) throw Refusal("no temporary folder can be made: " + tmp.errorString());
+    if (!tmp.isValid())
+        throw Refusal(QCoreApplication::translate("CommandSteps", "no temporary folder can be made: %1")
+                          .arg(tmp.errorString()));
     connection.tmpdir = tmp.path();
     connection.soxPath = Installation::soxPath();
 }
@@ -66,8 +71,10 @@ QString absolute(const QString& path) {
 
 void requireReadableFile(const QString& path) {
     const QFileInfo fi(path);
-    if (!fi.exists()) throw Refusal(QString("%1: no such file").arg(path));
-    if (!fi.isFile() || !fi.isReadable()) throw Refusal(QString("%1 cannot be read").arg(path));
+    if (!fi.exists())
+        throw Refusal(QCoreApplication::translate("CommandSteps", "%1: no such file").arg(path));
+    if (!fi.isFile() || !fi.isReadable())
+        throw Refusal(QCoreApplication::translate("CommandSteps", "%1 cannot be read").arg(path));
 }
 
 presettransfer::Preflight preflight(presettransfer::Operation operation, const QString& fromCard, int from,
@@ -94,19 +101,22 @@ HistoryOptions historyOptions(Context& ctx, const Args& a) {
     h.cutOffNotes = &ctx.err;
     h.keep = !a.flag("--no-history");
     if (a.has("--history-limit")) {
-        if (!h.keep) a.usage("--history-limit and --no-history do not go together");
+        if (!h.keep)
+            a.usage(QCoreApplication::translate("CommandSteps",
+                                                "--history-limit and --no-history do not go together"));
         const auto size = cardformat::parseSize(a.value("--history-limit").toStdString());
         if (!size || *size == 0)
-            a.usage(
-                QString("--history-limit must be a number of bytes with an optional K, M, G or T, not \"%1\"")
-                    .arg(a.value("--history-limit")));
+            a.usage(QCoreApplication::translate(
+                        "CommandSteps",
+                        "--history-limit must be a number of bytes with an optional K, M, G or T, not \"%1\"")
+                        .arg(a.value("--history-limit")));
         h.limit = *size;
     }
     return h;
 }
 
 void printReplaced(std::ostream& out, const QString& before, bool hadAudio) {
-    if (hadAudio) out << "It replaced " << before << "\n";
+    if (hadAudio) out << QCoreApplication::translate("CommandSteps", "It replaced %1").arg(before) << "\n";
 }
 
 } // namespace cardtool

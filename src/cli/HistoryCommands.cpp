@@ -87,8 +87,10 @@ QString cardIdOf(const QString& card) {
 // Refuses a command that needs the card's history when this computer keeps none of it; never makes one.
 void requireHistory(const QString& card, const QString& id, const QString& what) {
     if (!history::CardHistory::exists(history::CardHistory::defaultRoot(), id))
-        throw Refusal(QString("%1 has no history on this computer (no change to it was made here with the "
-                              "history on); %2")
+        throw Refusal(QCoreApplication::translate(
+                          "HistoryCommands",
+                          "%1 has no history on this computer (no change to it was made here with the "
+                          "history on); %2")
                           .arg(card, what));
 }
 
@@ -135,22 +137,36 @@ int restoreFromHistory(Context& ctx, const Args& a) {
         if (preset) reading.preset(*preset);
         id = reading.cardId();
     }
-    requireHistory(card, id, "nothing was written");
+    requireHistory(card, id, QCoreApplication::translate("HistoryCommands", "nothing was written"));
     CardSession session(card, Access::Write, true, HistoryOptions{});
     HistoryRecorder& recorder = *session.recorder();
     const std::optional<history::Change> c = recorder.history().change(change);
     if (!c)
-        throw Refusal(
-            QString("the history of %1 holds no change %2; nothing was written").arg(card).arg(change));
-    PresetProgress progress(QString("Putting back change %1...").arg(change), 1);
+        throw Refusal(QCoreApplication::translate("HistoryCommands",
+                                                  "the history of %1 holds no change %2; nothing was written")
+                          .arg(card)
+                          .arg(change));
+    PresetProgress progress(
+        QCoreApplication::translate("HistoryCommands", "Putting back change %1...").arg(change), 1);
     history::PutBackOptions o = putBackOptions(a, progress);
     o.preset = preset;
+    // The history keeps its words as they are; the user reads them in the user's language.
     const QString what = preset ? QString("preset %1 as before change %2").arg(*preset).arg(change)
                                 : QString("every preset of change %1 as before it").arg(change);
+    const QString shownWhat =
+        preset ? QCoreApplication::translate("HistoryCommands", "preset %1 as before change %2")
+                     .arg(*preset)
+                     .arg(change)
+               : QCoreApplication::translate("HistoryCommands", "every preset of change %1 as before it")
+                     .arg(change);
     const QString words = QString("Put back %1 (%2)").arg(what, quoted(c->words));
     const qint64 made = history::putBack(recorder, change, QStringLiteral("restore"), words, o);
-    said(ctx, a) << "Put back " << what << " " << quoted(c->words) << " on " << card
-                 << (made ? QString(" (change %1)").arg(made) : QString()) << "\n";
+    said(ctx, a) << (made ? QCoreApplication::translate("HistoryCommands", "Put back %1 %2 on %3 (change %4)")
+                                .arg(shownWhat, quoted(c->words), card)
+                                .arg(made)
+                          : QCoreApplication::translate("HistoryCommands", "Put back %1 %2 on %3")
+                                .arg(shownWhat, quoted(c->words), card))
+                 << "\n";
     return EXIT_DONE;
 }
 
@@ -159,12 +175,16 @@ int restoreFromHistory(Context& ctx, const Args& a) {
 int cmdHistory(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     if (a.has("--restore")) {
-        if (a.flag("--json")) a.usage("--json shows the history; it does not go with --restore");
+        if (a.flag("--json"))
+            a.usage(QCoreApplication::translate("HistoryCommands",
+                                                "--json shows the history; it does not go with --restore"));
         return restoreFromHistory(ctx, a);
     }
-    if (a.positionals.size() > 1) a.usage("PRESET goes with --restore CHANGE");
+    if (a.positionals.size() > 1)
+        a.usage(QCoreApplication::translate("HistoryCommands", "PRESET goes with --restore CHANGE"));
     for (const QString& f : {QStringLiteral("--force"), QStringLiteral("--no-verify")})
-        if (a.flag(f)) a.usage(f + " goes with --restore CHANGE");
+        if (a.flag(f))
+            a.usage(QCoreApplication::translate("HistoryCommands", "%1 goes with --restore CHANGE").arg(f));
     const QString id = cardIdOf(card);
     const QString root = history::CardHistory::defaultRoot();
     std::vector<history::Entry> entries;
@@ -174,7 +194,8 @@ int cmdHistory(Context& ctx, const Args& a) {
             entries = history::listing(h);
         } catch (const history::HistoryError& e) {
             throw Refusal(
-                QString("the history of %1 cannot be read: %2").arg(card, QString::fromLocal8Bit(e.what())));
+                QCoreApplication::translate("HistoryCommands", "the history of %1 cannot be read: %2")
+                    .arg(card, QString::fromLocal8Bit(e.what())));
         }
     }
     if (a.flag("--json")) {
@@ -182,7 +203,10 @@ int cmdHistory(Context& ctx, const Args& a) {
         return EXIT_DONE;
     }
     if (entries.empty()) {
-        said(ctx, a) << "No change of " << card << " is kept on this computer\n";
+        said(ctx, a) << QCoreApplication::translate("HistoryCommands",
+                                                    "No change of %1 is kept on this computer")
+                            .arg(card)
+                     << "\n";
         return EXIT_DONE;
     }
     for (const QString& line : history::tableLines(entries))
@@ -193,18 +217,22 @@ int cmdHistory(Context& ctx, const Args& a) {
 int cmdUndo(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     CardSession::requireWritable(card);
-    requireHistory(card, cardIdOf(card), "there is nothing to undo");
+    requireHistory(card, cardIdOf(card),
+                   QCoreApplication::translate("HistoryCommands", "there is nothing to undo"));
     CardSession session(card, Access::Write, true, HistoryOptions{});
-    PresetProgress progress("Undoing...", 1);
+    PresetProgress progress(QCoreApplication::translate("HistoryCommands", "Undoing..."), 1);
     const history::Change undone = history::undo(*session.recorder(), putBackOptions(a, progress));
     if (json(a))
         printJson(ctx, QJsonObject{{"card", card},
                                    {"change", double(undone.id)},
                                    {"words", undone.words},
                                    {"cut_off", !undone.finished}});
-    said(ctx, a) << (undone.finished ? "Undid change " : "Took back change ") << QString::number(undone.id)
-                 << " " << quoted(undone.words)
-                 << (undone.finished ? QString() : QString(", which was cut off part-way")) << " on " << card
+    said(ctx, a) << (undone.finished
+                         ? QCoreApplication::translate("HistoryCommands", "Undid change %1 %2 on %3")
+                         : QCoreApplication::translate(
+                               "HistoryCommands", "Took back change %1 %2, which was cut off part-way on %3"))
+                        .arg(undone.id)
+                        .arg(quoted(undone.words), card)
                  << "\n";
     return EXIT_DONE;
 }
@@ -212,15 +240,18 @@ int cmdUndo(Context& ctx, const Args& a) {
 int cmdRedo(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     CardSession::requireWritable(card);
-    requireHistory(card, cardIdOf(card), "there is nothing to redo");
+    requireHistory(card, cardIdOf(card),
+                   QCoreApplication::translate("HistoryCommands", "there is nothing to redo"));
     CardSession session(card, Access::Write, true, HistoryOptions{});
-    PresetProgress progress("Redoing...", 1);
+    PresetProgress progress(QCoreApplication::translate("HistoryCommands", "Redoing..."), 1);
     const history::Change undo = history::redo(*session.recorder(), putBackOptions(a, progress));
     QString words = undo.words;
     if (words.startsWith("Undo: ")) words = words.mid(6);
     if (json(a))
         printJson(ctx, QJsonObject{{"card", card}, {"change", double(undo.undoes)}, {"words", words}});
-    said(ctx, a) << "Redid change " << QString::number(undo.undoes) << " " << quoted(words) << " on " << card
+    said(ctx, a) << QCoreApplication::translate("HistoryCommands", "Redid change %1 %2 on %3")
+                        .arg(undo.undoes)
+                        .arg(quoted(words), card)
                  << "\n";
     return EXIT_DONE;
 }
@@ -239,7 +270,8 @@ int cmdCheck(Context& ctx, const Args& a) {
     }
     cardcheck::Report report;
     {
-        PresetProgress progress(QString("Checking %1...").arg(card), 1);
+        PresetProgress progress(QCoreApplication::translate("HistoryCommands", "Checking %1...").arg(card),
+                                1);
         report =
             cardcheck::check(*disk, card, h.get(), progress.get(), [] { return interrupts::requested(); });
     }
@@ -257,10 +289,14 @@ int cmdCheck(Context& ctx, const Args& a) {
     for (const QString& line : report.lines())
         ctx.out << line << "\n";
     const double mb = double(report.bytesRead) / (1 << 20);
-    said(ctx, a) << (report.fine() ? "The card is fine" : "The card has problems")
-                 << QString::fromLatin1(": read %1 MB of loops in %2 s\n")
+    said(ctx, a) << (report.fine()
+                         ? QCoreApplication::translate("HistoryCommands",
+                                                       "The card is fine: read %1 MB of loops in %2 s")
+                         : QCoreApplication::translate("HistoryCommands",
+                                                       "The card has problems: read %1 MB of loops in %2 s"))
                         .arg(mb, 0, 'f', 1)
-                        .arg(report.seconds, 0, 'f', 1);
+                        .arg(report.seconds, 0, 'f', 1)
+                 << "\n";
     return report.fine() ? EXIT_DONE : EXIT_FAILED;
 }
 

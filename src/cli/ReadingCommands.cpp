@@ -10,10 +10,13 @@
 #include "PhysicalDisk.h"
 #include "PresetFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace cardtool {
 
@@ -21,8 +24,9 @@ namespace {
 
 QString loopCell(const Preset& p, int i) {
     if (!p.loopRec[std::size_t(i)]) return "-";
-    return cardrules::durationText(cardrules::loopSeconds(p, i)) + ", peak " +
-           QString::number(p.absMaxVal[std::size_t(i)]);
+    return QCoreApplication::translate("ReadingCommands", "%1, peak %2")
+        .arg(cardrules::durationText(cardrules::loopSeconds(p, i)))
+        .arg(p.absMaxVal[std::size_t(i)]);
 }
 
 } // namespace
@@ -37,7 +41,8 @@ int listLoopers(Context& ctx, bool json) {
     try {
         disks = manager.getLooperList(PhysicalDisk::Access::ReadOnly);
     } catch (const std::exception& e) {
-        throw Refusal(QString("looking for loopers failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        throw Refusal(QCoreApplication::translate("ReadingCommands", "looking for loopers failed: %1")
+                          .arg(QString::fromLocal8Bit(e.what())));
     }
     QJsonArray found;
     for (auto& disk : disks) {
@@ -64,11 +69,15 @@ int listLoopers(Context& ctx, bool json) {
         printJson(ctx, QJsonObject{{"loopers", found}, {"permission_denied", denied}});
     }
     for (const std::string& name : manager.permissionDenied())
-        ctx.err << "vorendal-card: " << QString::fromStdString(name)
-                << ": a looper may be connected here, but it could not be opened: permission denied. "
-                << ::permissionAdvice() << "\n";
+        ctx.err
+            << "vorendal-card: "
+            << QCoreApplication::translate(
+                   "ReadingCommands",
+                   "%1: a looper may be connected here, but it could not be opened: permission denied. %2")
+                   .arg(QString::fromStdString(name), ::permissionAdvice())
+            << "\n";
     if (disks.empty() && manager.permissionDenied().empty() && !ctx.quiet)
-        ctx.err << "No looper disks found.\n";
+        ctx.err << QCoreApplication::translate("ReadingCommands", "No looper disks found.") << "\n";
     return manager.permissionDenied().empty() ? EXIT_DONE : EXIT_FAILED;
 }
 
@@ -80,10 +89,18 @@ int cmdInfo(Context& ctx, const Args& a) {
             QJsonDocument(cardbackup::describeCard(hw)).toJson(QJsonDocument::Indented));
         return EXIT_DONE;
     }
-    ctx.out << "Looper name:       " << cardbackup::storedLooperName(hw) << "\n"
-            << "Firmware version:  " << QString::number(hw.versionNum) << "\n"
-            << "Error code:        " << QString::number(hw.ErrorCode) << "\n"
-            << "Mirror shuffle:    " << QString::number(hw.MirrorShuffle) << "\n\n";
+    // The labels in the user's language, their values in one column.
+    const QString labels[] = {QCoreApplication::translate("ReadingCommands", "Looper name:"),
+                              QCoreApplication::translate("ReadingCommands", "Firmware version:"),
+                              QCoreApplication::translate("ReadingCommands", "Error code:"),
+                              QCoreApplication::translate("ReadingCommands", "Mirror shuffle:")};
+    int labelWidth = 18;
+    for (const QString& l : labels)
+        labelWidth = std::max(labelWidth, int(l.size()) + 1);
+    ctx.out << labels[0].leftJustified(labelWidth) << " " << cardbackup::storedLooperName(hw) << "\n"
+            << labels[1].leftJustified(labelWidth) << " " << QString::number(hw.versionNum) << "\n"
+            << labels[2].leftJustified(labelWidth) << " " << QString::number(hw.ErrorCode) << "\n"
+            << labels[3].leftJustified(labelWidth) << " " << QString::number(hw.MirrorShuffle) << "\n\n";
     auto row = [&](const QStringList& cells) {
         static const int widths[] = {6, 16, 8, 5, 4, 5, 24};
         QString line;
@@ -99,11 +116,20 @@ int cmdInfo(Context& ctx, const Args& a) {
             line.chop(1);
         ctx.out << line << "\n";
     };
-    row({"Preset", "Title", "Measures", "Time", "Mult", "Split", "Loop 1", "Loop 2"});
+    row({QCoreApplication::translate("ReadingCommands", "Preset"),
+         QCoreApplication::translate("ReadingCommands", "Title"),
+         QCoreApplication::translate("ReadingCommands", "Measures"),
+         QCoreApplication::translate("ReadingCommands", "Time"),
+         QCoreApplication::translate("ReadingCommands", "Mult"),
+         QCoreApplication::translate("ReadingCommands", "Split"),
+         QCoreApplication::translate("ReadingCommands", "Loop 1"),
+         QCoreApplication::translate("ReadingCommands", "Loop 2")});
     for (const auto& p : hw.Presets)
         row({QString::number(p->presetNum), p->presetTitle, QString::number(p->MeasuresIn),
              QString("%1/%2").arg(p->BeatsIn).arg(1 << (p->PrimaryBeat + 1)), p->multiplierLabel(),
-             p->split ? "on" : "off", loopCell(*p, 0), loopCell(*p, 1)});
+             p->split ? QCoreApplication::translate("ReadingCommands", "on")
+                      : QCoreApplication::translate("ReadingCommands", "off"),
+             loopCell(*p, 0), loopCell(*p, 1)});
     return EXIT_DONE;
 }
 
@@ -114,7 +140,8 @@ int cmdSave(Context& ctx, const Args& a) {
     CardSession session(a.positionals[0], Access::Read);
     Preset& p = session.preset(number);
     if (!p.loopRec[std::size_t(loop - 1)])
-        throw Refusal(QString("preset %1 %2 holds no audio in loop %3; nothing was saved")
+        throw Refusal(QCoreApplication::translate("ReadingCommands",
+                                                  "preset %1 %2 holds no audio in loop %3; nothing was saved")
                           .arg(number)
                           .arg(titleOf(p))
                           .arg(loop));
@@ -127,8 +154,12 @@ int cmdSave(Context& ctx, const Args& a) {
                                    {"loop", loop},
                                    {"file", out},
                                    {"seconds", cardfacts::secondsOfFrames(double(frames))}});
-    said(ctx, a) << "Saved preset " << QString::number(number) << " " << titleOf(p) << " loop "
-                 << QString::number(loop) << " to " << out << ": " << cardbackup::secondsText(frames) << "\n";
+    said(ctx, a) << QCoreApplication::translate("ReadingCommands", "Saved preset %1 %2 loop %3 to %4: %5")
+                        .arg(number)
+                        .arg(titleOf(p))
+                        .arg(loop)
+                        .arg(out, cardbackup::secondsText(frames))
+                 << "\n";
     return EXIT_DONE;
 }
 
@@ -137,18 +168,24 @@ int cmdExport(Context& ctx, const Args& a) {
     const int number = a.presetNumber(1);
     const QString file = a.positionals[2];
     if (QFileInfo(file).isDir())
-        throw Refusal(QString("%1 is a folder; name the preset file to write").arg(file));
+        throw Refusal(
+            QCoreApplication::translate("ReadingCommands", "%1 is a folder; name the preset file to write")
+                .arg(file));
     if (!QFileInfo(absolute(file)).dir().exists())
-        throw Refusal(QString("%1: its folder does not exist").arg(file));
+        throw Refusal(
+            QCoreApplication::translate("ReadingCommands", "%1: its folder does not exist").arg(file));
     CardSession session(card, Access::Read);
     Preset& p = session.preset(number);
-    PresetProgress progress(QString("Exporting preset %1...").arg(number), 1);
+    PresetProgress progress(
+        QCoreApplication::translate("ReadingCommands", "Exporting preset %1...").arg(number), 1);
     PresetFile::exportPreset(session.looper(), number, card, file, progress.get());
     if (json(a))
         printJson(ctx,
                   QJsonObject{{"card", card}, {"preset", number}, {"title", p.presetTitle}, {"file", file}});
-    said(ctx, a) << "Exported preset " << QString::number(number) << " " << titleOf(p) << " of " << card
-                 << " to " << file << "\n";
+    said(ctx, a) << QCoreApplication::translate("ReadingCommands", "Exported preset %1 %2 of %3 to %4")
+                        .arg(number)
+                        .arg(titleOf(p), card, file)
+                 << "\n";
     return EXIT_DONE;
 }
 

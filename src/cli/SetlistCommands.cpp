@@ -9,6 +9,7 @@
 #include "SetlistFile.h"
 #include "SetlistPlan.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -82,7 +83,9 @@ int cmdApply(Context& ctx, const Args& a) {
     const QString file = a.positionals[1];
     const bool dryRun = a.flag("--dry-run");
     if (dryRun && (a.flag("--no-history") || a.has("--history-limit") || a.flag("--no-verify")))
-        a.usage("--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it");
+        a.usage(QCoreApplication::translate(
+            "SetlistCommands",
+            "--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it"));
     const HistoryOptions history = historyOptions(ctx, a);
     setlist::Setlist list;
     try {
@@ -97,7 +100,7 @@ int cmdApply(Context& ctx, const Args& a) {
     connection.verifyWrites = !a.flag("--no-verify");
     setlist::SetlistPlan plan;
     {
-        SetlistProgress progress(QString("Checking %1...").arg(file));
+        SetlistProgress progress(QCoreApplication::translate("SetlistCommands", "Checking %1...").arg(file));
         plan = setlist::checkSetlist(connection, list, card, progress.get());
     }
     if (!plan.canApply()) refuseSetlist(plan.problems);
@@ -119,28 +122,37 @@ int cmdApply(Context& ctx, const Args& a) {
     std::ostream& out = dryRun && !json(a) ? ctx.out : said(ctx, a);
     if (!changes) {
         if (json(a)) printJson(ctx, result(0));
-        out << card << " already holds what " << file << " says; nothing to change\n";
+        out << QCoreApplication::translate("SetlistCommands",
+                                           "%1 already holds what %2 says; nothing to change")
+                   .arg(card, file)
+            << "\n";
         return EXIT_DONE;
     }
-    out << "Applying " << file << " onto " << card << " changes:\n";
+    out << QCoreApplication::translate("SetlistCommands", "Applying %1 onto %2 changes:").arg(file, card)
+        << "\n";
     for (const QString& line : plan.lines())
         out << "  " << line << "\n";
     out << std::flush;
     if (dryRun) {
         if (json(a)) printJson(ctx, result(0));
-        out << "--dry-run: nothing was written\n";
+        out << QCoreApplication::translate("SetlistCommands", "--dry-run: nothing was written") << "\n";
         return EXIT_DONE;
     }
     {
-        SetlistProgress progress(QString("Applying %1...").arg(file));
+        SetlistProgress progress(QCoreApplication::translate("SetlistCommands", "Applying %1...").arg(file));
         setlist::applySetlist(connection, plan, progress.get());
     }
     int written = 0;
     for (const setlist::PresetRow& row : plan.presets)
         if (row.changesSomething()) ++written;
     if (json(a)) printJson(ctx, result(written));
-    said(ctx, a) << "Applied " << file << " onto " << card << ": " << QString::number(written)
-                 << (written == 1 ? " preset" : " presets") << " written\n";
+    said(ctx, a) << (written == 1 ? QCoreApplication::translate("SetlistCommands",
+                                                                "Applied %1 onto %2: %3 preset written")
+                                  : QCoreApplication::translate("SetlistCommands",
+                                                                "Applied %1 onto %2: %3 presets written"))
+                        .arg(file, card)
+                        .arg(written)
+                 << "\n";
     return EXIT_DONE;
 }
 
@@ -151,7 +163,8 @@ int cmdSetlist(Context& ctx, const Args& a) {
     TransferSetup transfer;
     setlist::Setlist written;
     {
-        SetlistProgress progress(QString("Writing the setlist of %1...").arg(card));
+        SetlistProgress progress(
+            QCoreApplication::translate("SetlistCommands", "Writing the setlist of %1...").arg(card));
         written = setlist::exportSetlist(connection, dir, progress.get());
     }
     int loops = 0;
@@ -164,9 +177,14 @@ int cmdSetlist(Context& ctx, const Args& a) {
                                    {"setlist_file", QString::fromLatin1(setlist::SETLIST_FILE_NAME)},
                                    {"presets", int(written.presets.size())},
                                    {"loops", loops}});
-    said(ctx, a) << "Wrote " << QString::number(int(written.presets.size())) << " presets and "
-                 << QString::number(loops) << (loops == 1 ? " loop" : " loops") << " of " << card << " into "
-                 << dir << " (" << setlist::SETLIST_FILE_NAME << ")\n";
+    said(ctx, a) << (loops == 1 ? QCoreApplication::translate(
+                                      "SetlistCommands", "Wrote %1 presets and %2 loop of %3 into %4 (%5)")
+                                : QCoreApplication::translate(
+                                      "SetlistCommands", "Wrote %1 presets and %2 loops of %3 into %4 (%5)"))
+                        .arg(int(written.presets.size()))
+                        .arg(loops)
+                        .arg(card, dir, QString::fromLatin1(setlist::SETLIST_FILE_NAME))
+                 << "\n";
     return EXIT_DONE;
 }
 

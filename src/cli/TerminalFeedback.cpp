@@ -5,6 +5,7 @@
 #include "Log.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,8 +30,11 @@ void TerminalPopups::createPopup(const QString& title, const QString& text) {
 
 void TerminalPopups::exitApplication() {
     std::fflush(stdout);
-    std::fprintf(stderr, "vorendal-card: %s\n",
-                 (last_.isEmpty() ? QString("the card cannot be used") : last_).toLocal8Bit().constData());
+    std::fprintf(
+        stderr, "vorendal-card: %s\n",
+        (last_.isEmpty() ? QCoreApplication::translate("TerminalFeedback", "the card cannot be used") : last_)
+            .toLocal8Bit()
+            .constData());
     std::exit(1);
 }
 

@@ -4,6 +4,7 @@
 #include "Interrupts.h"
 #include "Log.h"
 #include "PrivateTempDir.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +20,8 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // Help and messages in the language of the system's locale, where there is a translation for it.
+    translations::install();
     // Ctrl+C and SIGTERM stop a long command at its next cancel point; the card is closed and the
     // temporary folder removed on the way out.
     interrupts::install();
@@ -51,7 +54,9 @@ int main(int argc, char* argv[]) {
     int status = cardtool::run(ctx, args);
     std::cout.flush();
     if (interrupts::requested()) {
-        std::cerr << "vorendal-card: interrupted" << std::endl;
+        std::cerr << "vorendal-card: "
+                  << QCoreApplication::translate("VorendalCard", "interrupted").toLocal8Bit().constData()
+                  << std::endl;
         status = cardtool::EXIT_SIGNAL_BASE + interrupts::signalNumber();
     }
 

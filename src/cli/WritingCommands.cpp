@@ -11,6 +11,7 @@
 #include "LooperConnection.h"
 #include "MeasuresAdvice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,10 +23,12 @@
 namespace cardtool {
 
 int cmdFormat(Context& ctx, const Args& a) {
-    if (!a.has("--size")) a.usage("--size is needed");
+    if (!a.has("--size")) a.usage(QCoreApplication::translate("WritingCommands", "--size is needed"));
     const auto size = cardformat::parseSize(a.value("--size").toStdString());
     if (!size)
-        a.usage(QString("--size must be a number of bytes with an optional K, M, G or T, not \"%1\"")
+        a.usage(QCoreApplication::translate(
+                    "WritingCommands",
+                    "--size must be a number of bytes with an optional K, M, G or T, not \"%1\"")
                     .arg(a.value("--size")));
     const auto presets =
         a.has("--presets")
@@ -47,8 +50,14 @@ int cmdFormat(Context& ctx, const Args& a) {
                                    {"presets", double(presets)},
                                    {"slots", double(layout.slotCount)},
                                    {"slot_size_mb", double(layout.slotSizeMB)}});
-    said(ctx, a) << "Formatted " << image << ": presets 1 to " << presets << " and the Blank Canvas, "
-                 << layout.slotCount << " slots of " << layout.slotSizeMB << " MB\n";
+    said(ctx, a) << QCoreApplication::translate(
+                        "WritingCommands",
+                        "Formatted %1: presets 1 to %2 and the Blank Canvas, %3 slots of %4 MB")
+                        .arg(image)
+                        .arg(presets)
+                        .arg(layout.slotCount)
+                        .arg(layout.slotSizeMB)
+                 << "\n";
     return EXIT_DONE;
 }
 
@@ -56,7 +65,8 @@ namespace {
 
 // The tempo of a loop as the card holds it (read back into a WAV file), with progress.
 std::optional<double> loopTempo(const QString& wav, const QString& name) {
-    PresetProgress progress(QString("Finding the tempo of %1...").arg(name), 1);
+    PresetProgress progress(
+        QCoreApplication::translate("WritingCommands", "Finding the tempo of %1...").arg(name), 1);
     try {
         looptempo::TempoAnalysis analysis(wav);
         progress.get()->setRange(0, analysis.framesToAnalyse());
@@ -87,7 +97,9 @@ int cmdLoad(Context& ctx, const Args& a) {
         bool ok = false;
         volume = a.value("--volume").toDouble(&ok);
         if (!ok || !std::isfinite(volume) || volume < 0.0 || volume > 1.0)
-            a.usage(QString("--volume must be a number from 0 to 1, not \"%1\"").arg(a.value("--volume")));
+            a.usage(QCoreApplication::translate("WritingCommands",
+                                                "--volume must be a number from 0 to 1, not \"%1\"")
+                        .arg(a.value("--volume")));
         // The volume dialog's lowest position.
         if (volume == 0.0) volume = 1e-07;
     }
@@ -97,7 +109,9 @@ int cmdLoad(Context& ctx, const Args& a) {
             ? a.integer(a.value("--measures"), "--measures", 0, cardrules::MAX_MEASURES)
             : -1;
     // The measures the pedal counts are loop 1's.
-    if (autoMeasures && loop != 1) a.usage("--measures auto counts the measures of loop 1; load into loop 1");
+    if (autoMeasures && loop != 1)
+        a.usage(QCoreApplication::translate(
+            "WritingCommands", "--measures auto counts the measures of loop 1; load into loop 1"));
     CardSession::requireWritable(card);
     requireReadableFile(file);
     {
@@ -132,7 +146,9 @@ int cmdLoad(Context& ctx, const Args& a) {
             p.setMeasuresIn(set);
         }
     }
-    checkWrites(session.looper(), QString("setting the measures of preset %1").arg(number));
+    checkWrites(
+        session.looper(),
+        QCoreApplication::translate("WritingCommands", "setting the measures of preset %1").arg(number));
     const long long frames = cardrules::loopLength(p, loop - 1) / 2;
     if (json(a)) {
         QJsonObject result{{"card", card},
@@ -148,18 +164,30 @@ int cmdLoad(Context& ctx, const Args& a) {
         printJson(ctx, result);
     }
     std::ostream& out = said(ctx, a);
-    out << "Loaded " << file << " into preset " << QString::number(number) << " " << titleOf(p) << " loop "
-        << QString::number(loop) << ": " << cardbackup::secondsText(frames) << "\n";
+    out << QCoreApplication::translate("WritingCommands", "Loaded %1 into preset %2 %3 loop %4: %5")
+               .arg(file)
+               .arg(number)
+               .arg(titleOf(p))
+               .arg(loop)
+               .arg(cardbackup::secondsText(frames))
+        << "\n";
     if (advice) {
         const QString signature = QString("%1/%2").arg(advice->beats).arg(advice->denominator);
         if (advice->measures)
-            out << "Tempo " << QString::number(std::llround(*advice->bpm))
-                << " BPM: " << QString::number(*advice->measures) << " measures of " << signature
-                << "; measures set to " << QString::number(p.MeasuresIn) << "\n";
+            out << QCoreApplication::translate("WritingCommands",
+                                               "Tempo %1 BPM: %2 measures of %3; measures set to %4")
+                       .arg(std::llround(*advice->bpm))
+                       .arg(*advice->measures)
+                       .arg(signature)
+                       .arg(p.MeasuresIn)
+                << "\n";
         else
-            out << advice->text() << " The measures stay at " << QString::number(p.MeasuresIn) << ".\n";
+            out << advice->text() << " "
+                << QCoreApplication::translate("WritingCommands", "The measures stay at %1.")
+                       .arg(p.MeasuresIn)
+                << "\n";
     } else if (measures >= 0) {
-        out << "Measures set to " << QString::number(p.MeasuresIn) << "\n";
+        out << QCoreApplication::translate("WritingCommands", "Measures set to %1").arg(p.MeasuresIn) << "\n";
     }
     return EXIT_DONE;
 }
@@ -175,17 +203,24 @@ int cmdErase(Context& ctx, const Args& a) {
         title = titleOf(check.preset(number));
     }
     if (!confirm(ctx,
-                 QString("Erase the audio of preset %1 %2? This cannot be undone.").arg(number).arg(title),
+                 QCoreApplication::translate("WritingCommands",
+                                             "Erase the audio of preset %1 %2? This cannot be undone.")
+                     .arg(number)
+                     .arg(title),
                  a.flag("--yes"), "erase"))
-        throw Refusal("erase cancelled; nothing was written");
+        throw Refusal(QCoreApplication::translate("WritingCommands", "erase cancelled; nothing was written"));
     CardSession session(card, Access::Write, true, history);
     cardrules::erasePresetAudio(session.preset(number));
-    checkWrites(session.looper(), QString("erasing preset %1").arg(number));
+    checkWrites(session.looper(),
+                QCoreApplication::translate("WritingCommands", "erasing preset %1").arg(number));
     if (json(a))
         printJson(
             ctx,
             QJsonObject{{"card", card}, {"preset", number}, {"title", session.preset(number).presetTitle}});
-    said(ctx, a) << "Erased the audio of preset " << QString::number(number) << " " << title << "\n";
+    said(ctx, a) << QCoreApplication::translate("WritingCommands", "Erased the audio of preset %1 %2")
+                        .arg(number)
+                        .arg(title)
+                 << "\n";
     return EXIT_DONE;
 }
 
@@ -194,10 +229,12 @@ int cmdSet(Context& ctx, const Args& a) {
     const QString card = a.positionals[0];
     const int number = a.presetNumber(1);
     if (!a.has("--title") && !a.has("--measures") && !a.has("--beats") && !a.has("--denominator"))
-        a.usage("set needs at least one of --title, --measures, --beats, --denominator");
+        a.usage(QCoreApplication::translate(
+            "WritingCommands", "set needs at least one of --title, --measures, --beats, --denominator"));
     const QString title = a.value("--title");
     if (title.toUtf8().size() > cardrules::MAX_TITLE_BYTES)
-        a.usage(QString("--title holds at most %1 bytes of UTF-8; \"%2\" has %3")
+        a.usage(QCoreApplication::translate("WritingCommands",
+                                            "--title holds at most %1 bytes of UTF-8; \"%2\" has %3")
                     .arg(cardrules::MAX_TITLE_BYTES)
                     .arg(title)
                     .arg(title.toUtf8().size()));
@@ -211,7 +248,9 @@ int cmdSet(Context& ctx, const Args& a) {
     if (a.has("--denominator")) {
         denominator = int(a.integer(a.value("--denominator"), "--denominator", 2, 16));
         if (!cardrules::isDenominator(denominator))
-            a.usage(QString("--denominator must be 2, 4, 8 or 16, not %1").arg(denominator));
+            a.usage(
+                QCoreApplication::translate("WritingCommands", "--denominator must be 2, 4, 8 or 16, not %1")
+                    .arg(denominator));
     }
     CardSession::requireWritable(card);
     {
@@ -229,7 +268,8 @@ int cmdSet(Context& ctx, const Args& a) {
         if (denominator > 0) p.setPrimaryBeat(denominator);
         if (measures >= 0) p.setMeasuresIn(measures);
     }
-    checkWrites(session.looper(), QString("setting preset %1").arg(number));
+    checkWrites(session.looper(),
+                QCoreApplication::translate("WritingCommands", "setting preset %1").arg(number));
     if (json(a))
         printJson(ctx, QJsonObject{{"card", card},
                                    {"preset", number},
@@ -237,9 +277,14 @@ int cmdSet(Context& ctx, const Args& a) {
                                    {"measures", double(p.MeasuresIn)},
                                    {"beats", double(p.BeatsIn)},
                                    {"denominator", 1 << (p.PrimaryBeat + 1)}});
-    said(ctx, a) << "Preset " << QString::number(number) << " " << titleOf(p) << ": "
-                 << QString::number(p.MeasuresIn) << (p.MeasuresIn == 1 ? " measure of " : " measures of ")
-                 << QString("%1/%2").arg(p.BeatsIn).arg(1 << (p.PrimaryBeat + 1)) << "\n";
+    said(ctx, a) << (p.MeasuresIn == 1
+                         ? QCoreApplication::translate("WritingCommands", "Preset %1 %2: %3 measure of %4")
+                         : QCoreApplication::translate("WritingCommands", "Preset %1 %2: %3 measures of %4"))
+                        .arg(number)
+                        .arg(titleOf(p))
+                        .arg(p.MeasuresIn)
+                        .arg(QString("%1/%2").arg(p.BeatsIn).arg(1 << (p.PrimaryBeat + 1)))
+                 << "\n";
     return EXIT_DONE;
 }
 

@@ -11,6 +11,7 @@
 #include "LooperConnection.h"
 #include "LooperHW.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -38,21 +39,21 @@ void BackupFlow::rememberFolderOf(const QString& dir) {
 
 void BackupFlow::backUpCard() {
     LooperHW* looper = window_.looper;
-    const QString caption = QStringLiteral("Back Up Card");
+    const QString caption = QCoreApplication::translate("BackupFlow", "Back Up Card");
     const QString proposed = QDir(startFolder())
-                                 .filePath(QStringLiteral("%1 backup %2")
+                                 .filePath(QCoreApplication::translate("BackupFlow", "%1 backup %2")
                                                .arg(cardbackup::storedLooperName(*looper),
                                                     QDate::currentDate().toString(Qt::ISODate)));
     const QString dir = Dialogs::current().newFolderName(&window_, caption, proposed);
     if (dir.isEmpty()) return;
     rememberFolderOf(dir);
-    controller.guard(QStringLiteral("Backup Error"), [&] {
+    controller.guard(QCoreApplication::translate("BackupFlow", "Backup Error"), [&] {
         cardbackup::checkNewBackupFolder(dir);
         // The card is the backup's until it is done: the overviews read in the background wait.
         CardAccess::Exclusive holdCard(looper->cardAccess);
         const long long presets = (long long)looper->Presets.size();
-        std::unique_ptr<ProgressReporter> progress =
-            feedback::progress(QStringLiteral("Backing Up Card..."), 0, presets, 1, true);
+        std::unique_ptr<ProgressReporter> progress = feedback::progress(
+            QCoreApplication::translate("BackupFlow", "Backing Up Card..."), 0, presets, 1, true);
         progress->setWindowTitle(caption);
         progress->setCancellable(true);
         progress->show();
@@ -61,15 +62,17 @@ void BackupFlow::backUpCard() {
                 return progress->wasCanceled() || interrupts::requested();
             });
             progress->hide();
-            window_.statusBar()->showMessage(QStringLiteral("Backed up %1 presets and %2 loops into %3")
-                                                 .arg(presets - 1)
-                                                 .arg(loops)
-                                                 .arg(QDir::toNativeSeparators(dir)),
-                                             15000);
+            window_.statusBar()->showMessage(
+                QCoreApplication::translate("BackupFlow", "Backed up %1 presets and %2 loops into %3")
+                    .arg(presets - 1)
+                    .arg(loops)
+                    .arg(QDir::toNativeSeparators(dir)),
+                15000);
         } catch (const cardbackup::BackupCancelled&) {
             progress->hide();
-            window_.statusBar()->showMessage(QStringLiteral("Backup cancelled; no folder was left behind"),
-                                             15000);
+            window_.statusBar()->showMessage(
+                QCoreApplication::translate("BackupFlow", "Backup cancelled; no folder was left behind"),
+                15000);
         }
     });
 }
@@ -77,18 +80,21 @@ void BackupFlow::backUpCard() {
 void BackupFlow::restoreCard() {
     LooperHW* looper = window_.looper;
     const QString& cardName = window_.card.name;
-    const QString caption = QStringLiteral("Restore Card");
+    const QString caption = QCoreApplication::translate("BackupFlow", "Restore Card");
     const QString dir = Dialogs::current().existingFolder(&window_, caption, startFolder());
     if (dir.isEmpty()) return;
     rememberFolderOf(dir);
     bool wrote = false;
-    controller.guard(QStringLiteral("Restore Error"), [&] {
+    controller.guard(QCoreApplication::translate("BackupFlow", "Restore Error"), [&] {
         const cardbackup::SavedCard saved = cardbackup::readBackupDescription(dir);
         const cardbackup::RestorePlan plan = cardbackup::planRestore(*looper, saved, dir, cardName);
-        const QString from = saved.looperName.isEmpty() ? QStringLiteral("a looper") : saved.looperName;
+        const QString from = saved.looperName.isEmpty()
+                                 ? QCoreApplication::translate("BackupFlow", "a looper")
+                                 : saved.looperName;
         if (plan.steps.empty()) {
             controller.createPopup(
-                caption, QStringLiteral("%1 already holds the backup of %2 in %3; nothing to change.")
+                caption, QCoreApplication::translate(
+                             "BackupFlow", "%1 already holds the backup of %2 in %3; nothing to change.")
                              .arg(cardName, from, QDir::toNativeSeparators(dir)));
             return;
         }
@@ -103,7 +109,8 @@ void BackupFlow::restoreCard() {
         question.parent = &window_;
         question.title = caption;
         question.text =
-            QStringLiteral("Restore the backup of %1 from %2 onto %3?\n\nThese presets change:\n%4")
+            QCoreApplication::translate(
+                "BackupFlow", "Restore the backup of %1 from %2 onto %3?\n\nThese presets change:\n%4")
                 .arg(from, QDir::toNativeSeparators(dir), cardName, lines.join(QLatin1Char('\n')));
         question.defaultButton = QMessageBox::No;
         if (Dialogs::current().ask(question) != QMessageBox::Yes) return;
@@ -111,12 +118,15 @@ void BackupFlow::restoreCard() {
         wrote = true;
         cardbackup::applyRestore(connection, plan);
         window_.statusBar()->showMessage(
-            QStringLiteral("Restored %1 %2 from %3")
-                .arg(plan.steps.size())
-                .arg(plan.steps.size() == 1 ? QStringLiteral("preset") : QStringLiteral("presets"))
-                .arg(dir),
+            plan.steps.size() == 1
+                ? QCoreApplication::translate("BackupFlow", "Restored 1 preset from %1").arg(dir)
+                : QCoreApplication::translate("BackupFlow", "Restored %1 presets from %2")
+                      .arg(plan.steps.size())
+                      .arg(dir),
             15000);
     });
     // Also after a restore that stopped part-way: the panels show what the card holds now.
-    if (wrote) controller.guard(QStringLiteral("Restore Error"), [this] { window_.rebuildPanels(); });
+    if (wrote)
+        controller.guard(QCoreApplication::translate("BackupFlow", "Restore Error"),
+                         [this] { window_.rebuildPanels(); });
 }

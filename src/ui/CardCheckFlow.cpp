@@ -15,6 +15,7 @@
 #include "PhysicalDisk.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
@@ -109,8 +110,9 @@ class WritingShutOff {
 CardCheckFlow::CardCheckFlow(LMainWindow& window) : window_(window) {}
 
 void CardCheckFlow::addMenuEntry(QMenu& menu, QAction* after) {
-    checkAction = new QAction(QStringLiteral("Check Card..."), &menu);
-    checkAction->setToolTip(QStringLiteral(
+    checkAction = new QAction(QCoreApplication::translate("CardCheckFlow", "Check Card..."), &menu);
+    checkAction->setToolTip(QCoreApplication::translate(
+        "CardCheckFlow",
         "Read every block, preset and loop of the card and say what is wrong, writing nothing"));
     QObject::connect(checkAction, &QAction::triggered, &menu, [this] { checkCard(); });
     const QList<QAction*> actions = menu.actions();
@@ -133,7 +135,7 @@ QString CardCheckFlow::cardArgument(SectorDevice& device) {
 
 void CardCheckFlow::checkCard() {
     LooperHW* looper = window_.looper;
-    const QString caption = QStringLiteral("Card Check");
+    const QString caption = QCoreApplication::translate("CardCheckFlow", "Card Check");
     controller.guard(caption, [&] {
         LooperDisk& disk = *looper->looperData;
         const QString card = cardArgument(disk.device());
@@ -154,9 +156,9 @@ void CardCheckFlow::checkCard() {
         WritingShutOff readOnly(disk.device());
         std::atomic<bool> cancel{false};
         SharedProgress shared(cancel);
-        std::unique_ptr<ProgressReporter> progress =
-            feedback::progress(QStringLiteral("Checking the card..."), 0, 0, 2, true);
-        progress->setWindowTitle(QStringLiteral("Check Card"));
+        std::unique_ptr<ProgressReporter> progress = feedback::progress(
+            QCoreApplication::translate("CardCheckFlow", "Checking the card..."), 0, 0, 2, true);
+        progress->setWindowTitle(QCoreApplication::translate("CardCheckFlow", "Check Card"));
         progress->setCancellable(true);
         progress->show();
 
@@ -190,28 +192,32 @@ void CardCheckFlow::checkCard() {
         question.buttons = QMessageBox::Ok;
         question.defaultButton = QMessageBox::Ok;
         question.details = lines.join(QLatin1Char('\n'));
-        const QString read = QStringLiteral("%1 MB of audio read in %2 s")
+        const QString read = QCoreApplication::translate("CardCheckFlow", "%1 MB of audio read in %2 s")
                                  .arg(double(report.bytesRead) / (1 << 20), 0, 'f', 1)
                                  .arg(report.seconds, 0, 'f', 1);
         if (report.fine()) {
             question.icon = QMessageBox::Information;
             question.text =
-                QStringLiteral("%1 is fine: every preset and every recorded loop was checked (%2).")
+                QCoreApplication::translate(
+                    "CardCheckFlow", "%1 is fine: every preset and every recorded loop was checked (%2).")
                     .arg(window_.card.name, read);
         } else {
             question.icon = QMessageBox::Warning;
-            question.text = QStringLiteral("%1 has problems (%2):\n\n%3")
+            question.text = QCoreApplication::translate("CardCheckFlow", "%1 has problems (%2):\n\n%3")
                                 .arg(window_.card.name, read, problems.join(QLatin1Char('\n')));
             if (!report.cutOff.isEmpty())
-                question.text += QStringLiteral("\n\nEdit > Undo puts back the change that was cut off.");
+                question.text += QCoreApplication::translate(
+                    "CardCheckFlow", "\n\nEdit > Undo puts back the change that was cut off.");
             else if (std::any_of(report.presets.begin(), report.presets.end(),
                                  [](const cardcheck::PresetReport& p) { return !p.putBack.isEmpty(); }))
-                question.text += QStringLiteral(
+                question.text += QCoreApplication::translate(
+                    "CardCheckFlow",
                     "\n\nEdit > History... puts a preset back: select the change, then Put Back As Before.");
         }
-        window_.statusBar()->showMessage(report.fine() ? QStringLiteral("Card check: fine")
-                                                       : QStringLiteral("Card check: problems found"),
-                                         15000);
+        window_.statusBar()->showMessage(
+            report.fine() ? QCoreApplication::translate("CardCheckFlow", "Card check: fine")
+                          : QCoreApplication::translate("CardCheckFlow", "Card check: problems found"),
+            15000);
         Dialogs::current().ask(question);
     });
 }

@@ -69,29 +69,28 @@ std::uint64_t HistoryFlow::limit() const {
 void HistoryFlow::addMenuEntries(QMenuBar& bar) {
     QMenu* edit = nullptr;
     for (QAction* a : bar.actions())
-        if (a->menu() && a->text() == QLatin1String("&Edit")) edit = a->menu();
-    if (!edit) edit = bar.addMenu(QStringLiteral("&Edit"));
+        if (a->menu() && a->text() == tr("&Edit")) edit = a->menu();
+    if (!edit) edit = bar.addMenu(tr("&Edit"));
 
-    undoAction = edit->addAction(QStringLiteral("Undo"), this, &HistoryFlow::undo);
+    undoAction = edit->addAction(tr("Undo"), this, &HistoryFlow::undo);
     undoAction->setObjectName(QStringLiteral("undo"));
     undoAction->setShortcuts(QKeySequence::Undo);
-    redoAction = edit->addAction(QStringLiteral("Redo"), this, &HistoryFlow::redo);
+    redoAction = edit->addAction(tr("Redo"), this, &HistoryFlow::redo);
     redoAction->setObjectName(QStringLiteral("redo"));
     QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
     for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
         if (!redoKeys.contains(k)) redoKeys << k;
     redoAction->setShortcuts(redoKeys);
     edit->addSeparator();
-    historyAction = edit->addAction(QStringLiteral("History..."), this, &HistoryFlow::showHistory);
+    historyAction = edit->addAction(tr("History..."), this, &HistoryFlow::showHistory);
     edit->addSeparator();
-    keepHistoryAction = edit->addAction(QStringLiteral("Keep History"));
+    keepHistoryAction = edit->addAction(tr("Keep History"));
     keepHistoryAction->setCheckable(true);
     keepHistoryAction->setChecked(recorder_ != nullptr);
     keepHistoryAction->setToolTip(
-        QStringLiteral("Keep what every change replaces on this computer, so that it can be undone"));
+        tr("Keep what every change replaces on this computer, so that it can be undone"));
     connect(keepHistoryAction, &QAction::toggled, this, &HistoryFlow::setKeepHistory);
-    sizeLimitAction =
-        edit->addAction(QStringLiteral("History Size Limit..."), this, &HistoryFlow::askSizeLimit);
+    sizeLimitAction = edit->addAction(tr("History Size Limit..."), this, &HistoryFlow::askSizeLimit);
     // Another program (vorendal-card undo) may have changed the history meanwhile.
     connect(edit, &QMenu::aboutToShow, this, &HistoryFlow::updateActions);
     updateActions();
@@ -128,7 +127,7 @@ void HistoryFlow::setKeepHistory(bool on) {
     if (!on) {
         detach();
         window_.statusBar()->showMessage(
-            QStringLiteral("The card's history is off: changes from now on cannot be undone"), 15000);
+            tr("The card's history is off: changes from now on cannot be undone"), 15000);
         return;
     }
     attach();
@@ -139,10 +138,10 @@ void HistoryFlow::askSizeLimit() {
     const QString root = root_.isEmpty() ? history::CardHistory::defaultRoot() : root_;
     Dialogs::NumberQuestion question;
     question.parent = &window_;
-    question.title = QStringLiteral("History Size Limit");
-    question.label = QStringLiteral("The most this computer keeps of the card's history, in MB.\n"
-                                    "0 keeps the default: 4 GiB, or a tenth of the free space, whichever "
-                                    "is less (%1 MB here now).")
+    question.title = tr("History Size Limit");
+    question.label = tr("The most this computer keeps of the card's history, in MB.\n"
+                        "0 keeps the default: 4 GiB, or a tenth of the free space, whichever "
+                        "is less (%1 MB here now).")
                          .arg(HistoryRecorder::defaultLimit(root) / MB);
     question.value = int(limit() / MB);
     question.minimum = 0;
@@ -155,18 +154,17 @@ void HistoryFlow::askSizeLimit() {
     recorder_.reset();
     attach();
     if (recorder_->usable())
-        controller.guard(QStringLiteral("Card History"),
-                         [this] { recorder_->history().prune(recorder_->limit()); });
+        controller.guard(tr("Card History"), [this] { recorder_->history().prune(recorder_->limit()); });
     refreshHistoryWindow();
 }
 
 void HistoryFlow::reportUnusable() {
     if (!recorder_ || recorder_->usable()) return;
     controller.createPopup(
-        QStringLiteral("Card History Unavailable"),
-        QStringLiteral("This computer's history of %1 cannot be opened: %2\n\nEvery change to the card is "
-                       "refused until the history can be used, so that nothing is written that could not be "
-                       "undone. To change the card without a history, switch it off: Edit > Keep History.")
+        tr("Card History Unavailable"),
+        tr("This computer's history of %1 cannot be opened: %2\n\nEvery change to the card is "
+           "refused until the history can be used, so that nothing is written that could not be "
+           "undone. To change the card without a history, switch it off: Edit > Keep History.")
             .arg(window_.card.name, recorder_->problem()));
 }
 
@@ -179,16 +177,15 @@ void HistoryFlow::afterOpening() {
     // What an earlier run kept and did not live to compress.
     if (!cardId_.isEmpty()) compressor_->request(root_, cardId_);
     std::optional<history::Change> cut;
-    controller.guard(QStringLiteral("Card History"), [&] { cut = recorder_->history().unfinished(); });
+    controller.guard(tr("Card History"), [&] { cut = recorder_->history().unfinished(); });
     if (!cut) return;
     Dialogs::Question question;
     question.parent = &window_;
-    question.title = QStringLiteral("Change Cut Off");
-    question.text =
-        QStringLiteral("The last change made to %1 from this computer, \"%2\", was cut off part-way "
+    question.title = tr("Change Cut Off");
+    question.text = tr("The last change made to %1 from this computer, \"%2\", was cut off part-way "
                        "(the card was pulled out, or the program or the computer stopped).\n\n"
                        "Put its presets back as they were before it?")
-            .arg(window_.card.name, cut->words);
+                        .arg(window_.card.name, cut->words);
     question.defaultButton = QMessageBox::Yes;
     if (Dialogs::current().ask(question) != QMessageBox::Yes) return;
     undo();
@@ -214,12 +211,10 @@ void HistoryFlow::updateActions() {
         }
     }
     undoAction->setEnabled(undoable.has_value());
-    undoAction->setText(undoable ? QStringLiteral("Undo \"%1\"").arg(menuWords(undoable->words))
-                                 : QStringLiteral("Undo"));
+    undoAction->setText(undoable ? tr("Undo \"%1\"").arg(menuWords(undoable->words)) : tr("Undo"));
     redoAction->setEnabled(redoable.has_value());
-    redoAction->setText(redoable
-                            ? QStringLiteral("Redo \"%1\"").arg(menuWords(withoutUndoMark(redoable->words)))
-                            : QStringLiteral("Redo"));
+    redoAction->setText(redoable ? tr("Redo \"%1\"").arg(menuWords(withoutUndoMark(redoable->words)))
+                                 : tr("Redo"));
     historyAction->setEnabled(recorder_ && recorder_->usable());
     // Says what is so without switching anything.
     const QSignalBlocker quiet(keepHistoryAction);
@@ -231,10 +226,10 @@ QString HistoryFlow::presetNames(const std::vector<int>& presets) const {
     const auto& all = window_.looper->Presets;
     for (int p : presets) {
         if (p <= 0 || std::size_t(p) >= all.size()) {
-            names << QStringLiteral("the looper's settings");
+            names << tr("the looper's settings");
             continue;
         }
-        names << QStringLiteral("preset %1 \"%2\"").arg(p).arg(all[std::size_t(p)]->presetTitle);
+        names << tr("preset %1 \"%2\"").arg(p).arg(all[std::size_t(p)]->presetTitle);
     }
     return names.join(QStringLiteral(", "));
 }
@@ -274,14 +269,13 @@ bool HistoryFlow::runPutBack(const QString& caption, const QString& label, const
             question.title = caption;
             QString names = presetNames(refused->presets);
             names[0] = names[0].toUpper();
-            question.text =
-                QStringLiteral("%1 changed on the card since \"%2\": the looper or another computer wrote to "
+            question.text = tr("%1 changed on the card since \"%2\": the looper or another computer wrote to "
                                "it, and nothing was written.\n\nRestore Anyway puts it back as it was before "
                                "that change, over what the card holds now. What it replaces is kept in the "
                                "history too, so this can be undone as well.")
-                    .arg(names, about);
+                                .arg(names, about);
             question.buttons = QMessageBox::Yes | QMessageBox::Cancel;
-            question.buttonTexts[QMessageBox::Yes] = QStringLiteral("Restore Anyway");
+            question.buttonTexts[QMessageBox::Yes] = tr("Restore Anyway");
             question.defaultButton = QMessageBox::Cancel;
             if (Dialogs::current().ask(question) != QMessageBox::Yes) return;
             options.force = true;
@@ -298,7 +292,7 @@ bool HistoryFlow::runPutBack(const QString& caption, const QString& label, const
 void HistoryFlow::undo() {
     if (!recorder_ || !recorder_->usable()) return;
     std::optional<history::Change> target;
-    controller.guard(QStringLiteral("Undo"), [&] {
+    controller.guard(tr("Undo"), [&] {
         target = recorder_->history().unfinished();
         if (!target) target = recorder_->history().undoTarget();
     });
@@ -306,36 +300,35 @@ void HistoryFlow::undo() {
         updateActions();
         return;
     }
-    const bool done = runPutBack(QStringLiteral("Undo"), QStringLiteral("Undoing..."), target->words,
+    const bool done = runPutBack(tr("Undo"), tr("Undoing..."), target->words,
                                  [this](const history::PutBackOptions& o) { history::undo(*recorder_, o); });
-    if (done) window_.statusBar()->showMessage(QStringLiteral("Undone: %1").arg(target->words), 15000);
+    if (done) window_.statusBar()->showMessage(tr("Undone: %1").arg(target->words), 15000);
 }
 
 void HistoryFlow::redo() {
     if (!recorder_ || !recorder_->usable()) return;
     std::optional<history::Change> target;
-    controller.guard(QStringLiteral("Redo"), [&] { target = recorder_->history().redoTarget(); });
+    controller.guard(tr("Redo"), [&] { target = recorder_->history().redoTarget(); });
     if (!target) {
         updateActions();
         return;
     }
     const QString words = withoutUndoMark(target->words);
-    const bool done = runPutBack(QStringLiteral("Redo"), QStringLiteral("Redoing..."), target->words,
+    const bool done = runPutBack(tr("Redo"), tr("Redoing..."), target->words,
                                  [this](const history::PutBackOptions& o) { history::redo(*recorder_, o); });
-    if (done) window_.statusBar()->showMessage(QStringLiteral("Redone: %1").arg(words), 15000);
+    if (done) window_.statusBar()->showMessage(tr("Redone: %1").arg(words), 15000);
 }
 
 void HistoryFlow::putBack(qint64 id) {
     if (!recorder_ || !recorder_->usable()) return;
     std::optional<history::Change> change;
-    controller.guard(QStringLiteral("Put Back As Before"), [&] { change = recorder_->history().change(id); });
+    controller.guard(tr("Put Back As Before"), [&] { change = recorder_->history().change(id); });
     if (!change) return;
     const QString words = QStringLiteral("Put back as before \"%1\"").arg(change->words);
-    const bool done =
-        runPutBack(QStringLiteral("Put Back As Before"), QStringLiteral("Putting Back Presets..."),
-                   change->words, [this, id, words](const history::PutBackOptions& o) {
-                       history::putBack(*recorder_, id, QStringLiteral("restore"), words, o);
-                   });
+    const bool done = runPutBack(tr("Put Back As Before"), tr("Putting Back Presets..."), change->words,
+                                 [this, id, words](const history::PutBackOptions& o) {
+                                     history::putBack(*recorder_, id, QStringLiteral("restore"), words, o);
+                                 });
     if (done) window_.statusBar()->showMessage(words, 15000);
 }
 
@@ -358,6 +351,6 @@ void HistoryFlow::showHistory() {
 
 void HistoryFlow::refreshHistoryWindow() {
     if (!historyWindow_ || !recorder_ || !recorder_->usable()) return;
-    controller.guard(QStringLiteral("Card History"),
+    controller.guard(tr("Card History"),
                      [this] { historyWindow_->showEntries(history::listing(recorder_->history())); });
 }

@@ -1,5 +1,6 @@
 #include "HistoryWindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,10 +12,24 @@ namespace {
 
 constexpr int ID_ROLE = Qt::UserRole;
 
+// The words of the history's listing that the window shows in the user's language (the listing itself keeps
+// them as they are: the terminal tool's --json gives them as data).
+const char* const LISTING_WORDS[] = {
+    QT_TRANSLATE_NOOP("HistoryWindow", "in effect"), QT_TRANSLATE_NOOP("HistoryWindow", "undone"),
+    QT_TRANSLATE_NOOP("HistoryWindow", "redone"),    QT_TRANSLATE_NOOP("HistoryWindow", "cut off"),
+    QT_TRANSLATE_NOOP("HistoryWindow", "settings"),
+};
+
+QString shown(const QString& word) {
+    for (const char* w : LISTING_WORDS)
+        if (word == QLatin1String(w)) return QCoreApplication::translate("HistoryWindow", w);
+    return word;
+}
+
 } // namespace
 
 HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Card History"));
+    setWindowTitle(tr("Card History"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
 
@@ -22,8 +37,7 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setHeaderLabels(
-        {QStringLiteral("Time"), QStringLiteral("Presets"), QStringLiteral("State"), QStringLiteral("What")});
+    list->setHeaderLabels({tr("Time"), tr("Presets"), tr("State"), tr("What")});
     list->header()->setStretchLastSection(true);
     layout->addWidget(list);
 
@@ -32,9 +46,9 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(note);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    putBackButton = buttons->addButton(QStringLiteral("Put Back As Before"), QDialogButtonBox::ActionRole);
+    putBackButton = buttons->addButton(tr("Put Back As Before"), QDialogButtonBox::ActionRole);
     putBackButton->setToolTip(
-        QStringLiteral("Put every preset the selected change touched back as it was before that change"));
+        tr("Put every preset the selected change touched back as it was before that change"));
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -52,16 +66,15 @@ void HistoryWindow::showEntries(const std::vector<history::Entry>& entries) {
     for (const history::Entry& e : entries) {
         auto* item = new QTreeWidgetItem(list);
         item->setText(TIME, history::timeText(e.change));
-        item->setText(PRESETS, history::presetsText(e.change));
-        item->setText(STATE, history::stateText(e.state));
+        item->setText(PRESETS, shown(history::presetsText(e.change)));
+        item->setText(STATE, shown(history::stateText(e.state)));
         item->setText(WHAT, e.change.words);
         item->setToolTip(WHAT, e.change.words);
         item->setData(TIME, ID_ROLE, e.change.id);
     }
     for (int c = TIME; c < WHAT; ++c)
         list->resizeColumnToContents(c);
-    note->setText(entries.empty() ? QStringLiteral("This computer has made no change to the card yet.")
-                                  : QString());
+    note->setText(entries.empty() ? tr("This computer has made no change to the card yet.") : QString());
     note->setVisible(entries.empty());
     if (selected) selectChange(selected);
     if (!selectedChange() && list->topLevelItemCount() > 0) {

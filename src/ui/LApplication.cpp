@@ -11,10 +11,12 @@ bool LApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        controller.reportEscapedError(QStringLiteral("Operation Failed"), e);
+        controller.reportEscapedError(QCoreApplication::translate("LApplication", "Operation Failed"), e);
     } catch (...) {
-        controller.reportEscapedError(QStringLiteral("Operation Failed"),
-                                      std::runtime_error("An unknown error occurred."));
+        controller.reportEscapedError(
+            QCoreApplication::translate("LApplication", "Operation Failed"),
+            std::runtime_error(
+                QCoreApplication::translate("LController", "An unknown error occurred.").toStdString()));
     }
     return false;
 }

@@ -54,7 +54,10 @@ bool LController::guard(const QString& title, const std::function<void()>& actio
     } catch (const std::exception& e) {
         reportEscapedError(title, e);
     } catch (...) {
-        reportEscapedError(title, std::runtime_error("An unknown error occurred."));
+        reportEscapedError(
+            title,
+            std::runtime_error(
+                QCoreApplication::translate("LController", "An unknown error occurred.").toStdString()));
     }
     return false;
 }

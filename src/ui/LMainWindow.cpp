@@ -111,7 +111,7 @@ LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent)
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Could not read the firmware version from the card: %s\n", e.what());
     }
-    const QString firmware = QStringLiteral("FW Version: %1").arg(version);
+    const QString firmware = tr("FW Version: %1").arg(version);
     statusBar()->showMessage(firmware);
     // A menu's status tip or a passing message takes the status bar for a while; the firmware version comes
     // back when it is cleared.
@@ -212,7 +212,7 @@ void LMainWindow::addPlayButtons() {
     if (!player) {
         player = new PreviewPlayer(this);
         connect(player, &PreviewPlayer::failed, this,
-                [](const QString& message) { controller.createPopup(QStringLiteral("Preview"), message); });
+                [](const QString& message) { controller.createPopup(tr("Preview"), message); });
     }
     for (PresetBox* box : presetBoxes)
         for (int i = 0; i < 2; ++i)
@@ -411,14 +411,14 @@ void LMainWindow::buildMenus() {
     barPalette.setColor(QPalette::ButtonText, UiColours::LIGHT_TEXT);
     barPalette.setColor(QPalette::WindowText, UiColours::LIGHT_TEXT);
     menuBar()->setPalette(barPalette);
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    backUpAction = file->addAction(QStringLiteral("Back Up Card..."), this, &LMainWindow::backUpCard);
-    restoreAction = file->addAction(QStringLiteral("Restore Card..."), this, &LMainWindow::restoreCard);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    backUpAction = file->addAction(tr("Back Up Card..."), this, &LMainWindow::backUpCard);
+    restoreAction = file->addAction(tr("Restore Card..."), this, &LMainWindow::restoreCard);
     file->addSeparator();
-    verifyAction = file->addAction(QStringLiteral("Verify After Writing"));
+    verifyAction = file->addAction(tr("Verify After Writing"));
     verifyAction->setCheckable(true);
-    verifyAction->setToolTip(QStringLiteral(
-        "Read every loop back from the card after writing it and compare it with what was written"));
+    verifyAction->setToolTip(
+        tr("Read every loop back from the card after writing it and compare it with what was written"));
     verifyAction->setChecked(QSettings().value(QLatin1String(VERIFY_SETTING), true).toBool());
     connection.verifyWrites = verifyAction->isChecked();
     connect(verifyAction, &QAction::toggled, this, [](bool on) {
@@ -435,8 +435,8 @@ void LMainWindow::buildMenus() {
     // Setlists: presets filled from a file in one go, or the card written out as one.
     setlists = std::make_unique<SetlistFlow>(*this);
     file->addSeparator();
-    file->addAction(QStringLiteral("Apply Setlist..."), this, [this] { setlists->applySetlist(); });
-    file->addAction(QStringLiteral("Export Setlist..."), this, [this] { setlists->exportSetlist(); });
+    file->addAction(tr("Apply Setlist..."), this, [this] { setlists->applySetlist(); });
+    file->addAction(tr("Export Setlist..."), this, [this] { setlists->exportSetlist(); });
     tempoQuestion = std::make_unique<TempoQuestion>(*this);
     connect(&LoopLoads::instance(), &LoopLoads::loaded, tempoQuestion.get(),
             [this](Preset* preset, int loop, const QString& path, double volume) {
@@ -446,37 +446,36 @@ void LMainWindow::buildMenus() {
     libraryPane = new LibraryPane(*this);
     // Below the panels: they keep their whole width, and the column of panels scrolls anyway.
     addDockWidget(Qt::BottomDockWidgetArea, libraryPane);
-    menuBar()->addMenu(QStringLiteral("&View"))->addAction(libraryPane->toggleViewAction());
+    menuBar()->addMenu(tr("&View"))->addAction(libraryPane->toggleViewAction());
 
     // Quitting from the keyboard (Ctrl+Q) takes the window's own way out, which waits for a card operation.
     file->addSeparator();
-    QAction* quit = file->addAction(QStringLiteral("&Quit"));
+    QAction* quit = file->addAction(tr("&Quit"));
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    QAction* about = menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("About Vorendal"));
+    QAction* about = menuBar()->addMenu(tr("&Help"))->addAction(tr("About Vorendal"));
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, &LMainWindow::showAbout);
 }
 
 QString LMainWindow::aboutText() {
-    return QStringLiteral(
-               "Vorendal %1\n\n"
-               "Manages the presets and loops of a Vorendal looper pedal's card.\n\n"
-               "Fonts: Orbitron (installed as Aero) and Source Code Pro, each under the SIL Open Font "
-               "License "
-               "1.1; their licence files are installed beside them.\n\n"
-               "Libraries: Qt (LGPL 3), libsndfile (LGPL 2.1), xmlrpc-c (BSD), libzip (BSD), SQLite (public "
-               "domain), FLAC (BSD), xxHash (BSD), OpenSSL (Apache 2.0), toml++ (MIT), aubio (GPL 3), "
-               "libudev "
-               "(LGPL 2.1). SoX (GPL 2) converts audio as a program of its own.")
+    return tr("Vorendal %1\n\n"
+              "Manages the presets and loops of a Vorendal looper pedal's card.\n\n"
+              "Fonts: Orbitron (installed as Aero) and Source Code Pro, each under the SIL Open Font "
+              "License "
+              "1.1; their licence files are installed beside them.\n\n"
+              "Libraries: Qt (LGPL 3), libsndfile (LGPL 2.1), xmlrpc-c (BSD), libzip (BSD), SQLite (public "
+              "domain), FLAC (BSD), xxHash (BSD), OpenSSL (Apache 2.0), toml++ (MIT), aubio (GPL 3), "
+              "libudev "
+              "(LGPL 2.1). SoX (GPL 2) converts audio as a program of its own.")
         .arg(QStringLiteral(VORENDAL_VERSION));
 }
 
 void LMainWindow::showAbout() {
     // Not modal: nothing waits for it.
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("About Vorendal"), aboutText(),
-                                QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Information, tr("About Vorendal"), aboutText(), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("aboutBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
@@ -504,10 +503,10 @@ void LMainWindow::arrangePreset(int from, int to) {
 }
 
 void LMainWindow::displayErrorCodes() {
-    controller.createPopup(
-        QStringLiteral("Error Codes:"),
-        QString::asprintf("The last recorded Error Code was %d.\n\nThe current Mirror Shuffle is %d.",
-                          int(looper->ErrorCode), int(looper->MirrorShuffle)));
+    controller.createPopup(tr("Error Codes:"),
+                           tr("The last recorded Error Code was %1.\n\nThe current Mirror Shuffle is %2.")
+                               .arg(int(looper->ErrorCode))
+                               .arg(int(looper->MirrorShuffle)));
 }
 
 void LMainWindow::closeEvent(QCloseEvent* event) {

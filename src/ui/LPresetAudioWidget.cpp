@@ -27,6 +27,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -64,7 +65,8 @@ void LoadButton::loadWithQfileDialog() {
     // The preset's title after the existing text: the dialog says which preset it loads into.
     const QString caption =
         QCoreApplication::translate("LoadButton", "%1 \u2014 %2")
-            .arg(filled(QStringLiteral("Load Loop {} Audio"), loopNum), preset->presetTitle);
+            .arg(filled(QCoreApplication::translate("LPresetAudioWidget", "Load Loop {} Audio"), loopNum),
+                 preset->presetTitle);
     const QString filter = connection.supportedAudio();
     loadLoop(Dialogs::current().openFileName(this, caption, QString(), filter));
 }
@@ -73,9 +75,9 @@ void LoadButton::loadLoop(const QString& path) {
     if (path.isEmpty()) return;
     // A file that cannot be loaded (not audio, too long for the loop) is said at once, before the volume is
     // asked for. The test seam that replaces the load replaces this check too.
-    if (!audioLoader && !controller.guard(QStringLiteral("Audio Load Error"), [&] {
-            connection.checkLoadable(preset->presetNum, loopNum, path);
-        }))
+    if (!audioLoader &&
+        !controller.guard(QCoreApplication::translate("LPresetAudioWidget", "Audio Load Error"),
+                          [&] { connection.checkLoadable(preset->presetNum, loopNum, path); }))
         return;
     VolumeDialog dialog;
     dialog.move(mapToGlobal(pos()));
@@ -85,7 +87,7 @@ void LoadButton::loadLoop(const QString& path) {
     // A volume of 0 would silence the loop entirely and has no gain in decibels: use a tiny one instead.
     const double volume = (v == 0 ? 1e-05 : double(v)) / 100.0;
     int loaded = -1;
-    controller.guard(QStringLiteral("Audio Load Error"), [&] {
+    controller.guard(QCoreApplication::translate("LPresetAudioWidget", "Audio Load Error"), [&] {
         // The card is ours for the whole load: the loop overviews read in the background wait.
         std::optional<CardAccess::Exclusive> holdCard;
         if (preset->parentLooper) holdCard.emplace(preset->parentLooper->cardAccess);
@@ -172,12 +174,13 @@ SaveButton::SaveButton(const QString& text, Preset* preset, int loopNum, QWidget
 
 void SaveButton::saveLoop(const QString& path) {
     if (path.isEmpty()) return;
-    controller.guard(QStringLiteral("Save Audio Error"),
+    controller.guard(QCoreApplication::translate("LPresetAudioWidget", "Save Audio Error"),
                      [&] { connection.saveAudioFromSlot(preset->presetNum, loopNum, path); });
 }
 
 void SaveButton::saveWithQFileDialog() {
-    const QString caption = filled(QStringLiteral("Save Loop {} Audio"), loopNum);
+    const QString caption =
+        filled(QCoreApplication::translate("LPresetAudioWidget", "Save Loop {} Audio"), loopNum);
     const QString proposed = preset->getLoopFileName(loopNum);
     const QString filter = connection.supportedAudio();
     saveLoop(Dialogs::current().saveFileName(this, caption, proposed, filter));
@@ -242,8 +245,10 @@ void SaveButton::mousePressEvent(QMouseEvent* event) {
 
 // ---- LPresetAudioWidget ----
 
-const QString LPresetAudioWidget::loadButtonString = QStringLiteral("Drop Loop {} Here");
-const QString LPresetAudioWidget::saveButtonString = QStringLiteral("Drag Me For Loop {}");
+const char* const LPresetAudioWidget::loadButtonString =
+    QT_TRANSLATE_NOOP("LPresetAudioWidget", "Drop Loop {} Here");
+const char* const LPresetAudioWidget::saveButtonString =
+    QT_TRANSLATE_NOOP("LPresetAudioWidget", "Drag Me For Loop {}");
 
 LPresetAudioWidget::LPresetAudioWidget(Preset* preset, bool reducedFunctions, QWidget* parent)
     : QWidget(parent), preset(preset), reducedFunctions(reducedFunctions) {
@@ -252,8 +257,10 @@ LPresetAudioWidget::LPresetAudioWidget(Preset* preset, bool reducedFunctions, QW
     loadGroup = new QGroupBox(this);
     loadGroup->setMaximumWidth(170);
     auto* loadLayout = new QVBoxLayout(loadGroup);
-    toLoop1Load = new LoadButton(filled(loadButtonString, 1), preset, 1, loadGroup);
-    toLoop2Load = new LoadButton(filled(loadButtonString, 2), preset, 2, loadGroup);
+    toLoop1Load = new LoadButton(
+        filled(QCoreApplication::translate("LPresetAudioWidget", loadButtonString), 1), preset, 1, loadGroup);
+    toLoop2Load = new LoadButton(
+        filled(QCoreApplication::translate("LPresetAudioWidget", loadButtonString), 2), preset, 2, loadGroup);
     loadLayout->addWidget(toLoop1Load);
     loadLayout->addWidget(toLoop2Load);
     layout->addWidget(loadGroup);
@@ -261,9 +268,11 @@ LPresetAudioWidget::LPresetAudioWidget(Preset* preset, bool reducedFunctions, QW
     saveGroup = new QGroupBox(this);
     saveGroup->setMaximumWidth(190);
     auto* saveLayout = new QVBoxLayout(saveGroup);
-    fromLoop1Save = new SaveButton(filled(saveButtonString, 1), preset, 1, saveGroup);
+    fromLoop1Save = new SaveButton(
+        filled(QCoreApplication::translate("LPresetAudioWidget", saveButtonString), 1), preset, 1, saveGroup);
     fromLoop1Save->setObjectName(QStringLiteral("fromLoop1Save"));
-    fromLoop2Save = new SaveButton(filled(saveButtonString, 2), preset, 2, saveGroup);
+    fromLoop2Save = new SaveButton(
+        filled(QCoreApplication::translate("LPresetAudioWidget", saveButtonString), 2), preset, 2, saveGroup);
     fromLoop2Save->setObjectName(QStringLiteral("fromLoop2Save"));
     saveLayout->addWidget(fromLoop1Save);
     saveLayout->addWidget(fromLoop2Save);
@@ -273,6 +282,10 @@ LPresetAudioWidget::LPresetAudioWidget(Preset* preset, bool reducedFunctions, QW
          {static_cast<QPushButton*>(toLoop1Load), static_cast<QPushButton*>(toLoop2Load),
           static_cast<QPushButton*>(fromLoop1Save), static_cast<QPushButton*>(fromLoop2Save)})
         b->setFont(UiFonts::sourceCodePro());
+    // The groups keep their widths unless a translation's longer text needs more: no button is narrower
+    // than its text.
+    loadGroup->setMaximumWidth(std::max(170, loadGroup->sizeHint().width()));
+    saveGroup->setMaximumWidth(std::max(190, saveGroup->sizeHint().width()));
 
     connect(toLoop1Load, &LoadButton::accessed, this, &LPresetAudioWidget::updateAudioWidget);
     connect(toLoop2Load, &LoadButton::accessed, this, &LPresetAudioWidget::updateAudioWidget);
@@ -289,17 +302,21 @@ void LPresetAudioWidget::setButtonsEnabled() {
     fromLoop1Save->setEnabled(shown && loop1Recorded);
     fromLoop2Save->setEnabled(shown && loop2Recorded);
     // A disabled button says why.
-    toLoop2Load->setToolTip(shown && !loop1Recorded && !reducedFunctions
-                                ? QStringLiteral("Loop 2 needs loop 1 first: load loop 1 of this preset")
-                                : QString());
-    fromLoop1Save->setToolTip(shown && !loop1Recorded ? QStringLiteral("Loop 1 holds no audio yet")
+    toLoop2Load->setToolTip(
+        shown && !loop1Recorded && !reducedFunctions
+            ? QCoreApplication::translate("LPresetAudioWidget",
+                                          "Loop 2 needs loop 1 first: load loop 1 of this preset")
+            : QString());
+    fromLoop1Save->setToolTip(shown && !loop1Recorded ? QCoreApplication::translate(
+                                                            "LPresetAudioWidget", "Loop 1 holds no audio yet")
                                                       : QString());
-    fromLoop2Save->setToolTip(shown && !loop2Recorded ? QStringLiteral("Loop 2 holds no audio yet")
+    fromLoop2Save->setToolTip(shown && !loop2Recorded ? QCoreApplication::translate(
+                                                            "LPresetAudioWidget", "Loop 2 holds no audio yet")
                                                       : QString());
 }
 
 void LPresetAudioWidget::updateAudioWidget() {
-    toLoop1Load->setText(filled(loadButtonString, 1));
-    toLoop2Load->setText(filled(loadButtonString, 2));
+    toLoop1Load->setText(filled(QCoreApplication::translate("LPresetAudioWidget", loadButtonString), 1));
+    toLoop2Load->setText(filled(QCoreApplication::translate("LPresetAudioWidget", loadButtonString), 2));
     setButtonsEnabled();
 }

@@ -131,8 +131,8 @@ class LPresetAudioWidget : public QWidget {
     Q_OBJECT
 
   public:
-    static const QString loadButtonString; // "Drop Loop {} Here"
-    static const QString saveButtonString; // "Drag Me For Loop {}"
+    static const char* const loadButtonString; // "Drop Loop {} Here"
+    static const char* const saveButtonString; // "Drag Me For Loop {}"
 
     // With reducedFunctions the whole widget is disabled and the load buttons stay disabled.
     LPresetAudioWidget(Preset* preset, bool reducedFunctions, QWidget* parent = nullptr);

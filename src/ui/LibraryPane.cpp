@@ -14,6 +14,7 @@
 #include "UiColours.h"
 #include "UiFonts.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -71,8 +72,9 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::DisplayRole)
             return e.file.path == playing_ ? PlayButton::stopText : PlayButton::playText;
         if (role == Qt::ToolTipRole)
-            return e.file.path == playing_ ? QStringLiteral("Stop")
-                                           : QStringLiteral("Play %1").arg(e.file.name);
+            return e.file.path == playing_
+                       ? QCoreApplication::translate("LibraryPane", "Stop")
+                       : QCoreApplication::translate("LibraryPane", "Play %1").arg(e.file.name);
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
         break;
     case NameColumn:
@@ -85,7 +87,7 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
             return *e.seconds < 0 ? QStringLiteral("?") : cardrules::durationText(*e.seconds);
         }
         if (role == Qt::ToolTipRole && e.seconds && *e.seconds < 0)
-            return QStringLiteral("This file cannot be read as audio.");
+            return QCoreApplication::translate("LibraryPane", "This file cannot be read as audio.");
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
         break;
     default:
@@ -98,11 +100,11 @@ QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
     case NameColumn:
-        return QStringLiteral("Name");
+        return QCoreApplication::translate("LibraryPane", "Name");
     case LengthColumn:
-        return QStringLiteral("Length");
+        return QCoreApplication::translate("LibraryPane", "Length");
     case OverviewColumn:
-        return QStringLiteral("Audio");
+        return QCoreApplication::translate("LibraryPane", "Audio");
     default:
         return QString();
     }
@@ -291,11 +293,11 @@ QString LibraryPane::defaultFolder() {
 }
 
 LibraryPane::LibraryPane(LMainWindow& window)
-    : QDockWidget(QStringLiteral("Loop Library"), &window), window_(window) {
+    : QDockWidget(QCoreApplication::translate("LibraryPane", "Loop Library"), &window), window_(window) {
     setObjectName(QStringLiteral("libraryPane"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
-    toggleViewAction()->setText(QStringLiteral("Loop Library"));
+    toggleViewAction()->setText(QCoreApplication::translate("LibraryPane", "Loop Library"));
     // Its title sits on the window's dark pattern too.
     QPalette titlePalette = palette();
     titlePalette.setColor(QPalette::WindowText, PANE_TEXT);
@@ -316,14 +318,14 @@ LibraryPane::LibraryPane(LMainWindow& window)
     folderLabel = new QLabel(content);
     folderLabel->setMinimumWidth(60);
     folderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    chooseButton = new QPushButton(QStringLiteral("Choose Folder..."), content);
+    chooseButton = new QPushButton(QCoreApplication::translate("LibraryPane", "Choose Folder..."), content);
     connect(chooseButton, &QPushButton::clicked, this, &LibraryPane::chooseFolder);
     top->addWidget(folderLabel, 1);
     top->addWidget(chooseButton);
     layout->addLayout(top);
 
     filter = new QLineEdit(content);
-    filter->setPlaceholderText(QStringLiteral("Filter by name"));
+    filter->setPlaceholderText(QCoreApplication::translate("LibraryPane", "Filter by name"));
     filter->setClearButtonEnabled(true);
     layout->addWidget(filter);
 
@@ -420,8 +422,8 @@ void LibraryPane::setFolder(const QString& folder) {
 }
 
 void LibraryPane::chooseFolder() {
-    const QString chosen =
-        Dialogs::current().existingFolder(&window_, QStringLiteral("Loop Library Folder"), folder_);
+    const QString chosen = Dialogs::current().existingFolder(
+        &window_, QCoreApplication::translate("LibraryPane", "Loop Library Folder"), folder_);
     if (!chosen.isEmpty()) setFolder(chosen);
 }
 
@@ -430,7 +432,8 @@ void LibraryPane::refresh() {
     reader->clear();
     model->clear();
     listing_ = true;
-    status->setText(QStringLiteral("Reading %1...").arg(QDir::toNativeSeparators(folder_)));
+    status->setText(
+        QCoreApplication::translate("LibraryPane", "Reading %1...").arg(QDir::toNativeSeparators(folder_)));
     scanner->scan(folder_);
 }
 
@@ -440,19 +443,21 @@ bool LibraryPane::isIdle() const {
 
 void LibraryPane::showCount() {
     if (listing_) {
-        status->setText(QStringLiteral("Reading %1... %2 files so far")
+        status->setText(QCoreApplication::translate("LibraryPane", "Reading %1... %2 files so far")
                             .arg(QDir::toNativeSeparators(folder_))
                             .arg(model->rowCount()));
         return;
     }
     const int all = model->rowCount(), shown = proxy->rowCount();
     if (all == 0) {
-        status->setText(QStringLiteral("No audio files in %1").arg(QDir::toNativeSeparators(folder_)));
+        status->setText(QCoreApplication::translate("LibraryPane", "No audio files in %1")
+                            .arg(QDir::toNativeSeparators(folder_)));
     } else if (shown == all) {
-        status->setText(all == 1 ? QStringLiteral("1 audio file")
-                                 : QStringLiteral("%1 audio files").arg(all));
+        status->setText(all == 1 ? QCoreApplication::translate("LibraryPane", "1 audio file")
+                                 : QCoreApplication::translate("LibraryPane", "%1 audio files").arg(all));
     } else {
-        status->setText(QStringLiteral("%1 of %2 audio files").arg(shown).arg(all));
+        status->setText(
+            QCoreApplication::translate("LibraryPane", "%1 of %2 audio files").arg(shown).arg(all));
     }
 }
 
@@ -483,13 +488,16 @@ QString LibraryPane::saveLoopHere(int presetNum, int loop) {
     if (!box || !box->audioWidget || (loop != 1 && loop != 2) || !box->preset->loopRec[std::size_t(loop - 1)])
         return QString();
     if (!QFileInfo(folder_).isDir()) {
-        status->setText(QStringLiteral("The folder %1 is not there; the loop was not saved.")
-                            .arg(QDir::toNativeSeparators(folder_)));
+        status->setText(
+            QCoreApplication::translate("LibraryPane", "The folder %1 is not there; the loop was not saved.")
+                .arg(QDir::toNativeSeparators(folder_)));
         return QString();
     }
-    const QString title = box->preset->presetTitle.isEmpty() ? QStringLiteral("Preset %1").arg(presetNum)
-                                                             : box->preset->presetTitle;
-    const QString stem = SaveButton::safeFileName(QStringLiteral("%1 loop %2").arg(title).arg(loop));
+    const QString title = box->preset->presetTitle.isEmpty()
+                              ? QCoreApplication::translate("LibraryPane", "Preset %1").arg(presetNum)
+                              : box->preset->presetTitle;
+    const QString stem = SaveButton::safeFileName(
+        QCoreApplication::translate("LibraryPane", "%1 loop %2").arg(title).arg(loop));
     const QDir dir(folder_);
     QString path = dir.filePath(stem + QStringLiteral(".wav"));
     for (int n = 2; QFileInfo::exists(path); ++n)
@@ -497,9 +505,11 @@ QString LibraryPane::saveLoopHere(int presetNum, int loop) {
     SaveButton* save = loop == 1 ? box->audioWidget->fromLoop1Save : box->audioWidget->fromLoop2Save;
     save->saveLoop(path);
     if (!QFileInfo::exists(path)) return QString();
-    window_.statusBar()->showMessage(
-        QStringLiteral("Saved %1 loop %2 as %3").arg(title).arg(loop).arg(QDir::toNativeSeparators(path)),
-        15000);
+    window_.statusBar()->showMessage(QCoreApplication::translate("LibraryPane", "Saved %1 loop %2 as %3")
+                                         .arg(title)
+                                         .arg(loop)
+                                         .arg(QDir::toNativeSeparators(path)),
+                                     15000);
     refresh();
     return path;
 }

@@ -5,6 +5,7 @@
 #include "OverviewCache.h"
 #include "ProcessRunner.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -119,11 +120,14 @@ void LibraryScanner::run(QString folder, std::uint64_t generation) {
     const QFileInfo root(folder);
     QString problem;
     if (!root.exists()) {
-        problem = QStringLiteral("The folder %1 is not there.").arg(QDir::toNativeSeparators(folder));
+        problem = QCoreApplication::translate("LibraryScan", "The folder %1 is not there.")
+                      .arg(QDir::toNativeSeparators(folder));
     } else if (!root.isDir()) {
-        problem = QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
+        problem = QCoreApplication::translate("LibraryScan", "%1 is not a folder.")
+                      .arg(QDir::toNativeSeparators(folder));
     } else if (!root.isReadable() || !root.isExecutable()) {
-        problem = QStringLiteral("The folder %1 cannot be read.").arg(QDir::toNativeSeparators(folder));
+        problem = QCoreApplication::translate("LibraryScan", "The folder %1 cannot be read.")
+                      .arg(QDir::toNativeSeparators(folder));
     }
     if (!problem.isEmpty()) {
         post([this, problem] {

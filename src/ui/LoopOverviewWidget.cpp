@@ -33,7 +33,7 @@ LoopOverviewWidget::LoopOverviewWidget(int loopNumber, QWidget* parent)
     controls_->setSpacing(2);
     layout->addWidget(controlsArea_, 0, Qt::AlignVCenter);
 
-    caption = new QLabel(QStringLiteral("LOOP %1").arg(loopNumber), this);
+    caption = new QLabel(tr("LOOP %1").arg(loopNumber), this);
     caption->setFont(UiFonts::sourceCodePro());
     caption->setStyleSheet(QStringLiteral("color: #91CA64;"));
     layout->addWidget(caption, 0, Qt::AlignVCenter);
@@ -100,7 +100,7 @@ void LoopOverviewWidget::showDuration(std::uint64_t frames) {
 void LoopOverviewWidget::showEmpty() {
     state_ = State::Empty;
     frames_ = 0;
-    durationLabel->setText(QStringLiteral("empty"));
+    durationLabel->setText(tr("empty"));
     setDurationDim(true);
     thumbnail->showEmpty();
     updateAccessibleTexts();

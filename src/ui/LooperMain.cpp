@@ -16,8 +16,10 @@
 #include "LooperConnection.h"
 #include "PreviewPlayer.h"
 #include "PrivateTempDir.h"
+#include "Translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +57,8 @@ std::optional<QString> cardArgument(const QStringList& args) {
     return std::nullopt;
 }
 
-const char USAGE[] =
+const char* const USAGE = QT_TRANSLATE_NOOP(
+    "LooperMain",
     "Usage: vorendal [--card PATH]\n"
     "\n"
     "The Vorendal window: shows the presets on the card of the connected Vorendal looper pedal, loads\n"
@@ -68,7 +71,7 @@ const char USAGE[] =
     "  -h, --help    show this help and exit\n"
     "\n"
     "Without --card the one connected looper is used; when there is none, or more than one, the window\n"
-    "says so and ends. vorendal-card works on the card from a terminal.\n";
+    "says so and ends. vorendal-card works on the card from a terminal.\n");
 
 bool helpAsked(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
@@ -133,6 +136,8 @@ int runApplication(int& argc, char* argv[]) {
     LApplication app(argc, argv);
     // No organisation: the cache (loop overviews) lives in $XDG_CACHE_HOME/vorendal or ~/.cache/vorendal.
     QCoreApplication::setApplicationName(QStringLiteral("vorendal"));
+    // Every text in the language of the system's locale, where there is a translation for it.
+    translations::install();
     controller.setApplication(&app);
     if (qEnvironmentVariable("VORENDAL_CONTROL") == QLatin1String("stdin")) {
         static ScriptedDialogs scripted;
@@ -151,9 +156,11 @@ int runApplication(int& argc, char* argv[]) {
     try {
         looper = card ? connection.selectCard(cardLocation(*card)) : connection.selectLooper();
     } catch (const std::exception& e) {
-        const QString which = card ? *card : QStringLiteral("The connected looper's card");
-        controller.createPopup(QStringLiteral("Looper Card Cannot Be Used"),
-                               QStringLiteral("%1 cannot be used.\n\n%2").arg(which, describeCardFault(e)));
+        const QString which =
+            card ? *card : QCoreApplication::translate("LooperMain", "The connected looper's card");
+        controller.createPopup(QCoreApplication::translate("LooperMain", "Looper Card Cannot Be Used"),
+                               QCoreApplication::translate("LooperMain", "%1 cannot be used.\n\n%2")
+                                   .arg(which, describeCardFault(e)));
         std::fflush(stdout);
         return 1;
     }
@@ -166,8 +173,9 @@ int runApplication(int& argc, char* argv[]) {
                                                QFileDevice::ExeOwner | QFileDevice::ExeOther);
     if (!tmp->isValid()) {
         controller.createPopup(
-            QStringLiteral("No Temporary Folder"),
-            QStringLiteral("The application could not create its temporary folder in %1: %2")
+            QCoreApplication::translate("LooperMain", "No Temporary Folder"),
+            QCoreApplication::translate("LooperMain",
+                                        "The application could not create its temporary folder in %1: %2")
                 .arg(QDir::tempPath(), tmp->errorString()));
         connection.closeLooper();
         return 1;
@@ -176,8 +184,9 @@ int runApplication(int& argc, char* argv[]) {
     diskio::logLine("Temporary directory: " + tmp->path().toStdString());
 
     std::unique_ptr<LMainWindow> window;
-    const bool built = controller.guard(QStringLiteral("Looper Card Cannot Be Used"),
-                                        [&] { window = std::make_unique<LMainWindow>(looper); });
+    const bool built =
+        controller.guard(QCoreApplication::translate("LooperMain", "Looper Card Cannot Be Used"),
+                         [&] { window = std::make_unique<LMainWindow>(looper); });
     if (!built) {
         connection.closeLooper();
         return 1;
@@ -200,7 +209,10 @@ int runApplication(int& argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (helpAsked(argc, argv)) {
-        std::fputs(USAGE, stdout);
+        // Translated, but with no window system: the help needs no display.
+        QCoreApplication core(argc, argv);
+        translations::install();
+        std::fputs(qUtf8Printable(QCoreApplication::translate("LooperMain", USAGE)), stdout);
         return 0;
     }
     // argc outlives the application object, which keeps a reference to it.

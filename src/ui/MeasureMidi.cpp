@@ -19,7 +19,7 @@ MeasureMidi::MeasureMidi(Preset* preset, int, bool reducedFunctions, QWidget* pa
     grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 0);
 
-    measuresGroup = new QGroupBox(QStringLiteral("Measures Loop 1:").toUpper(), this);
+    measuresGroup = new QGroupBox(tr("Measures Loop 1:").toUpper(), this);
     measuresGroup->setFont(UiFonts::sourceCodePro());
     measuresGroup->setMaximumWidth(2000);
     auto* measuresLayout = new QVBoxLayout(measuresGroup);
@@ -30,7 +30,7 @@ MeasureMidi::MeasureMidi(Preset* preset, int, bool reducedFunctions, QWidget* pa
     measuresLayout->addWidget(measuresIn);
     grid->addWidget(measuresGroup, 0, 2, 2, 2);
 
-    timeSignatureGroup = new QGroupBox(QStringLiteral("MIDI Time Signature:").toUpper(), this);
+    timeSignatureGroup = new QGroupBox(tr("MIDI Time Signature:").toUpper(), this);
     timeSignatureGroup->setFont(UiFonts::sourceCodePro());
     timeSignatureGroup->setMaximumWidth(270);
     auto* signatureLayout = new QGridLayout(timeSignatureGroup);
@@ -56,7 +56,7 @@ MeasureMidi::MeasureMidi(Preset* preset, int, bool reducedFunctions, QWidget* pa
         box->setKeyboardTracking(false);
 
     // Connected only now that every box shows the stored value, so building the widget writes nothing.
-    const QString title = QStringLiteral("Problem Saving Settings");
+    const QString title = tr("Problem Saving Settings");
     connect(measuresIn, qOverload<int>(&QSpinBox::valueChanged), preset, [preset, title](int measures) {
         controller.guard(title, [&] { preset->setMeasuresIn(measures); });
     });

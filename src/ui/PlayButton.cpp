@@ -32,7 +32,7 @@ bool PlayButton::isLoopPlaying() const {
 QString PlayButton::disabledReason() const {
     if (!player_.available()) return player_.unavailableReason();
     if (!preset_ || loopNum < 1 || loopNum > 2 || !preset_->loopRec[std::size_t(loopNum - 1)])
-        return QStringLiteral("Loop %1 holds no audio.").arg(loopNum);
+        return tr("Loop %1 holds no audio.").arg(loopNum);
     return QString();
 }
 
@@ -49,8 +49,8 @@ void PlayButton::updateState() {
     setAccessibleName(accessiblenames::playButton(preset_ ? accessiblenames::panelTitle(*preset_) : QString(),
                                                   loopNum, playing));
     setToolTip(!reason.isEmpty() ? reason
-               : playing         ? QStringLiteral("Stop loop %1").arg(loopNum)
-                                 : QStringLiteral("Play loop %1 from the card").arg(loopNum));
+               : playing         ? tr("Stop loop %1").arg(loopNum)
+                                 : tr("Play loop %1 from the card").arg(loopNum));
 }
 
 void PlayButton::toggle() {

@@ -76,8 +76,8 @@ void PresetActions::addMenuEntries(QMenuBar& bar) {
 
     QMenu* edit = nullptr;
     for (QAction* a : bar.actions())
-        if (a->menu() && a->text() == QLatin1String("&Edit")) edit = a->menu();
-    if (!edit) edit = bar.addMenu(QStringLiteral("&Edit"));
+        if (a->menu() && a->text() == QCoreApplication::translate("HistoryFlow", "&Edit")) edit = a->menu();
+    if (!edit) edit = bar.addMenu(QCoreApplication::translate("HistoryFlow", "&Edit"));
     edit->addSeparator();
     cutAction = add(edit, tr("Cu&t Preset"), QKeySequence::Cut, "cutPreset", &PresetActions::cut);
     copyAction = add(edit, tr("&Copy Preset"), QKeySequence::Copy, "copyPreset", &PresetActions::copy);

@@ -13,6 +13,7 @@
 #include "PresetTransfer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -32,7 +33,9 @@ std::unique_ptr<ProgressReporter> presetProgress(const QString& caption, const Q
 }
 
 QString quoted(const Preset& p) {
-    return QStringLiteral("preset %1 \"%2\"").arg(p.presetNum).arg(p.presetTitle);
+    return QCoreApplication::translate("PresetArrangeFlow", "preset %1 \"%2\"")
+        .arg(p.presetNum)
+        .arg(p.presetTitle);
 }
 
 } // namespace
@@ -58,48 +61,56 @@ bool PresetArrangeFlow::confirmPresetWrite(const QString& caption, const QString
 
 void PresetArrangeFlow::exportPreset(int number) {
     LooperHW* looper = window_.looper;
-    const QString caption = QStringLiteral("Export Preset");
+    const QString caption = QCoreApplication::translate("PresetArrangeFlow", "Export Preset");
     if (number < 1 || std::size_t(number) >= looper->Presets.size()) return;
     const Preset& p = *looper->Presets[std::size_t(number)];
     const QString extension = QString::fromLatin1(PresetFile::EXTENSION);
     const QString proposed = QDir::home().filePath(QStringLiteral("%1.%2").arg(
-        p.presetTitle.isEmpty() ? QStringLiteral("Preset %1").arg(number) : p.presetTitle, extension));
-    const QString filter = QString::fromLatin1(PresetFile::DIALOG_FILTER);
+        p.presetTitle.isEmpty() ? QCoreApplication::translate("PresetArrangeFlow", "Preset %1").arg(number)
+                                : p.presetTitle,
+        extension));
+    const QString filter = QCoreApplication::translate("PresetFile", PresetFile::DIALOG_FILTER);
     QString file = Dialogs::current().saveFileName(&window_, caption, proposed, filter);
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QLatin1Char('.') + extension;
-    controller.guard(QStringLiteral("Export Error"), [&] {
-        auto progress = presetProgress(caption, QStringLiteral("Exporting Preset..."), 1);
+    controller.guard(QCoreApplication::translate("PresetArrangeFlow", "Export Error"), [&] {
+        auto progress = presetProgress(
+            caption, QCoreApplication::translate("PresetArrangeFlow", "Exporting Preset..."), 1);
         PresetFile::exportPreset(*looper, number, window_.card.name, file, progress.get());
         progress->hide();
-        window_.statusBar()->showMessage(
-            QStringLiteral("Exported %1 to %2").arg(quoted(p), QDir::toNativeSeparators(file)), 15000);
+        window_.statusBar()->showMessage(QCoreApplication::translate("PresetArrangeFlow", "Exported %1 to %2")
+                                             .arg(quoted(p), QDir::toNativeSeparators(file)),
+                                         15000);
     });
 }
 
 void PresetArrangeFlow::importPreset(int number, const QString& chosen) {
     LooperHW* looper = window_.looper;
     const QString& cardName = window_.card.name;
-    const QString caption = QStringLiteral("Import Preset");
+    const QString caption = QCoreApplication::translate("PresetArrangeFlow", "Import Preset");
     if (number < 1 || std::size_t(number) >= looper->Presets.size()) return;
     QString file = chosen;
     if (file.isEmpty())
-        file = Dialogs::current().openFileName(&window_, caption, QDir::homePath(),
-                                               QString::fromLatin1(PresetFile::DIALOG_FILTER));
+        file = Dialogs::current().openFileName(
+            &window_, caption, QDir::homePath(),
+            QCoreApplication::translate("PresetFile", PresetFile::DIALOG_FILTER));
     if (file.isEmpty()) return;
     bool wrote = false;
-    controller.guard(QStringLiteral("Import Error"), [&] {
-        auto progress = presetProgress(caption, QStringLiteral("Importing Preset..."),
-                                       presettransfer::stagesOf(presettransfer::Operation::Import));
+    controller.guard(QCoreApplication::translate("PresetArrangeFlow", "Import Error"), [&] {
+        auto progress =
+            presetProgress(caption, QCoreApplication::translate("PresetArrangeFlow", "Importing Preset..."),
+                           presettransfer::stagesOf(presettransfer::Operation::Import));
         // The whole file is checked before the question.
         const PresetFile preset(file, progress.get());
         const presettransfer::Preflight check =
             presettransfer::preflightImport(preset.content(), *looper, number, cardName);
         progress->hide();
-        if (!confirmPresetWrite(caption, QStringLiteral("Import %1 onto preset %2?\n\nThis replaces %3.")
-                                             .arg(QDir::toNativeSeparators(file))
-                                             .arg(number)
-                                             .arg(check.replaces)))
+        if (!confirmPresetWrite(caption,
+                                QCoreApplication::translate("PresetArrangeFlow",
+                                                            "Import %1 onto preset %2?\n\nThis replaces %3.")
+                                    .arg(QDir::toNativeSeparators(file))
+                                    .arg(number)
+                                    .arg(check.replaces)))
             return;
         progress->show();
         presettransfer::Options options;
@@ -109,20 +120,24 @@ void PresetArrangeFlow::importPreset(int number, const QString& chosen) {
         presettransfer::writePreset(*looper, number, preset.content(), options, cardName);
         progress->hide();
         window_.statusBar()->showMessage(
-            QStringLiteral("Imported %1 onto preset %2").arg(QDir::toNativeSeparators(file)).arg(number),
+            QCoreApplication::translate("PresetArrangeFlow", "Imported %1 onto preset %2")
+                .arg(QDir::toNativeSeparators(file))
+                .arg(number),
             15000);
     });
-    if (wrote) controller.guard(QStringLiteral("Import Error"), [this] { window_.rebuildPanels(); });
+    if (wrote)
+        controller.guard(QCoreApplication::translate("PresetArrangeFlow", "Import Error"),
+                         [this] { window_.rebuildPanels(); });
 }
 
 void PresetArrangeFlow::arrangePreset(int from, int to) {
     if (!arrangeable(from, to)) return;
     QMenu menu(&window_);
-    QAction* move = menu.addAction(QStringLiteral("Move here"));
-    QAction* copy = menu.addAction(QStringLiteral("Copy here"));
-    QAction* swap = menu.addAction(QStringLiteral("Swap"));
+    QAction* move = menu.addAction(QCoreApplication::translate("PresetArrangeFlow", "Move here"));
+    QAction* copy = menu.addAction(QCoreApplication::translate("PresetArrangeFlow", "Copy here"));
+    QAction* swap = menu.addAction(QCoreApplication::translate("PresetArrangeFlow", "Swap"));
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Cancel"));
+    menu.addAction(QCoreApplication::translate("PresetArrangeFlow", "Cancel"));
     QAction* chosen = Dialogs::current().chooseFromMenu(menu);
     if (chosen != move && chosen != copy && chosen != swap) return;
     arrangePreset(from, to,
@@ -147,18 +162,26 @@ bool PresetArrangeFlow::arrangePreset(int from, int to, presettransfer::Operatio
 
     QString caption, question, label;
     if (swap) {
-        caption = QStringLiteral("Swap Presets");
-        question = QStringLiteral("Swap %1 and %2?")
+        caption = QCoreApplication::translate("PresetArrangeFlow", "Swap Presets");
+        question = QCoreApplication::translate("PresetArrangeFlow", "Swap %1 and %2?")
                        .arg(presettransfer::describe(source), presettransfer::describe(destination));
-        label = QStringLiteral("Swapping Presets...");
+        label = QCoreApplication::translate("PresetArrangeFlow", "Swapping Presets...");
     } else {
-        caption = move ? QStringLiteral("Move Preset") : QStringLiteral("Copy Preset");
-        question = QStringLiteral("%1 %2 onto preset %3?\n\nThis replaces %4.")
-                       .arg(move ? QStringLiteral("Move") : QStringLiteral("Copy"), quoted(source))
+        caption = move ? QCoreApplication::translate("PresetArrangeFlow", "Move Preset")
+                       : QCoreApplication::translate("PresetArrangeFlow", "Copy Preset");
+        question = (move ? QCoreApplication::translate("PresetArrangeFlow",
+                                                       "Move %1 onto preset %2?\n\nThis replaces %3.")
+                         : QCoreApplication::translate("PresetArrangeFlow",
+                                                       "Copy %1 onto preset %2?\n\nThis replaces %3."))
+                       .arg(quoted(source))
                        .arg(to)
                        .arg(presettransfer::describe(destination));
-        if (move) question += QStringLiteral("\nThe audio of preset %1 is erased afterwards.").arg(from);
-        label = move ? QStringLiteral("Moving Preset...") : QStringLiteral("Copying Preset...");
+        if (move)
+            question += QCoreApplication::translate("PresetArrangeFlow",
+                                                    "\nThe audio of preset %1 is erased afterwards.")
+                            .arg(from);
+        label = move ? QCoreApplication::translate("PresetArrangeFlow", "Moving Preset...")
+                     : QCoreApplication::translate("PresetArrangeFlow", "Copying Preset...");
     }
     bool wrote = false;
     controller.guard(caption, [&] {
@@ -179,7 +202,8 @@ bool PresetArrangeFlow::arrangePreset(int from, int to, presettransfer::Operatio
             presettransfer::copyPreset(*looper, from, cardName, *looper, to, cardName, options);
         }
         progress->hide();
-        window_.statusBar()->showMessage(QStringLiteral("%1 done").arg(caption), 15000);
+        window_.statusBar()->showMessage(
+            QCoreApplication::translate("PresetArrangeFlow", "%1 done").arg(caption), 15000);
     });
     if (wrote) controller.guard(caption, [this] { window_.rebuildPanels(); });
     return wrote;

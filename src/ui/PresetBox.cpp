@@ -82,9 +82,10 @@ PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(
     measureMidi->setMaximumWidth(350);
     row->addWidget(measureMidi);
 
-    eraseButton = new QPushButton(QStringLiteral("Erase Audio %1").arg(preset->presetNum), group);
-    eraseButton->setMaximumWidth(130);
+    eraseButton = new QPushButton(tr("Erase Audio %1").arg(preset->presetNum), group);
     eraseButton->setFont(UiFonts::sourceCodePro());
+    // As narrow as before, unless a translation's text needs more.
+    eraseButton->setMaximumWidth(std::max(130, eraseButton->sizeHint().width()));
     row->addWidget(eraseButton);
 
     overviewRow = new QHBoxLayout;
@@ -195,20 +196,20 @@ void PresetBox::finishRename(bool accept) {
 }
 
 void PresetBox::renamePreset(const QString& title) {
-    controller.guard(QStringLiteral("Problem Saving Settings"), [&] { preset->setPresetTitle(title); });
+    controller.guard(tr("Problem Saving Settings"), [&] { preset->setPresetTitle(title); });
     showTitle();
 }
 
 QMenu* PresetBox::contextMenu(QWidget* parent) {
     auto* menu = new QMenu(parent ? parent : this);
-    QAction* rename = menu->addAction(QStringLiteral("Rename Preset..."));
+    QAction* rename = menu->addAction(tr("Rename Preset..."));
     rename->setObjectName(QStringLiteral("renameAction"));
     connect(rename, &QAction::triggered, this, &PresetBox::beginRename);
     menu->addSeparator();
-    QAction* exportPreset = menu->addAction(QStringLiteral("Export Preset..."));
+    QAction* exportPreset = menu->addAction(tr("Export Preset..."));
     exportPreset->setObjectName(QStringLiteral("exportAction"));
     connect(exportPreset, &QAction::triggered, this, [this] { emit exportRequested(preset->presetNum); });
-    QAction* importPreset = menu->addAction(QStringLiteral("Import Preset..."));
+    QAction* importPreset = menu->addAction(tr("Import Preset..."));
     importPreset->setObjectName(QStringLiteral("importAction"));
     connect(importPreset, &QAction::triggered, this,
             [this] { emit importRequested(preset->presetNum, QString()); });
@@ -361,19 +362,18 @@ void PresetBox::showLoopFromPreset(int loopIndex) {
 void PresetBox::erasePresetAudio() {
     Dialogs::Question question;
     question.icon = QMessageBox::Warning;
-    question.title = QStringLiteral("Erase %1").arg(preset->presetTitle);
+    question.title = tr("Erase %1").arg(preset->presetTitle);
     // With the card's history at work, Edit > Undo brings the audio back; without it, the erase is final.
     const CardWrite::Observer* history =
         preset->parentLooper ? preset->parentLooper->cardWrite.observer() : nullptr;
-    question.text =
-        history && history->keepsCopies()
-            ? QStringLiteral("Edit > Undo brings the audio back.\nERASE %1?").arg(preset->presetTitle)
-            : QStringLiteral("THIS CANNOT BE UNDONE!\nERASE %1?").arg(preset->presetTitle);
+    question.text = history && history->keepsCopies()
+                        ? tr("Edit > Undo brings the audio back.\nERASE %1?").arg(preset->presetTitle)
+                        : tr("THIS CANNOT BE UNDONE!\nERASE %1?").arg(preset->presetTitle);
     question.font = UiFonts::sourceCodePro();
     // Enter keeps the audio.
     question.defaultButton = QMessageBox::No;
     if (Dialogs::current().ask(question) == QMessageBox::Yes) {
-        controller.guard(QStringLiteral("Erase Error"), [this] { controller.eraseAudio(preset); });
+        controller.guard(tr("Erase Error"), [this] { controller.eraseAudio(preset); });
     } else {
         diskio::logf("Erasure Cancelled:%s", preset->presetTitle.toUtf8().constData());
     }

@@ -119,17 +119,17 @@ std::optional<Format> formatOf(const QAudioFormat& format) {
 QString errorName(QAudio::Error e) {
     switch (e) {
     case QAudio::NoError:
-        return QStringLiteral("no error");
+        return QCoreApplication::translate("PreviewPlayer", "no error");
     case QAudio::OpenError:
-        return QStringLiteral("it could not be opened");
+        return QCoreApplication::translate("PreviewPlayer", "it could not be opened");
     case QAudio::IOError:
-        return QStringLiteral("it could not be written to");
+        return QCoreApplication::translate("PreviewPlayer", "it could not be written to");
     case QAudio::UnderrunError:
-        return QStringLiteral("it ran out of data");
+        return QCoreApplication::translate("PreviewPlayer", "it ran out of data");
     case QAudio::FatalError:
-        return QStringLiteral("the sound system is not running");
+        return QCoreApplication::translate("PreviewPlayer", "the sound system is not running");
     }
-    return QStringLiteral("error %1").arg(int(e));
+    return QCoreApplication::translate("PreviewPlayer", "error %1").arg(int(e));
 }
 
 // A converted file played from its start again right after its end. Whole frames only: SoX writes them.
@@ -203,7 +203,8 @@ void PreviewPlayer::selectOutput() {
     outputName_.clear();
     const QList<AudioDevice> outputs = audioOutputs();
     if (outputs.isEmpty()) {
-        reason_ = QStringLiteral("Preview is not available: this computer has no audio output.");
+        reason_ = QCoreApplication::translate("PreviewPlayer",
+                                              "Preview is not available: this computer has no audio output.");
         return;
     }
     out_->device = defaultOutput();
@@ -222,9 +223,10 @@ void PreviewPlayer::selectOutput() {
             return;
         }
     }
-    reason_ =
-        QStringLiteral("Preview is not available: the audio output \"%1\" does not play 44.1 kHz stereo.")
-            .arg(outputName_);
+    reason_ = QCoreApplication::translate(
+                  "PreviewPlayer",
+                  "Preview is not available: the audio output \"%1\" does not play 44.1 kHz stereo.")
+                  .arg(outputName_);
 }
 
 void PreviewPlayer::chooseOutput() {
@@ -293,7 +295,8 @@ bool PreviewPlayer::play(LooperHW& looper, Preset& preset, int loopNumber) {
         if (!turn.acquired()) return false;
         loop = PreviewSource::describe(*looper.looperData, std::size_t(preset.presetNum), loopNumber);
     } catch (const std::exception& e) {
-        emit failed(QStringLiteral("Loop %1 of preset %2 could not be read from the card: %3")
+        emit failed(QCoreApplication::translate("PreviewPlayer",
+                                                "Loop %1 of preset %2 could not be read from the card: %3")
                         .arg(loopNumber)
                         .arg(preset.presetNum)
                         .arg(QString::fromStdString(e.what())));
@@ -311,7 +314,8 @@ bool PreviewPlayer::play(LooperHW& looper, Preset& preset, int loopNumber) {
         const QAudio::Error error = sink->error();
         out_->sink = std::move(owned);
         retireSink();
-        markUnavailable(QStringLiteral("Preview is not available: the audio output \"%1\" failed, %2.")
+        markUnavailable(QCoreApplication::translate(
+                            "PreviewPlayer", "Preview is not available: the audio output \"%1\" failed, %2.")
                             .arg(outputName_, errorName(error)));
         return false;
     }
@@ -337,7 +341,8 @@ void PreviewPlayer::outputStateChanged() {
     if (state == QAudio::StoppedState && out_->sink->error() != QAudio::NoError) {
         const QAudio::Error error = out_->sink->error();
         stop();
-        emit failed(QStringLiteral("The preview stopped: the audio output \"%1\" failed, %2.")
+        emit failed(QCoreApplication::translate("PreviewPlayer",
+                                                "The preview stopped: the audio output \"%1\" failed, %2.")
                         .arg(outputName_, errorName(error)));
     } else if (state == QAudio::IdleState && source_ && source_->failed()) {
         sourceFailed();
@@ -358,15 +363,16 @@ bool PreviewPlayer::playFile(const QString& path) {
     QString sox = connection.soxPath;
     if (sox.isEmpty()) sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
     if (sox.isEmpty()) {
-        emit failed(QStringLiteral("%1 cannot be played: SoX, the audio converter, was not found.")
+        emit failed(QCoreApplication::translate(
+                        "PreviewPlayer", "%1 cannot be played: SoX, the audio converter, was not found.")
                         .arg(QFileInfo(path).fileName()));
         return false;
     }
     const QString folder = QFileInfo(connection.tmpdir).isDir() ? connection.tmpdir : QDir::tempPath();
     raw_ = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral("preview-XXXXXX.raw")));
     if (!raw_->open()) {
-        emit failed(
-            QStringLiteral("%1 cannot be played: %2").arg(QFileInfo(path).fileName(), raw_->errorString()));
+        emit failed(QCoreApplication::translate("PreviewPlayer", "%1 cannot be played: %2")
+                        .arg(QFileInfo(path).fileName(), raw_->errorString()));
         raw_.reset();
         return false;
     }
@@ -392,9 +398,11 @@ bool PreviewPlayer::playFile(const QString& path) {
                 if (status != QProcess::NormalExit || code != 0) {
                     const QString why = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
                     stop();
-                    emit failed(QStringLiteral("%1 cannot be played: %2")
+                    emit failed(QCoreApplication::translate("PreviewPlayer", "%1 cannot be played: %2")
                                     .arg(QFileInfo(path).fileName(),
-                                         why.isEmpty() ? QStringLiteral("SoX could not read it.") : why));
+                                         why.isEmpty() ? QCoreApplication::translate("PreviewPlayer",
+                                                                                     "SoX could not read it.")
+                                                       : why));
                     return;
                 }
                 startFile(path);
@@ -420,7 +428,8 @@ void PreviewPlayer::startFile(const QString& path) {
         retireSink();
         file_.clear();
         raw_.reset();
-        markUnavailable(QStringLiteral("Preview is not available: the audio output \"%1\" failed, %2.")
+        markUnavailable(QCoreApplication::translate(
+                            "PreviewPlayer", "Preview is not available: the audio output \"%1\" failed, %2.")
                             .arg(outputName_, errorName(error)));
         emit playingChanged();
         return;

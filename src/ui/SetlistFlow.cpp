@@ -16,6 +16,7 @@
 #include "SetlistFile.h"
 #include "SetlistPlan.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -61,7 +62,7 @@ class SetlistProgress : public QDialog {
             layout->addWidget(labels_[i]);
             layout->addWidget(bars_[i]);
         }
-        cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+        cancel_ = new QPushButton(QCoreApplication::translate("SetlistFlow", "Cancel"), this);
         layout->addWidget(cancel_, 0, Qt::AlignRight);
         connect(cancel_, &QPushButton::clicked, this, [this] { canceled = true; });
         // Closed by the window (it is closing): the same as Cancel.
@@ -171,10 +172,11 @@ QString arrow(const QString& before, const QString& after) {
 QString loopText(const setlist::PresetRow& row, int loop) {
     for (const setlist::LoopRow& r : row.loops) {
         if (r.loop != loop) continue;
-        if (r.converted.isEmpty()) return QStringLiteral("%1 (cannot be loaded)").arg(r.file);
+        if (r.converted.isEmpty())
+            return QCoreApplication::translate("SetlistFlow", "%1 (cannot be loaded)").arg(r.file);
         return QStringLiteral("%1 (%2)").arg(r.file, cardrules::durationText(r.seconds()));
     }
-    return row.erase ? QStringLiteral("erased") : QString();
+    return row.erase ? QCoreApplication::translate("SetlistFlow", "erased") : QString();
 }
 
 } // namespace
@@ -182,20 +184,26 @@ QString loopText(const setlist::PresetRow& row, int loop) {
 SetlistReview::SetlistReview(const setlist::SetlistPlan& plan, const QString& cardName, QWidget* parent)
     : QDialog(parent) {
     const bool refused = !plan.canApply();
-    setWindowTitle(QStringLiteral("Apply Setlist"));
+    setWindowTitle(QCoreApplication::translate("SetlistFlow", "Apply Setlist"));
     auto* layout = new QVBoxLayout(this);
     heading = new QLabel(this);
     heading->setWordWrap(true);
     const QString file = QDir::toNativeSeparators(plan.setlistPath);
     heading->setText(
-        refused ? QStringLiteral("%1 cannot be applied to %2; nothing was written:").arg(file, cardName)
-                : QStringLiteral("Apply %1 to %2? These presets change:").arg(file, cardName));
+        refused
+            ? QCoreApplication::translate("SetlistFlow", "%1 cannot be applied to %2; nothing was written:")
+                  .arg(file, cardName)
+            : QCoreApplication::translate("SetlistFlow", "Apply %1 to %2? These presets change:")
+                  .arg(file, cardName));
     layout->addWidget(heading);
 
     table = new QTableWidget(int(plan.presets.size()), COLUMNS, this);
-    table->setHorizontalHeaderLabels({QStringLiteral("Preset"), QStringLiteral("Title"),
-                                      QStringLiteral("Loop 1"), QStringLiteral("Loop 2"),
-                                      QStringLiteral("Measures"), QStringLiteral("Fits")});
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("SetlistFlow", "Preset"),
+                                      QCoreApplication::translate("SetlistFlow", "Title"),
+                                      QCoreApplication::translate("SetlistFlow", "Loop 1"),
+                                      QCoreApplication::translate("SetlistFlow", "Loop 2"),
+                                      QCoreApplication::translate("SetlistFlow", "Measures"),
+                                      QCoreApplication::translate("SetlistFlow", "Fits")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -203,19 +211,21 @@ SetlistReview::SetlistReview(const setlist::SetlistPlan& plan, const QString& ca
         const setlist::PresetRow& row = plan.presets[std::size_t(r)];
         QString measures = arrow(QString::number(row.measuresBefore), QString::number(row.measures));
         if (row.tempo && row.tempo->bpm)
-            measures += QStringLiteral(" (%1 BPM)").arg(std::llround(*row.tempo->bpm));
+            measures +=
+                QCoreApplication::translate("SetlistFlow", " (%1 BPM)").arg(std::llround(*row.tempo->bpm));
         const QString time = arrow(signature(row.timeSignatureBefore), signature(row.timeSignature));
         bool fits = true;
         for (const setlist::LoopRow& l : row.loops)
             fits = fits && l.fits;
-        const QString cells[COLUMNS] = {QString::number(row.number),
-                                        arrow(row.titleBefore, row.title),
-                                        loopText(row, 1),
-                                        loopText(row, 2),
-                                        measures + QStringLiteral(" in ") + time,
-                                        row.loops.empty() ? QString()
-                                        : fits            ? QStringLiteral("fits")
-                                                          : QStringLiteral("too long")};
+        const QString cells[COLUMNS] = {
+            QString::number(row.number),
+            arrow(row.titleBefore, row.title),
+            loopText(row, 1),
+            loopText(row, 2),
+            QCoreApplication::translate("SetlistFlow", "%1 in %2").arg(measures, time),
+            row.loops.empty() ? QString()
+            : fits            ? QCoreApplication::translate("SetlistFlow", "fits")
+                              : QCoreApplication::translate("SetlistFlow", "too long")};
         for (int c = 0; c < COLUMNS; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setToolTip(row.describe());
@@ -236,7 +246,8 @@ SetlistReview::SetlistReview(const setlist::SetlistPlan& plan, const QString& ca
     if (refused) {
         buttons->addButton(QDialogButtonBox::Close);
     } else {
-        applyButton = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::AcceptRole);
+        applyButton = buttons->addButton(QCoreApplication::translate("SetlistFlow", "Apply"),
+                                         QDialogButtonBox::AcceptRole);
         buttons->addButton(QDialogButtonBox::Cancel)->setDefault(true);
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -249,14 +260,15 @@ SetlistFlow::SetlistFlow(LMainWindow& window) : window_(window) {}
 
 void SetlistFlow::applySetlist(const QString& chosen) {
     LooperHW* looper = window_.looper;
-    const QString caption = QStringLiteral("Apply Setlist");
+    const QString caption = QCoreApplication::translate("SetlistFlow", "Apply Setlist");
     QString file = chosen;
     if (file.isEmpty())
-        file = Dialogs::current().openFileName(&window_, caption, QDir::homePath(),
-                                               QStringLiteral("Setlists (*.toml);;All files (*)"));
+        file = Dialogs::current().openFileName(
+            &window_, caption, QDir::homePath(),
+            QCoreApplication::translate("SetlistFlow", "Setlists (*.toml);;All files (*)"));
     if (file.isEmpty()) return;
     bool wrote = false;
-    controller.guard(QStringLiteral("Setlist Error"), [&] {
+    controller.guard(QCoreApplication::translate("SetlistFlow", "Setlist Error"), [&] {
         // The text first: a setlist that does not read is refused before any file is converted.
         const setlist::Setlist list = setlist::readSetlist(file);
 
@@ -297,20 +309,26 @@ void SetlistFlow::applySetlist(const QString& chosen) {
         for (const setlist::PresetRow& row : plan->presets)
             changed += row.changesSomething() ? 1 : 0;
         window_.statusBar()->showMessage(
-            QStringLiteral("Applied %1 to %2 presets").arg(QFileInfo(file).fileName()).arg(changed), 15000);
+            QCoreApplication::translate("SetlistFlow", "Applied %1 to %2 presets")
+                .arg(QFileInfo(file).fileName())
+                .arg(changed),
+            15000);
     });
     // Also after a setlist that stopped part-way: the panels show what the card holds now.
-    if (wrote) controller.guard(QStringLiteral("Setlist Error"), [this] { window_.rebuildPanels(); });
+    if (wrote)
+        controller.guard(QCoreApplication::translate("SetlistFlow", "Setlist Error"),
+                         [this] { window_.rebuildPanels(); });
 }
 
 void SetlistFlow::exportSetlist() {
     LooperHW* looper = window_.looper;
-    const QString caption = QStringLiteral("Export Setlist");
-    const QString proposed = QDir::home().filePath(
-        QStringLiteral("%1 setlist %2").arg(window_.card.name, QDate::currentDate().toString(Qt::ISODate)));
+    const QString caption = QCoreApplication::translate("SetlistFlow", "Export Setlist");
+    const QString proposed =
+        QDir::home().filePath(QCoreApplication::translate("SetlistFlow", "%1 setlist %2")
+                                  .arg(window_.card.name, QDate::currentDate().toString(Qt::ISODate)));
     const QString dir = Dialogs::current().newFolderName(&window_, caption, proposed);
     if (dir.isEmpty()) return;
-    controller.guard(QStringLiteral("Export Error"), [&] {
+    controller.guard(QCoreApplication::translate("SetlistFlow", "Export Error"), [&] {
         CardAccess::Exclusive holdCard(looper->cardAccess);
         SetlistProgress progress(caption, &window_);
         progress.show();
@@ -319,10 +337,11 @@ void SetlistFlow::exportSetlist() {
         int loops = 0;
         for (const setlist::PresetEntry& p : written.presets)
             loops += int(bool(p.loops[0])) + int(bool(p.loops[1]));
-        window_.statusBar()->showMessage(QStringLiteral("Exported %1 presets and %2 loops into %3")
-                                             .arg(written.presets.size())
-                                             .arg(loops)
-                                             .arg(QDir::toNativeSeparators(dir)),
-                                         15000);
+        window_.statusBar()->showMessage(
+            QCoreApplication::translate("SetlistFlow", "Exported %1 presets and %2 loops into %3")
+                .arg(written.presets.size())
+                .arg(loops)
+                .arg(QDir::toNativeSeparators(dir)),
+            15000);
     });
 }

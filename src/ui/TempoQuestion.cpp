@@ -196,7 +196,7 @@ void TempoQuestion::answer(const Job& job, const looptempo::MeasuresAdvice& advi
     }
     Dialogs::Question question;
     question.parent = &window_;
-    question.title = QStringLiteral("Measures");
+    question.title = tr("Measures");
     question.text = advice.text();
     question.defaultButton = QMessageBox::Yes;
     if (Dialogs::current().ask(question) == QMessageBox::Yes) {
@@ -204,7 +204,7 @@ void TempoQuestion::answer(const Job& job, const looptempo::MeasuresAdvice& advi
         if (PresetBox* box = window_.boxOf(job.presetNum); box && box->measureMidi) {
             box->measureMidi->measuresIn->setValue(int(*advice.measures));
         } else {
-            controller.guard(QStringLiteral("Measures"), [&] { preset.setMeasuresIn(*advice.measures); });
+            controller.guard(tr("Measures"), [&] { preset.setMeasuresIn(*advice.measures); });
         }
     }
     emit settled(job.presetNum, advice.text(), *advice.measures);

@@ -13,7 +13,7 @@
 
 VolumeDialog::VolumeDialog(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(200);
-    setWindowTitle(QStringLiteral("Volume"));
+    setWindowTitle(tr("Volume"));
     setWindowFlags(Qt::WindowStaysOnTopHint);
 
     QPalette pal = palette();
@@ -22,7 +22,7 @@ VolumeDialog::VolumeDialog(QWidget* parent) : QDialog(parent) {
     setStyleSheet(QStringLiteral("QGroupBox::title { padding-right: 10px;}"));
 
     auto* layout = new QVBoxLayout(this);
-    group = new QGroupBox(QStringLiteral("Loop Loading Volume: 1.00").toUpper(), this);
+    group = new QGroupBox(titleFor(100).toUpper(), this);
     group->setFont(UiFonts::sourceCodePro());
     group->setStyleSheet(QStringLiteral("QGroupBox:title {color: #91CA64;}"));
     auto* grid = new QGridLayout(group);
@@ -33,7 +33,7 @@ VolumeDialog::VolumeDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(volSld, 0, 0);
     layout->addWidget(group);
 
-    loadButton = new QPushButton(QStringLiteral("Load"), this);
+    loadButton = new QPushButton(tr("Load"), this);
     loadButton->setFont(UiFonts::sourceCodePro());
     layout->addWidget(loadButton);
 
@@ -42,5 +42,5 @@ VolumeDialog::VolumeDialog(QWidget* parent) : QDialog(parent) {
 }
 
 QString VolumeDialog::titleFor(int sliderValue) {
-    return QStringLiteral("Loop Loading Volume: %1").arg(sliderValue / 100.0, 0, 'f', 2);
+    return tr("Loop Loading Volume: %1").arg(sliderValue / 100.0, 0, 'f', 2);
 }

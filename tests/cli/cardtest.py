@@ -13,6 +13,9 @@ import time
 import unittest
 
 TOOL = os.environ.get("VORENDAL_CARD", "vorendal-card")
+# The tool speaks the language of the computer's locale; the tests read its English, the language its texts
+# are written in (LANGUAGE comes before LC_ALL and LANG for the tool's translations).
+os.environ["LANGUAGE"] = "en"
 SOX = shutil.which("sox")
 
 SECTOR = 512

@@ -1,6 +1,9 @@
+
 #include "CardFaults.h"
 
 #include "DiskErrors.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstring>
@@ -10,10 +13,12 @@ namespace {
 // The block a checksum or sector error names, as the user knows it.
 QString blockName(const QString& what) {
     if (what.contains(QLatin1String("SuperBlock")))
-        return QStringLiteral("its superblock (the looper's settings)");
-    if (what.contains(QLatin1String("SlotsInfo"))) return QStringLiteral("its table of preset slots");
-    if (what.contains(QLatin1String("SlotHeader"))) return QStringLiteral("the header of a preset slot");
-    return QStringLiteral("a block that describes its layout");
+        return QCoreApplication::translate("CardFaults", "its superblock (the looper's settings)");
+    if (what.contains(QLatin1String("SlotsInfo")))
+        return QCoreApplication::translate("CardFaults", "its table of preset slots");
+    if (what.contains(QLatin1String("SlotHeader")))
+        return QCoreApplication::translate("CardFaults", "the header of a preset slot");
+    return QCoreApplication::translate("CardFaults", "a block that describes its layout");
 }
 
 } // namespace
@@ -21,37 +26,44 @@ QString blockName(const QString& what) {
 QString describeCardFault(const std::exception& e) {
     const QString what = QString::fromLocal8Bit(e.what());
     if (dynamic_cast<const ChecksumException*>(&e))
-        return QStringLiteral("The card is damaged: %1 does not match its checksum (%2).")
+        return QCoreApplication::translate("CardFaults",
+                                           "The card is damaged: %1 does not match its checksum (%2).")
             .arg(blockName(what), what);
     if (dynamic_cast<const InvalidSector*>(&e))
-        return QStringLiteral("The card is damaged: %1 is not a valid block (%2).")
+        return QCoreApplication::translate("CardFaults", "The card is damaged: %1 is not a valid block (%2).")
             .arg(blockName(what), what);
     if (const auto* io = dynamic_cast<const diskio::IOError*>(&e)) {
         switch (io->code()) {
         case EACCES:
         case EPERM:
-            return QStringLiteral("This user may not open the card (permission denied). ") +
+            return QCoreApplication::translate("CardFaults",
+                                               "This user may not open the card (permission denied). ") +
                    permissionAdvice();
         case EROFS:
-            return QStringLiteral("The card is read-only for this user, so nothing can be written to it.");
+            return QCoreApplication::translate(
+                "CardFaults", "The card is read-only for this user, so nothing can be written to it.");
         case ENOENT:
         case ENODEV:
         case ENXIO:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "CardFaults",
                 "The card is not there (it was disconnected, or no such image or device exists).");
         default:
-            return QStringLiteral("The card could not be read or written: %1.").arg(what);
+            return QCoreApplication::translate("CardFaults", "The card could not be read or written: %1.")
+                .arg(what);
         }
     }
     if (dynamic_cast<const diskio::ContractError*>(&e))
-        return QStringLiteral("The card refused the write: %1.").arg(what);
+        return QCoreApplication::translate("CardFaults", "The card refused the write: %1.").arg(what);
     if (dynamic_cast<const DataTooLarge*>(&e))
-        return QStringLiteral("The audio does not fit its place on the card: %1.").arg(what);
-    return what.isEmpty() ? QStringLiteral("An unknown error occurred.") : what;
+        return QCoreApplication::translate("CardFaults", "The audio does not fit its place on the card: %1.")
+            .arg(what);
+    return what.isEmpty() ? QCoreApplication::translate("CardFaults", "An unknown error occurred.") : what;
 }
 
 QString permissionAdvice() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CardFaults",
         "Install the udev rule that comes with Vorendal (README, \"Installing\") and reconnect the "
         "looper, or run as a user who may open that device.");
 }

@@ -4,6 +4,7 @@
 #include "PhysicalDisk.h"
 #include "SectorDevice.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -65,11 +66,11 @@ std::unique_ptr<CardLock> CardLock::take(const QString& key, QString* holder) {
         qint64 pid = 0;
         QString host, app;
         if (file->getLockInfo(&pid, &host, &app))
-            *holder = QStringLiteral("%1, process %2")
-                          .arg(app.isEmpty() ? QStringLiteral("a program") : app)
+            *holder = QCoreApplication::translate("CardLock", "%1, process %2")
+                          .arg(app.isEmpty() ? QCoreApplication::translate("CardLock", "a program") : app)
                           .arg(pid);
         else
-            *holder = QStringLiteral("another program");
+            *holder = QCoreApplication::translate("CardLock", "another program");
     }
     return nullptr;
 }

@@ -5,6 +5,8 @@
 #include "LooperHW.h"
 #include "Preset.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -60,7 +62,10 @@ QString durationText(double seconds) {
 }
 
 QString noSuchPresetText(int number, const QString& card, int lastPreset) {
-    return QString("there is no preset %1: %2 has presets 1 to %3").arg(number).arg(card).arg(lastPreset);
+    return QCoreApplication::translate("CardRules", "there is no preset %1: %2 has presets 1 to %3")
+        .arg(number)
+        .arg(card)
+        .arg(lastPreset);
 }
 
 NamedItems erasedHeader(const NamedItems& header) {

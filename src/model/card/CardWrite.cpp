@@ -11,6 +11,8 @@
 #include "LooperHW.h"
 #include "StreamDigest.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -23,12 +25,14 @@ namespace cardwrite {
 ChangedElsewhere::ChangedElsewhere(int s)
     : OperationError(
           Kind::Refused,
-          s < 0 ? QStringLiteral("the looper's settings on the card were changed by another program or "
-                                 "by the looper since they were read here; nothing was written")
-                : QStringLiteral("preset %1 was changed on the card by another program or by the "
-                                 "looper since it was read here; nothing was written")
+          s < 0 ? QCoreApplication::translate(
+                      "CardWrite", "the looper's settings on the card were changed by another program or "
+                                   "by the looper since they were read here; nothing was written")
+                : QCoreApplication::translate(
+                      "CardWrite", "preset %1 was changed on the card by another program or by the "
+                                   "looper since it was read here; nothing was written")
                       .arg(s),
-          QStringLiteral("Preset Changed Elsewhere")),
+          QCoreApplication::translate("CardWrite", "Preset Changed Elsewhere")),
       slot(s) {}
 
 } // namespace cardwrite
@@ -64,7 +68,8 @@ Generator<Bytes> observed(Generator<Bytes> source, StreamDigest& digest, std::ui
         if (chunk->size() > limit - digest.bytes())
             throw SourceFailed(
                 Kind::Conversion,
-                QStringLiteral("the audio holds more than the %1 bytes it declared").arg(limit));
+                QCoreApplication::translate("CardWrite", "the audio holds more than the %1 bytes it declared")
+                    .arg(limit));
         digest.add(*chunk);
         if (onChunk) onChunk(*chunk);
         co_yield std::move(*chunk);
@@ -184,11 +189,13 @@ void CardWrite::requireWritable() {
     } catch (const std::exception& e) {
         throw OperationError(
             OperationError::kindOf(e),
-            QStringLiteral("the card cannot be read: %1; nothing was written").arg(textOf(e)));
+            QCoreApplication::translate("CardWrite", "the card cannot be read: %1; nothing was written")
+                .arg(textOf(e)));
     }
     if (!open)
         throw OperationError(Kind::Refused,
-                             QStringLiteral("the card is not open for writing; nothing was written"));
+                             QCoreApplication::translate(
+                                 "CardWrite", "the card is not open for writing; nothing was written"));
 }
 
 void CardWrite::writeHeader(int slot, const NamedItems& header, const cardwrite::Description& what) {
@@ -202,7 +209,8 @@ void CardWrite::writeHeader(int slot, const NamedItems& header, const cardwrite:
         data = DiskSectorLayout::convertSlotHeaderToData(header);
     } catch (const std::exception& e) {
         throw OperationError(OperationError::kindOf(e, Kind::Refused),
-                             QStringLiteral("cannot read the header of preset %1: %2; nothing was written")
+                             QCoreApplication::translate(
+                                 "CardWrite", "cannot read the header of preset %1: %2; nothing was written")
                                  .arg(slot)
                                  .arg(textOf(e)));
     }
@@ -213,7 +221,8 @@ void CardWrite::writeHeader(int slot, const NamedItems& header, const cardwrite:
     } catch (const std::exception& e) {
         throw OperationError(
             OperationError::kindOf(e, Kind::Refused),
-            QStringLiteral("the header of preset %1 on the card is damaged: %2; nothing was written")
+            QCoreApplication::translate(
+                "CardWrite", "the header of preset %1 on the card is damaged: %2; nothing was written")
                 .arg(slot)
                 .arg(textOf(e)));
     }
@@ -250,7 +259,8 @@ void CardWrite::writeSuperBlock(const NamedItems& superBlock, const cardwrite::D
     } catch (const std::exception& e) {
         throw OperationError(
             OperationError::kindOf(e, Kind::Refused),
-            QStringLiteral("cannot read the superblock: %1; nothing was written").arg(textOf(e)));
+            QCoreApplication::translate("CardWrite", "cannot read the superblock: %1; nothing was written")
+                .arg(textOf(e)));
     }
     if (!matches(SECTOR_SUPERBLOCK_OFFSET, before)) throw cardwrite::ChangedElsewhere(-1);
     cardwrite::Replaced r;
@@ -299,7 +309,7 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
     for (const cardwrite::Slot& change : changes) {
         Prepared p;
         p.change = &change;
-        const QString preset = QStringLiteral("preset %1").arg(change.slot);
+        const QString preset = QCoreApplication::translate("CardWrite", "preset %1").arg(change.slot);
         NamedItems current;
         try {
             const LooperDisk::HeaderBlock block = disk.readSlotHeaderBlock(std::size_t(change.slot));
@@ -308,7 +318,8 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
             current = DiskSectorLayout::parseSlotHeaderBlock(p.previous);
         } catch (const std::exception& e) {
             throw OperationError(OperationError::kindOf(e, Kind::Refused),
-                                 QStringLiteral("cannot read the header of %1: %2; nothing was written")
+                                 QCoreApplication::translate(
+                                     "CardWrite", "cannot read the header of %1: %2; nothing was written")
                                      .arg(preset, textOf(e)));
         }
         const NamedItems& h = change.header;
@@ -329,14 +340,15 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
             if (cardfacts::loopLength(h, l.index) / SAMPLES_PER_SECTOR > l.audio.sectors)
                 throw diskio::ContractError("A loop's Length cannot count more samples than its audio holds");
             if (l.audio.sectors > layer->capacity)
-                throw OperationError(
-                    Kind::Refused,
-                    QStringLiteral("loop %1 of %2 needs %3 sectors; its layer holds %4; nothing was "
-                                   "written")
-                        .arg(l.index + 1)
-                        .arg(preset)
-                        .arg(l.audio.sectors)
-                        .arg(layer->capacity));
+                throw OperationError(Kind::Refused,
+                                     QCoreApplication::translate(
+                                         "CardWrite",
+                                         "loop %1 of %2 needs %3 sectors; its layer holds %4; nothing was "
+                                         "written")
+                                         .arg(l.index + 1)
+                                         .arg(preset)
+                                         .arg(l.audio.sectors)
+                                         .arg(layer->capacity));
             p.targets.push_back({l.index + 1, BaseExtent{layer->start, 0, layer->capacity}, &l.audio});
         }
         // Sectors written back as they were lie inside the slot, past its header's padding.
@@ -367,8 +379,9 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
             p.final = DiskSectorLayout::convertSlotHeaderToData(h);
         } catch (const std::exception& e) {
             throw OperationError(Kind::Refused,
-                                 QStringLiteral("the new header of %1 cannot be written: %2; nothing "
-                                                "was written")
+                                 QCoreApplication::translate(
+                                     "CardWrite", "the new header of %1 cannot be written: %2; nothing "
+                                                  "was written")
                                      .arg(preset, textOf(e)));
         }
         plan.push_back(std::move(p));
@@ -486,15 +499,17 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
                     show(audio.sectors);
                     if (bytes != audio.sectors * SECTOR_SIZE)
                         throw SourceFailed(Kind::Conversion,
-                                           QStringLiteral("the audio gave %1 bytes, not the %2 of its %3 "
-                                                          "sectors")
+                                           QCoreApplication::translate(
+                                               "CardWrite", "the audio gave %1 bytes, not the %2 of its %3 "
+                                                            "sectors")
                                                .arg(bytes)
                                                .arg(audio.sectors * SECTOR_SIZE)
                                                .arg(audio.sectors));
                     if (audio.digest && *audio.digest != digest.value())
                         throw SourceFailed(
                             Kind::Conversion,
-                            QStringLiteral("the audio read for loop %1 is not what was set aside")
+                            QCoreApplication::translate(
+                                "CardWrite", "the audio read for loop %1 is not what was set aside")
                                 .arg(target.loop));
                     if (progress && !audio.flushLabel.isEmpty()) progress->setLabel(audio.flushLabel);
                     if (!options.verify) {
@@ -517,8 +532,9 @@ void CardWrite::write(const std::vector<cardwrite::Slot>& changes, const cardwri
                                             std::to_string(target.loop) +
                                             ": the card holds other bytes than were written");
                             fail(Kind::VerifyMismatch,
-                                 QStringLiteral("the audio read back from loop %1 of preset %2 differs "
-                                                "from what was written")
+                                 QCoreApplication::translate(
+                                     "CardWrite", "the audio read back from loop %1 of preset %2 differs "
+                                                  "from what was written")
                                      .arg(target.loop)
                                      .arg(slot));
                         }

@@ -5,6 +5,8 @@
 #include "Log.h"
 #include "LooperFormatConstants.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 const QStringList LooperHW::RemoteMappings{"Reverse", "Stutter", "Erase", "Erase+Rec", "Erase Unarmed Loop"};
@@ -32,8 +34,9 @@ LooperHW::LooperHW(const QString& name, std::unique_ptr<LooperDisk> disk)
     for (std::size_t i = 0; i < slotList.size(); ++i)
         if (slotList[i].u32("SizeInMB") != 0) count = i + 1;
 
-    auto progress = feedback::progress("Initializing Presets", 0, (long long)count, 1, false);
-    progress->setWindowTitle("Loading...");
+    auto progress = feedback::progress(QCoreApplication::translate("LooperHW", "Initializing Presets"), 0,
+                                       (long long)count, 1, false);
+    progress->setWindowTitle(QCoreApplication::translate("LooperHW", "Loading..."));
     progress->show();
     // Every header is read before the first preset is built: building a preset can write its
     // header, and a card with an unreadable slot must reach the caller without any write.
@@ -153,16 +156,20 @@ bool LooperHW::commit() {
         } catch (const std::exception& read) {
             diskio::logLine(std::string("Reading the superblock again failed: ") + read.what());
         }
-        feedback::popup(e.title,
-                        QStringLiteral("The looper's settings were changed on the card by another program or "
-                                       "by the looper since they were read here. Your change was not "
-                                       "written."));
+        feedback::popup(e.title, QCoreApplication::translate(
+                                     "LooperHW",
+                                     "The looper's settings were changed on the card by another program or "
+                                     "by the looper since they were read here. Your change was not "
+                                     "written."));
         return false;
     } catch (const std::exception& e) {
-        cardWrite.noteFailure(OperationError(OperationError::kindOf(e),
-                                             QStringLiteral("writing the looper's settings failed: %1")
-                                                 .arg(QString::fromLocal8Bit(e.what()))));
-        feedback::popup("Problem Saving Settings", "Close the Application and then Reconnect Looper via USB");
+        cardWrite.noteFailure(
+            OperationError(OperationError::kindOf(e),
+                           QCoreApplication::translate("LooperHW", "writing the looper's settings failed: %1")
+                               .arg(QString::fromLocal8Bit(e.what()))));
+        feedback::popup(QCoreApplication::translate("LooperHW", "Problem Saving Settings"),
+                        QCoreApplication::translate(
+                            "LooperHW", "Close the Application and then Reconnect Looper via USB"));
         return false;
     }
     diskio::logLine("Committed");

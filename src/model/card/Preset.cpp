@@ -9,6 +9,8 @@
 #include "LooperDisk.h"
 #include "LooperHW.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 const QStringList Preset::StopModes{"Full", "Trail", "Fade"};
@@ -327,10 +329,13 @@ bool Preset::commit() {
         diskio::logLine(std::string("Traceback: committing preset ") + std::to_string(presetNum) + ": " +
                         e.what());
         parentLooper->cardWrite.noteFailure(
-            OperationError(OperationError::kindOf(e), QString("writing the header of preset %1 failed: %2")
-                                                          .arg(presetNum)
-                                                          .arg(QString::fromLocal8Bit(e.what()))));
-        feedback::popup("No Looper", "Close the Application and then Reconnect Looper via USB");
+            OperationError(OperationError::kindOf(e),
+                           QCoreApplication::translate("Preset", "writing the header of preset %1 failed: %2")
+                               .arg(presetNum)
+                               .arg(QString::fromLocal8Bit(e.what()))));
+        feedback::popup(QCoreApplication::translate("Preset", "No Looper"),
+                        QCoreApplication::translate(
+                            "LooperHW", "Close the Application and then Reconnect Looper via USB"));
         return false;
     }
 }
@@ -343,13 +348,14 @@ void Preset::takeCardAfterChangeElsewhere() {
         diskio::logLine(std::string("Reading preset ") + std::to_string(presetNum) +
                         " again failed: " + e.what());
     }
-    feedback::popup(
-        QStringLiteral("Preset Changed Elsewhere"),
-        QStringLiteral("Preset %1 \"%2\" was changed on the card by another program or by the looper "
-                       "since it was read here. Your change was not written; the preset now shows what "
-                       "the card holds.")
-            .arg(presetNum)
-            .arg(presetTitle));
+    feedback::popup(QCoreApplication::translate("Preset", "Preset Changed Elsewhere"),
+                    QCoreApplication::translate(
+                        "Preset",
+                        "Preset %1 \"%2\" was changed on the card by another program or by the looper "
+                        "since it was read here. Your change was not written; the preset now shows what "
+                        "the card holds.")
+                        .arg(presetNum)
+                        .arg(presetTitle));
 }
 
 Preset::Change::Change(Preset& p) : p_(p) {

@@ -9,6 +9,7 @@
 #include "LooperHW.h"
 #include "StreamDigest.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -40,10 +41,12 @@ QString presetList(const std::vector<int>& presets, LooperHW& looper) {
     QStringList names;
     for (int p : presets) {
         if (p <= 0 || std::size_t(p) >= looper.Presets.size()) {
-            names << QStringLiteral("the looper's settings");
+            names << QCoreApplication::translate("HistoryActions", "the looper's settings");
             continue;
         }
-        names << QStringLiteral("preset %1 \"%2\"").arg(p).arg(looper.Presets[std::size_t(p)]->presetTitle);
+        names << QCoreApplication::translate("HistoryActions", "preset %1 \"%2\"")
+                     .arg(p)
+                     .arg(looper.Presets[std::size_t(p)]->presetTitle);
     }
     return names.join(QStringLiteral(", "));
 }
@@ -51,7 +54,8 @@ QString presetList(const std::vector<int>& presets, LooperHW& looper) {
 } // namespace
 
 ChangedSince::ChangedSince(std::vector<int> p, const QString& text)
-    : OperationError(Kind::Refused, text, QStringLiteral("Changed Since")), presets(std::move(p)) {}
+    : OperationError(Kind::Refused, text, QCoreApplication::translate("HistoryActions", "Changed Since")),
+      presets(std::move(p)) {}
 
 std::vector<int> changedSince(HistoryRecorder& recorder, qint64 change, std::optional<int> preset) {
     LooperDisk& disk = *recorder.looper().looperData;
@@ -83,22 +87,26 @@ qint64 putBack(HistoryRecorder& recorder, qint64 id, const QString& operation, c
     LooperHW& looper = recorder.looper();
     const std::optional<Change> c = h.change(id);
     if (!c)
-        throw OperationError(Kind::Refused, QStringLiteral("the card's history holds no change %1").arg(id));
+        throw OperationError(
+            Kind::Refused,
+            QCoreApplication::translate("HistoryActions", "the card's history holds no change %1").arg(id));
     std::vector<Item> items;
     for (const Item& i : h.replaced(id))
         if (concerns(i, options.preset)) items.push_back(i);
     if (items.empty())
-        throw OperationError(Kind::Refused,
-                             QStringLiteral("change %1 (\"%2\") did not touch preset %3; nothing was written")
-                                 .arg(id)
-                                 .arg(c->words)
-                                 .arg(options.preset.value_or(0)));
+        throw OperationError(
+            Kind::Refused,
+            QCoreApplication::translate("HistoryActions",
+                                        "change %1 (\"%2\") did not touch preset %3; nothing was written")
+                .arg(id)
+                .arg(c->words)
+                .arg(options.preset.value_or(0)));
     // Every kept byte is checked before anything is written: a damaged history writes nothing.
     for (const Item& i : items) {
         if (i.kind != Item::Kind::Range || i.blob.isEmpty() || i.blob == ZEROS) continue;
         QString why;
         if (!h.blobs().has(i.blob)) {
-            why = QStringLiteral("its audio is missing");
+            why = QCoreApplication::translate("HistoryActions", "its audio is missing");
         } else {
             try {
                 for (auto chunks = h.blobs().read(i.blob); chunks.next();) {
@@ -110,8 +118,9 @@ qint64 putBack(HistoryRecorder& recorder, qint64 id, const QString& operation, c
         if (!why.isEmpty())
             throw OperationError(
                 Kind::DamagedCard,
-                QStringLiteral("the card's history is damaged: what change %1 (\"%2\") replaced "
-                               "cannot be read (%3); nothing was written")
+                QCoreApplication::translate("HistoryActions",
+                                            "the card's history is damaged: what change %1 (\"%2\") replaced "
+                                            "cannot be read (%3); nothing was written")
                     .arg(id)
                     .arg(c->words, why));
     }
@@ -119,12 +128,13 @@ qint64 putBack(HistoryRecorder& recorder, qint64 id, const QString& operation, c
         const std::vector<int> differ = changedSince(recorder, id, options.preset);
         if (!differ.empty())
             throw ChangedSince(
-                differ,
-                QStringLiteral("%1 changed on the card since \"%2\" (the looper or another computer wrote "
-                               "to it); nothing was written. To put it back anyway, over what is there now: "
-                               "'--force' (or Restore Anyway in the window), which keeps what it replaces "
-                               "in the history too")
-                    .arg(presetList(differ, looper), c->words));
+                differ, QCoreApplication::translate(
+                            "HistoryActions",
+                            "%1 changed on the card since \"%2\" (the looper or another computer wrote "
+                            "to it); nothing was written. To put it back anyway, over what is there now: "
+                            "'--force' (or Restore Anyway in the window), which keeps what it replaces "
+                            "in the history too")
+                            .arg(presetList(differ, looper), c->words));
     }
 
     // The model takes the card as it is now, so that the engine writes over exactly that.
@@ -164,8 +174,10 @@ qint64 putBack(HistoryRecorder& recorder, qint64 id, const QString& operation, c
             blob == ZEROS
                 ? std::function<Generator<Bytes>()>([sectors] { return zeros(sectors); })
                 : std::function<Generator<Bytes>()>([store, blob] { return store->blobs().read(blob); });
-        r.audio.writeLabel = QStringLiteral("Putting back preset %1...").arg(i.slot);
-        r.audio.verifyLabel = QStringLiteral("Verifying preset %1...").arg(i.slot);
+        r.audio.writeLabel =
+            QCoreApplication::translate("HistoryActions", "Putting back preset %1...").arg(i.slot);
+        r.audio.verifyLabel =
+            QCoreApplication::translate("HistoryActions", "Verifying preset %1...").arg(i.slot);
         writes[i.slot].raw.push_back(std::move(r));
     }
 
@@ -215,7 +227,9 @@ Change undo(HistoryRecorder& recorder, const PutBackOptions& options) {
         return *cut;
     }
     const std::optional<Change> target = h.undoTarget();
-    if (!target) throw OperationError(Kind::Refused, QStringLiteral("there is nothing to undo on this card"));
+    if (!target)
+        throw OperationError(Kind::Refused, QCoreApplication::translate(
+                                                "HistoryActions", "there is nothing to undo on this card"));
     const qint64 id = putBack(recorder, target->id, QStringLiteral("undo"),
                               QStringLiteral("Undo: ") + target->words, options);
     if (id) h.link(id, target->id, 0);
@@ -225,7 +239,9 @@ Change undo(HistoryRecorder& recorder, const PutBackOptions& options) {
 Change redo(HistoryRecorder& recorder, const PutBackOptions& options) {
     CardHistory& h = recorder.history();
     const std::optional<Change> target = h.redoTarget();
-    if (!target) throw OperationError(Kind::Refused, QStringLiteral("there is nothing to redo on this card"));
+    if (!target)
+        throw OperationError(Kind::Refused, QCoreApplication::translate(
+                                                "HistoryActions", "there is nothing to redo on this card"));
     QString words = target->words;
     if (words.startsWith(QStringLiteral("Undo: "))) words = words.mid(6);
     const qint64 id =

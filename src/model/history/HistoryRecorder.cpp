@@ -8,6 +8,7 @@
 #include "LooperHW.h"
 #include "StreamDigest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStorageInfo>
 
@@ -90,8 +91,10 @@ HistoryRecorder::HistoryRecorder(LooperHW& looper, std::unique_ptr<history::Card
 
 history::CardHistory& HistoryRecorder::history() {
     if (!history_)
-        throw OperationError(OperationError::Kind::DamagedCard,
-                             QStringLiteral("the card's history cannot be used: %1").arg(problem_));
+        throw OperationError(
+            OperationError::Kind::DamagedCard,
+            QCoreApplication::translate("HistoryRecorder", "the card's history cannot be used: %1")
+                .arg(problem_));
     return *history_;
 }
 
@@ -134,11 +137,12 @@ std::unique_ptr<HistoryRecorder> HistoryRecorder::attach(LooperHW& looper, const
 
 void HistoryRecorder::replacing(const cardwrite::Replaced& replaced, const cardwrite::Description& what) {
     if (!history_)
-        throw OperationError(
-            OperationError::Kind::Refused,
-            QStringLiteral("nothing was written: the card's history cannot be used (%1). Switch the "
-                           "history off to change the card without it")
-                .arg(problem_));
+        throw OperationError(OperationError::Kind::Refused,
+                             QCoreApplication::translate(
+                                 "HistoryRecorder",
+                                 "nothing was written: the card's history cannot be used (%1). Switch the "
+                                 "history off to change the card without it")
+                                 .arg(problem_));
     try {
         std::vector<Item> items;
         for (const auto& h : replaced.headers) {
@@ -202,12 +206,13 @@ void HistoryRecorder::replacing(const cardwrite::Replaced& replaced, const cardw
             open_ = 0;
             firstHeaders_.clear();
         }
-        throw OperationError(
-            OperationError::Kind::Refused,
-            QStringLiteral("nothing was written: what the change would replace cannot be kept in the "
-                           "card's history (%1). Make room on this computer's disk, or switch the "
-                           "history off")
-                .arg(QString::fromLocal8Bit(e.what())));
+        throw OperationError(OperationError::Kind::Refused,
+                             QCoreApplication::translate(
+                                 "HistoryRecorder",
+                                 "nothing was written: what the change would replace cannot be kept in the "
+                                 "card's history (%1). Make room on this computer's disk, or switch the "
+                                 "history off")
+                                 .arg(QString::fromLocal8Bit(e.what())));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Preset.h"
 #include "WaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +40,10 @@ int denominatorOf(const Preset& p) {
 long long wholeNumber(const QJsonValue& v, long long low, long long high, const QString& where) {
     const double d = v.toDouble(-1.0);
     if (!v.isDouble() || d != double((long long)d) || d < double(low) || d > double(high))
-        throw BackupError(QString("%1 must be a whole number from %2 to %3").arg(where).arg(low).arg(high));
+        throw BackupError(QCoreApplication::translate("CardBackup", "%1 must be a whole number from %2 to %3")
+                              .arg(where)
+                              .arg(low)
+                              .arg(high));
     return (long long)d;
 }
 
@@ -50,22 +54,29 @@ long long checkSavedLoop(const QString& path, const Preset& p, int loop, const Q
         wav.open(path.toStdString());
     } catch (const std::exception& e) {
         if (!QFileInfo::exists(path))
-            throw BackupError(QString("%1: %2 is missing; nothing was written").arg(where, path));
+            throw BackupError(
+                QCoreApplication::translate("CardBackup", "%1: %2 is missing; nothing was written")
+                    .arg(where, path));
         throw BackupError(
-            QString("%1: %2 cannot be read: %3; nothing was written").arg(where, path, e.what()));
+            QCoreApplication::translate("CardBackup", "%1: %2 cannot be read: %3; nothing was written")
+                .arg(where, path, e.what()));
     }
     if (wav.frameRate() != int(LooperFormatConstants::SAMPLE_RATE) ||
         wav.channels() != LooperFormatConstants::CHANNELS)
         throw BackupError(
-            QString("%1: %2 is not a 2-channel 44.1 kHz WAV file as backup writes them; nothing was written")
+            QCoreApplication::translate(
+                "CardBackup",
+                "%1: %2 is not a 2-channel 44.1 kHz WAV file as backup writes them; nothing was written")
                 .arg(where, path));
     // Loading counts whole sectors of frames.
     const long long length = (long long)cardfacts::loadableFrames(std::uint64_t(wav.frameCount()));
     const cardrules::LoopLimits limits = cardrules::loopLimits(p);
     if (cardrules::checkLoopLength(limits, loop, length) != cardrules::LoopFit::Fits)
         throw BackupError(
-            QString("%1: %2 (%3) does not fit: loop %4 of this preset holds %5 with multiplier %6; nothing "
-                    "was written")
+            QCoreApplication::translate(
+                "CardBackup",
+                "%1: %2 (%3) does not fit: loop %4 of this preset holds %5 with multiplier %6; nothing "
+                "was written")
                 .arg(where, path, secondsText(length))
                 .arg(loop)
                 .arg(secondsText(cardrules::loopCapacity(limits, loop)), p.multiplierLabel()));
@@ -127,42 +138,57 @@ QString secondsText(long long frames) {
 SavedCard readBackupDescription(const QString& dir) {
     const QString path = QDir(dir).filePath("card.json");
     QFile file(path);
-    if (!QFileInfo(dir).isDir()) throw BackupError(QString("%1: no such backup folder").arg(dir));
+    if (!QFileInfo(dir).isDir())
+        throw BackupError(QCoreApplication::translate("CardBackup", "%1: no such backup folder").arg(dir));
     if (!file.open(QIODevice::ReadOnly))
         throw BackupError(
-            QString("%1 cannot be read (%2); a backup folder holds the card.json that backup wrote")
+            QCoreApplication::translate(
+                "CardBackup", "%1 cannot be read (%2); a backup folder holds the card.json that backup wrote")
                 .arg(path, file.errorString()));
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (doc.isNull()) throw BackupError(QString("%1 is not valid JSON: %2").arg(path, error.errorString()));
+    if (doc.isNull())
+        throw BackupError(QCoreApplication::translate("CardBackup", "%1 is not valid JSON: %2")
+                              .arg(path, error.errorString()));
     const QJsonArray presets = doc.object().value("presets").toArray();
-    if (!doc.isObject() || presets.isEmpty()) throw BackupError(QString("%1 lists no presets").arg(path));
+    if (!doc.isObject() || presets.isEmpty())
+        throw BackupError(QCoreApplication::translate("CardBackup", "%1 lists no presets").arg(path));
 
     SavedCard card;
     card.looperName = doc.object().value("looperName").toString();
     for (const QJsonValue& v : presets) {
         const QJsonObject o = v.toObject();
-        const QString at = QString("%1: preset %2").arg(path, o.value("number").toVariant().toString());
+        const QString at = QCoreApplication::translate("CardBackup", "%1: preset %2")
+                               .arg(path, o.value("number").toVariant().toString());
         SavedPreset p;
         p.number = int(wholeNumber(o.value("number"), 0, 1000, path + ": a preset number"));
         for (const SavedPreset& seen : card.presets)
-            if (seen.number == p.number) throw BackupError(QString("%1 is listed twice").arg(at));
-        if (!o.value("title").isString()) throw BackupError(QString("%1: the title must be text").arg(at));
+            if (seen.number == p.number)
+                throw BackupError(QCoreApplication::translate("CardBackup", "%1 is listed twice").arg(at));
+        if (!o.value("title").isString())
+            throw BackupError(
+                QCoreApplication::translate("CardBackup", "%1: the title must be text").arg(at));
         p.title = o.value("title").toString();
         if (p.title.toUtf8().size() > cardrules::MAX_TITLE_BYTES)
             throw BackupError(
-                QString("%1: the title is longer than %2 bytes").arg(at).arg(cardrules::MAX_TITLE_BYTES));
+                QCoreApplication::translate("CardBackup", "%1: the title is longer than %2 bytes")
+                    .arg(at)
+                    .arg(cardrules::MAX_TITLE_BYTES));
         p.measures = wholeNumber(o.value("measures"), 0, cardrules::MAX_MEASURES, at + ": measures");
         p.beats =
             int(wholeNumber(o.value("beats"), cardrules::MIN_BEATS, cardrules::MAX_BEATS, at + ": beats"));
         p.denominator = int(wholeNumber(o.value("denominator"), 2, 16, at + ": denominator"));
         if (!cardrules::isDenominator(p.denominator))
-            throw BackupError(QString("%1: the denominator must be 2, 4, 8 or 16").arg(at));
+            throw BackupError(
+                QCoreApplication::translate("CardBackup", "%1: the denominator must be 2, 4, 8 or 16")
+                    .arg(at));
         const QJsonArray loops = o.value("loops").toArray();
-        if (loops.size() != 2) throw BackupError(QString("%1: loops must list loop 1 and loop 2").arg(at));
+        if (loops.size() != 2)
+            throw BackupError(
+                QCoreApplication::translate("CardBackup", "%1: loops must list loop 1 and loop 2").arg(at));
         for (int i = 0; i < 2; ++i) {
             const QJsonObject l = loops[i].toObject();
-            const QString loopAt = QString("%1 loop %2").arg(at).arg(i + 1);
+            const QString loopAt = QCoreApplication::translate("CardBackup", "%1 loop %2").arg(at).arg(i + 1);
             SavedLoop& s = p.loops[std::size_t(i)];
             s.recorded = l.value("recorded").toBool(false);
             s.length = std::uint32_t(wholeNumber(l.value("length"), 0, 0xFFFFFFFFll, loopAt + ": length"));
@@ -172,8 +198,9 @@ SavedCard readBackupDescription(const QString& dir) {
             s.file = l.value("file").toString();
             if (s.file.isEmpty() || s.file.contains('/') || s.file.contains('\\') || s.file == "." ||
                 s.file == "..")
-                throw BackupError(
-                    QString("%1: the file must name a WAV file in the backup folder").arg(loopAt));
+                throw BackupError(QCoreApplication::translate(
+                                      "CardBackup", "%1: the file must name a WAV file in the backup folder")
+                                      .arg(loopAt));
         }
         card.presets.push_back(std::move(p));
     }
@@ -188,15 +215,19 @@ QString backupFileName(int preset, int loop) {
 
 void checkNewBackupFolder(const QString& dir) {
     if (QFileInfo::exists(dir))
-        throw BackupError(QString("%1 already exists; backup makes a new folder").arg(dir));
+        throw BackupError(
+            QCoreApplication::translate("CardBackup", "%1 already exists; backup makes a new folder")
+                .arg(dir));
 }
 
 int makeBackup(LooperConnection& connection, const QString& dir, ProgressReporter* progress,
                const std::function<bool()>& cancelled) {
     checkNewBackupFolder(dir);
-    if (!connection.looper) throw BackupError("no looper card is open");
+    if (!connection.looper)
+        throw BackupError(QCoreApplication::translate("CardBackup", "no looper card is open"));
     const LooperHW& looper = *connection.looper;
-    if (!QDir().mkdir(dir)) throw BackupError(QString("cannot make the folder %1").arg(dir));
+    if (!QDir().mkdir(dir))
+        throw BackupError(QCoreApplication::translate("CardBackup", "cannot make the folder %1").arg(dir));
     auto stopIfCancelled = [&] {
         if (cancelled && cancelled()) throw BackupCancelled();
     };
@@ -217,11 +248,12 @@ int makeBackup(LooperConnection& connection, const QString& dir, ProgressReporte
                 try {
                     connection.saveAudio(p->presetNum, i + 1, absolute(QDir(dir).filePath(name)));
                 } catch (const OperationError& e) {
-                    throw BackupError(QString("preset %1 loop %2 could not be saved: %3")
-                                          .arg(p->presetNum)
-                                          .arg(i + 1)
-                                          .arg(e.text),
-                                      e.kind);
+                    throw BackupError(
+                        QCoreApplication::translate("CardBackup", "preset %1 loop %2 could not be saved: %3")
+                            .arg(p->presetNum)
+                            .arg(i + 1)
+                            .arg(e.text),
+                        e.kind);
                 }
                 QJsonObject entry = loopList[i].toObject();
                 entry.insert("file", name);
@@ -237,7 +269,8 @@ int makeBackup(LooperConnection& connection, const QString& dir, ProgressReporte
         QFile json(QDir(dir).filePath("card.json"));
         const QByteArray text = QJsonDocument(description).toJson(QJsonDocument::Indented);
         if (!json.open(QIODevice::WriteOnly) || json.write(text) != text.size() || !json.flush())
-            throw BackupError(QString("cannot write %1: %2").arg(json.fileName(), json.errorString()));
+            throw BackupError(QCoreApplication::translate("CardBackup", "cannot write %1: %2")
+                                  .arg(json.fileName(), json.errorString()));
     } catch (...) {
         QDir(dir).removeRecursively();
         throw;
@@ -258,7 +291,9 @@ RestorePlan planRestore(const LooperHW& looper, const SavedCard& saved, const QS
         if (sp.number == 0) continue;
         if (sp.number > lastPreset)
             throw BackupError(
-                QString("the backup holds preset %1, but %2 has presets 1 to %3; nothing was written")
+                QCoreApplication::translate(
+                    "CardBackup",
+                    "the backup holds preset %1, but %2 has presets 1 to %3; nothing was written")
                     .arg(sp.number)
                     .arg(card)
                     .arg(lastPreset));
@@ -269,13 +304,14 @@ RestorePlan planRestore(const LooperHW& looper, const SavedCard& saved, const QS
         if (sp.title != p.presetTitle) {
             // An unnamed preset shows its default title; it goes back unnamed.
             step.title = sp.title == QString("Preset %1").arg(sp.number) ? QString() : sp.title;
-            changes << QString("title %1 -> \"%2\"").arg(titleOf(p), sp.title);
+            changes
+                << QCoreApplication::translate("CardBackup", "title %1 -> \"%2\"").arg(titleOf(p), sp.title);
         }
         const int denominator = denominatorOf(p);
         if (sp.beats != p.BeatsIn || sp.denominator != denominator) {
             if (sp.beats != p.BeatsIn) step.beats = sp.beats;
             if (sp.denominator != denominator) step.denominator = sp.denominator;
-            changes << QString("time signature %1/%2 -> %3/%4")
+            changes << QCoreApplication::translate("CardBackup", "time signature %1/%2 -> %3/%4")
                            .arg(p.BeatsIn)
                            .arg(denominator)
                            .arg(sp.beats)
@@ -283,12 +319,15 @@ RestorePlan planRestore(const LooperHW& looper, const SavedCard& saved, const QS
         }
         if (sp.measures != p.MeasuresIn) {
             step.measures = sp.measures;
-            changes << QString("measures %1 -> %2").arg(p.MeasuresIn).arg(sp.measures);
+            changes << QCoreApplication::translate("CardBackup", "measures %1 -> %2")
+                           .arg(p.MeasuresIn)
+                           .arg(sp.measures);
         }
         QStringList emptied;
         for (int i = 0; i < 2; ++i) {
             const SavedLoop& sl = sp.loops[std::size_t(i)];
-            const QString where = QString("preset %1 loop %2").arg(sp.number).arg(i + 1);
+            const QString where =
+                QCoreApplication::translate("CardBackup", "preset %1 loop %2").arg(sp.number).arg(i + 1);
             if (!sl.recorded) {
                 if (p.loopRec[std::size_t(i)]) emptied << QString::number(i + 1);
                 continue;
@@ -300,22 +339,28 @@ RestorePlan planRestore(const LooperHW& looper, const SavedCard& saved, const QS
             std::optional<std::uint32_t> peak;
             if (sl.absMaxVal <= 8388607u) peak = sl.absMaxVal;
             step.loads.push_back({i + 1, absolute(path), peak});
-            changes << QString("loop %1 <- %2 (%3)").arg(i + 1).arg(sl.file, secondsText(length));
+            changes << QCoreApplication::translate("CardBackup", "loop %1 <- %2 (%3)")
+                           .arg(i + 1)
+                           .arg(sl.file, secondsText(length));
         }
         if (!emptied.isEmpty()) {
             step.erase = true;
             changes.prepend(
-                QString("erase its audio (loop %1 is empty in the backup)").arg(emptied.join(" and ")));
+                QCoreApplication::translate("CardBackup", "erase its audio (loop %1 is empty in the backup)")
+                    .arg(emptied.join(QCoreApplication::translate("CardBackup", " and "))));
         }
         if (changes.isEmpty()) continue;
-        plan.lines << QString("preset %1: %2").arg(sp.number).arg(changes.join("; "));
+        plan.lines << QCoreApplication::translate("CardBackup", "preset %1: %2")
+                          .arg(sp.number)
+                          .arg(changes.join("; "));
         plan.steps.push_back(std::move(step));
     }
     return plan;
 }
 
 void applyRestore(LooperConnection& connection, const RestorePlan& plan) {
-    if (!connection.looper) throw BackupError("no looper card is open");
+    if (!connection.looper)
+        throw BackupError(QCoreApplication::translate("CardBackup", "no looper card is open"));
     LooperHW& looper = *connection.looper;
     const int lastPreset = int(looper.Presets.size()) - 1;
     // The whole restore is one change.
@@ -327,7 +372,8 @@ void applyRestore(LooperConnection& connection, const RestorePlan& plan) {
             throw BackupError(cardrules::noSuchPresetText(step.number, plan.card, lastPreset));
         Preset& p = *looper.Presets[std::size_t(step.number)];
         const QString stopped =
-            QString("the restore stopped at preset %1, and the card holds only part of the backup")
+            QCoreApplication::translate(
+                "CardBackup", "the restore stopped at preset %1, and the card holds only part of the backup")
                 .arg(step.number);
         looper.cardWrite.takeFailure();
         {

@@ -15,6 +15,7 @@
 #include "SoxInspection.h"
 #include "WaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,14 +31,22 @@ LooperConnection connection;
 namespace {
 
 // The titles of the popups a load and a save show.
-const QString LOAD_AUDIO_ERROR = QStringLiteral("Load Audio Error");
-const QString AUDIO_LOAD_ERROR = QStringLiteral("Audio Load Error");
-const QString FILE_TOO_LONG = QStringLiteral("File Too Long");
-const QString SAVE_AUDIO_ERROR = QStringLiteral("Save Audio Error");
+QString LOAD_AUDIO_ERROR() {
+    return QCoreApplication::translate("LooperConnection", "Load Audio Error");
+}
+QString AUDIO_LOAD_ERROR() {
+    return QCoreApplication::translate("LooperConnection", "Audio Load Error");
+}
+QString FILE_TOO_LONG() {
+    return QCoreApplication::translate("LooperConnection", "File Too Long");
+}
+QString SAVE_AUDIO_ERROR() {
+    return QCoreApplication::translate("LooperConnection", "Save Audio Error");
+}
 
 QString soxMessage(const QString& text) {
     QString t = text.trimmed();
-    return t.isEmpty() ? QString("SoX gave no reason.") : t;
+    return t.isEmpty() ? QCoreApplication::translate("LooperConnection", "SoX gave no reason.") : t;
 }
 
 std::string utf8(const QString& s) {
@@ -47,18 +56,20 @@ std::string utf8(const QString& s) {
 QString tooLongText(cardrules::LoopFit fit) {
     switch (fit) {
     case cardrules::LoopFit::TooLongForLoop1:
-        return "This file is too long for Loop 1 with the selected Multiplier.  Please decrease the "
-               "multiplier "
-               "selection.";
+        return QCoreApplication::translate(
+            "LooperConnection",
+            "This file is too long for Loop 1 with the selected Multiplier.  Please decrease the "
+            "multiplier selection.");
     case cardrules::LoopFit::TooLongForLoop2:
-        return "This file is too long for Loop 2 with the selected multiplier.  Please increase the "
-               "multiplier "
-               "selection.";
+        return QCoreApplication::translate(
+            "LooperConnection",
+            "This file is too long for Loop 2 with the selected multiplier.  Please increase the "
+            "multiplier selection.");
     case cardrules::LoopFit::TooLongForLooper:
     case cardrules::LoopFit::Fits:
         break;
     }
-    return "This file is too long to load onto the looper.";
+    return QCoreApplication::translate("LooperConnection", "This file is too long to load onto the looper.");
 }
 
 // The refusal of a file too long for its loop: the looper's own sentence, then what was measured against
@@ -68,43 +79,56 @@ OperationError tooLong(cardrules::LoopFit fit, long long frames, const Preset& p
     const bool anyLoop = fit == cardrules::LoopFit::TooLongForLooper;
     const long long limit = anyLoop ? limits.longest : cardrules::loopCapacity(limits, loop);
     auto amount = [](long long n) {
-        return QString("%1 frames (%2)")
+        return QCoreApplication::translate("LooperConnection", "%1 frames (%2)")
             .arg(n)
             .arg(cardrules::durationText(cardfacts::secondsOfFrames(double(n))));
     };
     const QString detail =
-        anyLoop ? QString("The file has %1 at 44.1 kHz; no loop of preset %2 holds more than %3.")
-                      .arg(amount(frames))
-                      .arg(p.presetNum)
-                      .arg(amount(limit))
-                : QString("The file has %1 at 44.1 kHz; loop %2 of preset %3 holds %4 with multiplier %5.")
-                      .arg(amount(frames))
-                      .arg(loop)
-                      .arg(p.presetNum)
-                      .arg(amount(limit), p.multiplierLabel());
-    return OperationError(OperationError::Kind::Refused, tooLongText(fit) + "\n" + detail, FILE_TOO_LONG);
+        anyLoop
+            ? QCoreApplication::translate(
+                  "LooperConnection", "The file has %1 at 44.1 kHz; no loop of preset %2 holds more than %3.")
+                  .arg(amount(frames))
+                  .arg(p.presetNum)
+                  .arg(amount(limit))
+            : QCoreApplication::translate(
+                  "LooperConnection",
+                  "The file has %1 at 44.1 kHz; loop %2 of preset %3 holds %4 with multiplier %5.")
+                  .arg(amount(frames))
+                  .arg(loop)
+                  .arg(p.presetNum)
+                  .arg(amount(limit), p.multiplierLabel());
+    return OperationError(OperationError::Kind::Refused, tooLongText(fit) + "\n" + detail, FILE_TOO_LONG());
 }
 
 // What the user reads when a loop write failed after the card was touched.
 QString writeFailureText(const cardwrite::WriteError& e, const Preset& p, int loop) {
     QString text =
         e.kind == OperationError::Kind::VerifyMismatch
-            ? QString("The audio read back from the looper differs from what was written to loop %1.")
+            ? QCoreApplication::translate(
+                  "LooperConnection",
+                  "The audio read back from the looper differs from what was written to loop %1.")
                   .arg(loop)
-            : QString("Writing the audio to the looper failed:\n\n%1").arg(e.text);
+            : QCoreApplication::translate("LooperConnection", "Writing the audio to the looper failed:\n\n%1")
+                  .arg(e.text);
     if (!e.headerTouched) return text;
     if (e.headerRestored && e.loopsEmptied)
-        return text + QString("\n\nLoop %1 of preset %2 \"%3\" is empty now: part of its earlier audio had "
-                              "already been overwritten. Load the loop again.")
+        return text + QCoreApplication::translate(
+                          "LooperConnection",
+                          "\n\nLoop %1 of preset %2 \"%3\" is empty now: part of its earlier audio had "
+                          "already been overwritten. Load the loop again.")
                           .arg(loop)
                           .arg(p.presetNum)
                           .arg(p.presetTitle);
     if (e.headerRestored)
         return text +
-               QString("\n\nPreset %1 \"%2\" is as it was before.").arg(p.presetNum).arg(p.presetTitle);
-    return text + QString("\n\nWriting the previous settings of preset %1 \"%2\" back failed as well: %3\n"
-                          "Loop %4 of that preset may not hold what its settings say. Check the connection "
-                          "to the looper and load the loop again.")
+               QCoreApplication::translate("LooperConnection", "\n\nPreset %1 \"%2\" is as it was before.")
+                   .arg(p.presetNum)
+                   .arg(p.presetTitle);
+    return text + QCoreApplication::translate(
+                      "LooperConnection",
+                      "\n\nWriting the previous settings of preset %1 \"%2\" back failed as well: %3\n"
+                      "Loop %4 of that preset may not hold what its settings say. Check the connection "
+                      "to the looper and load the loop again.")
                       .arg(p.presetNum)
                       .arg(p.presetTitle, e.restoreError)
                       .arg(loop);
@@ -143,7 +167,7 @@ void writeLoop(LooperHW& looper, Preset& p, int index, cardwrite::Audio audio, s
     } changed{p, index};
     if (!p.slotData)
         throw OperationError(OperationError::Kind::Refused, "the preset has no slot header",
-                             AUDIO_LOAD_ERROR);
+                             AUDIO_LOAD_ERROR());
 
     const PresetState before(p);
     auto loopRecord = [&p, index]() -> NamedItems& { return p.slotData->rec("Loop").at(index).rec(); };
@@ -228,11 +252,12 @@ void LooperConnection::takeSelected(std::unique_ptr<LooperHW> hw) {
     const QString key = CardLock::keyFor(hw->looperData->device());
     cardLock = CardLock::take(key, &holder);
     if (!cardLock) {
-        feedback::popup(
-            "Looper Card In Use",
-            QString("The looper card %1 is open in another program (%2). Close it there and start "
-                    "again.  Looper App Will Now Close.")
-                .arg(key, holder));
+        feedback::popup(QCoreApplication::translate("LooperConnection", "Looper Card In Use"),
+                        QCoreApplication::translate(
+                            "LooperConnection",
+                            "The looper card %1 is open in another program (%2). Close it there and start "
+                            "again.  Looper App Will Now Close.")
+                            .arg(key, holder));
         feedback::exitApplication();
     }
     looperOwner = std::move(hw);
@@ -245,21 +270,26 @@ void LooperConnection::takeSelected(std::unique_ptr<LooperHW> hw) {
 LooperHW* LooperConnection::selectLooper(const QString&) {
     getLoopers();
     if (loopers.empty()) {
-        QString text = "Connect Vorendal Looper via USB and Restart.  Looper App Will Now Close.";
+        QString text = QCoreApplication::translate(
+            "LooperConnection", "Connect Vorendal Looper via USB and Restart.  Looper App Will Now Close.");
         if (!deniedDevices.empty()) {
             QString names;
             for (const auto& d : deniedDevices)
                 names += (names.isEmpty() ? "" : ", ") + QString::fromStdString(d);
-            text += QString("\n\nA looper was seen at %1 but could not be opened: permission denied. %2")
+            text += QCoreApplication::translate(
+                        "LooperConnection",
+                        "\n\nA looper was seen at %1 but could not be opened: permission denied. %2")
                         .arg(names, permissionAdvice());
         }
-        feedback::popup("No Loopers Found", text);
+        feedback::popup(QCoreApplication::translate("LooperConnection", "No Loopers Found"), text);
         feedback::exitApplication();
     }
     if (loopers.size() > 1) {
         feedback::popup(
-            "Too Many Loopers Found",
-            "Please Connect only a SINGLE VORENDAL Looper via USB and Restart.  Looper App Will Now Close.");
+            QCoreApplication::translate("LooperConnection", "Too Many Loopers Found"),
+            QCoreApplication::translate("LooperConnection",
+                                        "Please Connect only a SINGLE VORENDAL Looper via USB and Restart.  "
+                                        "Looper App Will Now Close."));
         feedback::exitApplication();
     }
     takeSelected(std::move(loopers.front().second));
@@ -272,8 +302,10 @@ LooperHW* LooperConnection::selectCard(const QString& nameOrPath) {
     try {
         disk = LooperManager::openCard(utf8(nameOrPath));
     } catch (const std::exception& e) {
-        feedback::popup("No Loopers Found", QString("%1 cannot be used as a looper card: %2")
-                                                .arg(nameOrPath, QString::fromStdString(e.what())));
+        feedback::popup(
+            QCoreApplication::translate("LooperConnection", "No Loopers Found"),
+            QCoreApplication::translate("LooperConnection", "%1 cannot be used as a looper card: %2")
+                .arg(nameOrPath, QString::fromStdString(e.what())));
         feedback::exitApplication();
     }
     takeSelected(std::make_unique<LooperHW>("Vorendal Looper", std::move(disk)));
@@ -309,10 +341,10 @@ int LooperConnection::loadAudioToSlot(int slot, int loop, const QString& path, b
     } catch (const OperationError& e) {
         if (e.kind == OperationError::Kind::Cancelled)
             diskio::logLine("Loading " + utf8(path) + " cancelled; nothing was written");
-        feedback::report(e, AUDIO_LOAD_ERROR);
+        feedback::report(e, AUDIO_LOAD_ERROR());
     } catch (const std::exception& e) {
         feedback::report(OperationError(OperationError::kindOf(e), QString::fromLocal8Bit(e.what())),
-                         AUDIO_LOAD_ERROR);
+                         AUDIO_LOAD_ERROR());
     }
     return -1;
 }
@@ -323,10 +355,10 @@ int LooperConnection::writeWaveFile(int loop, int slot, const QString& path,
         writeWave(loop, slot, path, absMaxVal);
         return 0;
     } catch (const OperationError& e) {
-        feedback::report(e, AUDIO_LOAD_ERROR);
+        feedback::report(e, AUDIO_LOAD_ERROR());
     } catch (const std::exception& e) {
         feedback::report(OperationError(OperationError::kindOf(e), QString::fromLocal8Bit(e.what())),
-                         AUDIO_LOAD_ERROR);
+                         AUDIO_LOAD_ERROR());
     }
     return -1;
 }
@@ -336,10 +368,10 @@ bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path
         saveAudio(slot, loop, path);
         return true;
     } catch (const OperationError& e) {
-        feedback::report(e, SAVE_AUDIO_ERROR);
+        feedback::report(e, SAVE_AUDIO_ERROR());
     } catch (const std::exception& e) {
         feedback::report(OperationError(OperationError::kindOf(e), QString::fromLocal8Bit(e.what())),
-                         SAVE_AUDIO_ERROR);
+                         SAVE_AUDIO_ERROR());
     }
     return false;
 }
@@ -347,16 +379,21 @@ bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path
 soxcmd::SourceInfo LooperConnection::inspectLoadable(int slot, int loop, const QString& path) const {
     using Kind = OperationError::Kind;
     if (!looper || slot < 0 || std::size_t(slot) >= looper->Presets.size() || (loop != 1 && loop != 2))
-        throw OperationError(Kind::Refused,
-                             QString("There is no loop %1 of preset %2 to load into.").arg(loop).arg(slot),
-                             LOAD_AUDIO_ERROR);
+        throw OperationError(
+            Kind::Refused,
+            QCoreApplication::translate("LooperConnection", "There is no loop %1 of preset %2 to load into.")
+                .arg(loop)
+                .arg(slot),
+            LOAD_AUDIO_ERROR());
     const Preset& p = *looper->Presets[std::size_t(slot)];
     if (soxPath.isEmpty())
         throw OperationError(
             Kind::Refused,
-            "SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and "
-            "Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.",
-            LOAD_AUDIO_ERROR);
+            QCoreApplication::translate(
+                "LooperConnection",
+                "SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and "
+                "Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again."),
+            LOAD_AUDIO_ERROR());
 
     // Inspect the source: samples (frames), channels, bits per sample.
     soxcmd::SourceInfo info;
@@ -364,10 +401,11 @@ soxcmd::SourceInfo LooperConnection::inspectLoadable(int slot, int loop, const Q
         info = soxcmd::inspectSource(soxPath, path);
     } catch (const std::exception& e) {
         diskio::logLine(std::string("Could not inspect ") + utf8(path) + ": " + e.what());
-        throw OperationError(Kind::Conversion,
-                             QString("The file could not be read as audio:\n%1\n\n%2")
-                                 .arg(path, soxMessage(QString::fromStdString(e.what()))),
-                             LOAD_AUDIO_ERROR);
+        throw OperationError(
+            Kind::Conversion,
+            QCoreApplication::translate("LooperConnection", "The file could not be read as audio:\n%1\n\n%2")
+                .arg(path, soxMessage(QString::fromStdString(e.what()))),
+            LOAD_AUDIO_ERROR());
     }
     diskio::logf("Number of Channels:%d", info.channels);
     diskio::logf("Loop Load Length :%lld", (long long)info.length);
@@ -396,21 +434,30 @@ void LooperConnection::loadAudio(int slot, int loop, const QString& path, bool s
         command = soxcmd::conversionCommand(utf8(soxPath), utf8(path), temp, info.channels,
                                             info.bitsPerSample, split, loop, volume);
     } catch (const std::exception& e) {
-        throw OperationError(Kind::Refused, QString("The loading volume cannot be used: %1").arg(e.what()),
-                             LOAD_AUDIO_ERROR);
+        throw OperationError(
+            Kind::Refused,
+            QCoreApplication::translate("LooperConnection", "The loading volume cannot be used: %1")
+                .arg(e.what()),
+            LOAD_AUDIO_ERROR());
     }
     if (!command)
-        throw OperationError(Kind::Refused,
-                             "This audio has more than two channels and cannot be loaded onto the Vorendal.",
-                             LOAD_AUDIO_ERROR);
+        throw OperationError(
+            Kind::Refused,
+            QCoreApplication::translate(
+                "LooperConnection",
+                "This audio has more than two channels and cannot be loaded onto the Vorendal."),
+            LOAD_AUDIO_ERROR());
 
     const int stages = (absMaxVal ? 2 : 3) + (verifyWrites ? 1 : 0);
-    progress = feedback::progress("Creating Temporary File...", 0, info.length * info.channels, stages, true);
+    progress =
+        feedback::progress(QCoreApplication::translate("LooperConnection", "Creating Temporary File..."), 0,
+                           info.length * info.channels, stages, true);
     struct EndProgress {
         LooperConnection& c;
         ~EndProgress() { c.endProgress(); }
     } endProgressLater{*this};
-    progress->setWindowTitle(QString("%1: Loop %2").arg(p.presetTitle).arg(loop));
+    progress->setWindowTitle(
+        QCoreApplication::translate("LooperConnection", "%1: Loop %2").arg(p.presetTitle).arg(loop));
     progress->show();
     progress->setRange(0, QFileInfo(path).size());
     progress->setCancellable(true);
@@ -445,12 +492,13 @@ void LooperConnection::loadAudio(int slot, int loop, const QString& path, bool s
         if (canceled)
             throw OperationError(Kind::Cancelled,
                                  QString("loading %1 was cancelled; nothing was written").arg(path),
-                                 LOAD_AUDIO_ERROR);
+                                 LOAD_AUDIO_ERROR());
         if (!worker.done)
             throw OperationError(
                 Kind::Conversion,
-                QString("SoX could not convert %1:\n\n%2").arg(path, soxMessage(worker.errorText)),
-                LOAD_AUDIO_ERROR);
+                QCoreApplication::translate("LooperConnection", "SoX could not convert %1:\n\n%2")
+                    .arg(path, soxMessage(worker.errorText)),
+                LOAD_AUDIO_ERROR());
     }
     loading_ = {
         QStringLiteral("load"),
@@ -475,9 +523,11 @@ void LooperConnection::writeWave(int loop, int slot, const QString& path,
     try {
         wav.open(utf8(path));
     } catch (const std::exception& e) {
-        throw OperationError(Kind::Conversion,
-                             QString("The converted audio could not be read:\n\n%1").arg(e.what()),
-                             LOAD_AUDIO_ERROR);
+        throw OperationError(
+            Kind::Conversion,
+            QCoreApplication::translate("LooperConnection", "The converted audio could not be read:\n\n%1")
+                .arg(e.what()),
+            LOAD_AUDIO_ERROR());
     }
     struct Close {
         WaveReader& w;
@@ -486,12 +536,14 @@ void LooperConnection::writeWave(int loop, int slot, const QString& path,
     const std::int64_t frames = std::int64_t(cardfacts::loadableFrames(std::uint64_t(wav.frameCount())));
     if (wav.frameRate() != int(LooperFormatConstants::SAMPLE_RATE) ||
         wav.channels() != LooperFormatConstants::CHANNELS)
-        throw OperationError(Kind::Conversion,
-                             QString("The converted audio is not 44.1 kHz stereo (%1 Hz, %2 channels); "
-                                     "nothing was written to the looper.")
-                                 .arg(wav.frameRate())
-                                 .arg(wav.channels()),
-                             LOAD_AUDIO_ERROR);
+        throw OperationError(
+            Kind::Conversion,
+            QCoreApplication::translate("LooperConnection",
+                                        "The converted audio is not 44.1 kHz stereo (%1 Hz, %2 channels); "
+                                        "nothing was written to the looper.")
+                .arg(wav.frameRate())
+                .arg(wav.channels()),
+            LOAD_AUDIO_ERROR());
     // The converted file decides: its frames at the card's rate, and the whole sectors the write will cover
     // (the last chunk filled up), must fit the loop before anything is written.
     const std::uint64_t sectors = cardfacts::sectorsForFrames(std::uint64_t(wav.frameCount()), 4096);
@@ -510,7 +562,8 @@ void LooperConnection::writeWave(int loop, int slot, const QString& path,
     try {
         if (!absMaxVal) {
             if (progress) {
-                progress->setLabel("Calculating Max Value...");
+                progress->setLabel(
+                    QCoreApplication::translate("LooperConnection", "Calculating Max Value..."));
                 progress->nextTask();
                 progress->setRange(0, frames);
             }
@@ -520,7 +573,7 @@ void LooperConnection::writeWave(int loop, int slot, const QString& path,
                 last = v;
                 if (progress && progress->wasCanceled())
                     throw OperationError(Kind::Cancelled, "loading was cancelled; nothing was written",
-                                         LOAD_AUDIO_ERROR);
+                                         LOAD_AUDIO_ERROR());
             }
             peak = std::uint32_t(last);
             diskio::logf("Calculated: AbsMaxVal: %lld", (long long)last);
@@ -531,9 +584,11 @@ void LooperConnection::writeWave(int loop, int slot, const QString& path,
     } catch (const OperationError&) {
         throw;
     } catch (const std::exception& e) {
-        throw OperationError(Kind::Conversion,
-                             QString("The converted audio could not be read:\n\n%1").arg(e.what()),
-                             LOAD_AUDIO_ERROR);
+        throw OperationError(
+            Kind::Conversion,
+            QCoreApplication::translate("LooperConnection", "The converted audio could not be read:\n\n%1")
+                .arg(e.what()),
+            LOAD_AUDIO_ERROR());
     }
     if (progress) progress->setCancellable(false);
 
@@ -543,9 +598,9 @@ void LooperConnection::writeWave(int loop, int slot, const QString& path,
     // written.
     audio.sectors = frames > 0 ? sectors : 0;
     audio.open = [&wav] { return sampleconv::loadAudioIterator(wav, 4096); };
-    audio.writeLabel = "Loading Audio Onto Looper...";
-    audio.flushLabel = "Writing to the card...";
-    audio.verifyLabel = "Verifying Audio On Looper...";
+    audio.writeLabel = QCoreApplication::translate("LooperConnection", "Loading Audio Onto Looper...");
+    audio.flushLabel = QCoreApplication::translate("LooperConnection", "Writing to the card...");
+    audio.verifyLabel = QCoreApplication::translate("LooperConnection", "Verifying Audio On Looper...");
     if (loopOverviewBuilt && overviewColumns > 0) {
         overview.emplace(std::uint64_t(frames), overviewColumns);
         audio.onChunk = [&overview](ByteView chunk) { overview->add(chunk); };
@@ -564,19 +619,21 @@ void LooperConnection::writeWave(int loop, int slot, const QString& path,
         diskio::logLine(std::string("Audio load refused: ") + e.what());
         throw OperationError(
             e.kind,
-            QString("Preset %1 \"%2\" was changed on the card by another program or by the looper "
-                    "since it was read here; loop %3 was not loaded. The preset now shows what the "
-                    "card holds.")
+            QCoreApplication::translate(
+                "LooperConnection",
+                "Preset %1 \"%2\" was changed on the card by another program or by the looper "
+                "since it was read here; loop %3 was not loaded. The preset now shows what the "
+                "card holds.")
                 .arg(p.presetNum)
                 .arg(p.presetTitle)
                 .arg(loop + 1),
             e.title);
     } catch (const cardwrite::WriteError& e) {
         diskio::logLine(std::string("Audio load failed: ") + e.what());
-        throw OperationError(e.kind, writeFailureText(e, p, loop + 1), AUDIO_LOAD_ERROR);
+        throw OperationError(e.kind, writeFailureText(e, p, loop + 1), AUDIO_LOAD_ERROR());
     } catch (const OperationError& e) {
         diskio::logLine(std::string("Audio load failed: ") + e.what());
-        throw OperationError(e.kind, e.text, AUDIO_LOAD_ERROR);
+        throw OperationError(e.kind, e.text, AUDIO_LOAD_ERROR());
     }
     endProgress();
     if (overview) loopOverviewBuilt(slot, loop + 1, overview->finish());
@@ -595,18 +652,23 @@ void LooperConnection::saveAudio(int slot, int loop, const QString& path) {
     } catch (const std::exception& e) {
         file.cancelWriting();
         diskio::logLine(std::string("Could not create ") + utf8(path) + ": " + e.what());
-        throw OperationError(OperationError::Kind::Refused,
-                             QString("The file %1 could not be created:\n\n%2").arg(path, e.what()),
-                             SAVE_AUDIO_ERROR);
+        throw OperationError(
+            OperationError::Kind::Refused,
+            QCoreApplication::translate("LooperConnection", "The file %1 could not be created:\n\n%2")
+                .arg(path, e.what()),
+            SAVE_AUDIO_ERROR());
     }
     const long long length = cardrules::loopLength(p, index);
     CardAccess::Exclusive hold(looper->cardAccess);
-    progress = feedback::progress("Saving Audio From Looper...", 0, length / 127, 1, true);
+    progress =
+        feedback::progress(QCoreApplication::translate("LooperConnection", "Saving Audio From Looper..."), 0,
+                           length / 127, 1, true);
     struct EndProgress {
         LooperConnection& c;
         ~EndProgress() { c.endProgress(); }
     } endProgressLater{*this};
-    progress->setWindowTitle(QString("%1: Loop %2").arg(p.presetTitle).arg(loop));
+    progress->setWindowTitle(
+        QCoreApplication::translate("LooperConnection", "%1: Loop %2").arg(p.presetTitle).arg(loop));
     progress->show();
 
     const std::uint32_t absMax = p.absMaxVal[std::size_t(index)];
@@ -628,10 +690,12 @@ void LooperConnection::saveAudio(int slot, int loop, const QString& path) {
         } catch (const std::exception&) {
         }
         file.cancelWriting();
-        throw OperationError(OperationError::kindOf(e, OperationError::Kind::DeviceIO),
-                             QString("Saving loop %1 of %2 failed; no file was left behind.\n\n%3")
-                                 .arg(loop)
-                                 .arg(p.presetTitle, e.what()),
-                             SAVE_AUDIO_ERROR);
+        throw OperationError(
+            OperationError::kindOf(e, OperationError::Kind::DeviceIO),
+            QCoreApplication::translate("LooperConnection",
+                                        "Saving loop %1 of %2 failed; no file was left behind.\n\n%3")
+                .arg(loop)
+                .arg(p.presetTitle, e.what()),
+            SAVE_AUDIO_ERROR());
     }
 }

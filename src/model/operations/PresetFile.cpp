@@ -9,6 +9,7 @@
 #include "Preset.h"
 #include "StreamDigest.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,7 +31,7 @@ using presettransfer::PresetContent;
 using presettransfer::TransferError;
 
 const char* const PresetFile::EXTENSION = "vpreset";
-const char* const PresetFile::DIALOG_FILTER = "Vorendal preset (*.vpreset)";
+const char* const PresetFile::DIALOG_FILTER = QT_TRANSLATE_NOOP("PresetFile", "Vorendal preset (*.vpreset)");
 
 namespace {
 
@@ -88,18 +89,23 @@ void fromJson(NamedItems& into, const QJsonObject& o, const QString& where) {
         const QString field =
             where.isEmpty() ? QString::fromStdString(name) : where + "." + QString::fromStdString(name);
         const QJsonValue jv = o.value(QString::fromStdString(name));
-        if (jv.isUndefined()) throw TransferError(QString("the header field %1 is missing").arg(field));
+        if (jv.isUndefined())
+            throw TransferError(
+                QCoreApplication::translate("PresetFile", "the header field %1 is missing").arg(field));
         Value& v = into.at(std::ptrdiff_t(i));
         if (v.isRecord()) {
             if (!jv.isObject())
-                throw TransferError(QString("the header field %1 must be an object").arg(field));
+                throw TransferError(
+                    QCoreApplication::translate("PresetFile", "the header field %1 must be an object")
+                        .arg(field));
             fromJson(v.rec(), jv.toObject(), field);
         } else if (v.isBytes()) {
             const QString text = jv.toString();
             const QByteArray raw = QByteArray::fromHex(text.toLatin1());
             if (!jv.isString() || std::size_t(raw.size()) != v.bytes().size() ||
                 raw.toHex() != text.toLower().toLatin1())
-                throw TransferError(QString("the header field %1 must be %2 bytes in hexadecimal")
+                throw TransferError(QCoreApplication::translate(
+                                        "PresetFile", "the header field %1 must be %2 bytes in hexadecimal")
                                         .arg(field)
                                         .arg(v.bytes().size()));
             v = Bytes(raw.begin(), raw.end());
@@ -110,10 +116,12 @@ void fromJson(NamedItems& into, const QJsonObject& o, const QString& where) {
                                          : double(std::numeric_limits<std::uint32_t>::max());
             const double d = jv.toDouble(std::nan(""));
             if (!jv.isDouble() || std::isnan(d) || d != std::floor(d) || d < low || d > high)
-                throw TransferError(QString("the header field %1 must be a whole number from %2 to %3")
-                                        .arg(field)
-                                        .arg((long long)low)
-                                        .arg((long long)high));
+                throw TransferError(
+                    QCoreApplication::translate("PresetFile",
+                                                "the header field %1 must be a whole number from %2 to %3")
+                        .arg(field)
+                        .arg((long long)low)
+                        .arg((long long)high));
             if (v.isBits())
                 v.bits().setFromInt(std::uint32_t(d));
             else
@@ -374,8 +382,8 @@ struct PresetFile::Archive {
     Generator<Bytes> read(zip_uint64_t index, std::uint64_t bytes, QByteArray sha256, QString what) {
         zip_file_t* f = zip_fopen_index(zip, index, 0);
         if (!f)
-            throw TransferError(
-                QString("%1: cannot read %2: %3").arg(path, what, QString(zip_strerror(zip))));
+            throw TransferError(QCoreApplication::translate("PresetFile", "%1: cannot read %2: %3")
+                                    .arg(path, what, QString(zip_strerror(zip))));
         struct Closer {
             zip_file_t* f;
             ~Closer() { zip_fclose(f); }
@@ -392,15 +400,16 @@ struct PresetFile::Archive {
             while (got < want) {
                 const zip_int64_t n = zip_fread(f, chunk.data() + got, want - got);
                 if (n < 0)
-                    throw TransferError(
-                        QString("%1: %2 cannot be read: %3").arg(path, what, QString(zip_file_strerror(f))));
+                    throw TransferError(QCoreApplication::translate("PresetFile", "%1: %2 cannot be read: %3")
+                                            .arg(path, what, QString(zip_file_strerror(f))));
                 if (n == 0) break;
                 got += zip_uint64_t(n);
             }
             chunk.resize(got);
             total += got;
             if (total > bytes)
-                throw TransferError(QString("%1: %2 holds more than the %3 bytes preset.json gives")
+                throw TransferError(QCoreApplication::translate(
+                                        "PresetFile", "%1: %2 holds more than the %3 bytes preset.json gives")
                                         .arg(path, what)
                                         .arg(bytes));
             if (got == 0) break;
@@ -410,18 +419,22 @@ struct PresetFile::Archive {
             if (last) break;
         }
         if (total != bytes)
-            throw TransferError(QString("%1: %2 holds %3 bytes, not the %4 that preset.json gives")
+            throw TransferError(QCoreApplication::translate(
+                                    "PresetFile", "%1: %2 holds %3 bytes, not the %4 that preset.json gives")
                                     .arg(path, what)
                                     .arg(total)
                                     .arg(bytes));
         // The last byte read (EOF) makes libzip check the member's CRC as well.
         char extra;
         if (zip_fread(f, &extra, 1) != 0)
-            throw TransferError(
-                QString("%1: %2 holds more than the %3 bytes preset.json gives").arg(path, what).arg(bytes));
+            throw TransferError(QCoreApplication::translate(
+                                    "PresetFile", "%1: %2 holds more than the %3 bytes preset.json gives")
+                                    .arg(path, what)
+                                    .arg(bytes));
         if (hashing && hash.result() != sha256)
             throw TransferError(
-                QString("%1: %2 does not match its SHA-256 in preset.json; the file is damaged")
+                QCoreApplication::translate(
+                    "PresetFile", "%1: %2 does not match its SHA-256 in preset.json; the file is damaged")
                     .arg(path, what));
     }
 };
@@ -431,9 +444,12 @@ PresetFile::PresetFile(const QString& path, ProgressReporter* progress,
     : archive_(std::make_shared<Archive>()), path_(path) {
     archive_->path = path;
     auto refuse = [&](const QString& why) -> TransferError {
-        return TransferError(QString("%1 is not a preset file Vorendal can read: %2").arg(path, why));
+        return TransferError(
+            QCoreApplication::translate("PresetFile", "%1 is not a preset file Vorendal can read: %2")
+                .arg(path, why));
     };
-    if (!QFileInfo(path).isFile()) throw TransferError(QString("%1: no such file").arg(path));
+    if (!QFileInfo(path).isFile())
+        throw TransferError(QCoreApplication::translate("PresetFile", "%1: no such file").arg(path));
     int code = 0;
     archive_->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!archive_->zip) throw refuse(zipErrorText(code));
@@ -446,39 +462,49 @@ PresetFile::PresetFile(const QString& path, ProgressReporter* progress,
         const char* raw = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_RAW);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
         if (name != DESCRIPTION_MEMBER && name != memberName(0) && name != memberName(1))
-            throw refuse(QString("it holds a member \"%1\" that no preset file has").arg(name));
-        if (members.count(name)) throw refuse(QString("it holds \"%1\" twice").arg(name));
+            throw refuse(
+                QCoreApplication::translate("PresetFile", "it holds a member \"%1\" that no preset file has")
+                    .arg(name));
+        if (members.count(name))
+            throw refuse(QCoreApplication::translate("PresetFile", "it holds \"%1\" twice").arg(name));
         members[name] = zip_uint64_t(i);
     }
-    if (!members.count(DESCRIPTION_MEMBER)) throw refuse("preset.json is missing");
+    if (!members.count(DESCRIPTION_MEMBER))
+        throw refuse(QCoreApplication::translate("PresetFile", "preset.json is missing"));
 
     // preset.json.
     zip_stat_t st;
     if (zip_stat_index(z, members[DESCRIPTION_MEMBER], 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
         st.size > MAX_DESCRIPTION_BYTES)
-        throw refuse("preset.json is missing or too large");
+        throw refuse(QCoreApplication::translate("PresetFile", "preset.json is missing or too large"));
     QByteArray json(qsizetype(st.size) + 1, '\0');
     {
         zip_file_t* f = zip_fopen_index(z, members[DESCRIPTION_MEMBER], 0);
-        if (!f) throw refuse(QString("preset.json cannot be read: %1").arg(zip_strerror(z)));
+        if (!f)
+            throw refuse(QCoreApplication::translate("PresetFile", "preset.json cannot be read: %1")
+                             .arg(zip_strerror(z)));
         qsizetype got = 0;
         zip_int64_t n = 0;
         while (got < json.size() &&
                (n = zip_fread(f, json.data() + got, zip_uint64_t(json.size() - got))) > 0)
             got += qsizetype(n);
         zip_fclose(f);
-        if (n < 0 || got != qsizetype(st.size)) throw refuse("preset.json cannot be read whole");
+        if (n < 0 || got != qsizetype(st.size))
+            throw refuse(QCoreApplication::translate("PresetFile", "preset.json cannot be read whole"));
         json.resize(got);
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (!doc.isObject())
-        throw refuse(QString("preset.json is not a JSON object: %1").arg(error.errorString()));
+        throw refuse(QCoreApplication::translate("PresetFile", "preset.json is not a JSON object: %1")
+                         .arg(error.errorString()));
     const QJsonObject top = doc.object();
     if (top.value("format").toString() != FORMAT_NAME)
-        throw refuse("preset.json does not name the Vorendal preset format");
+        throw refuse(QCoreApplication::translate("PresetFile",
+                                                 "preset.json does not name the Vorendal preset format"));
     if (!top.value("version").isDouble() || top.value("version").toDouble() != FORMAT_VERSION)
-        throw refuse(QString("its format version is %1; this Vorendal reads version %2")
+        throw refuse(QCoreApplication::translate("PresetFile",
+                                                 "its format version is %1; this Vorendal reads version %2")
                          .arg(top.value("version").toVariant().toString())
                          .arg(FORMAT_VERSION));
     description_ = top.value("preset").toObject();
@@ -495,58 +521,73 @@ PresetFile::PresetFile(const QString& path, ProgressReporter* progress,
     }
     const std::uint32_t multiplier = header.u32("Multiplier");
     if (Preset::multiplierIndexOf(multiplier) < 0)
-        throw refuse(QString("its multiplier %1 is not one of 1, 2, 3, 4 and 6").arg(multiplier));
+        throw refuse(
+            QCoreApplication::translate("PresetFile", "its multiplier %1 is not one of 1, 2, 3, 4 and 6")
+                .arg(multiplier));
     try {
         // Every flag field's width is kept by the flag word itself; the whole record must pack.
         DiskSectorLayout::convertSlotHeaderToData(header);
     } catch (const std::exception& e) {
-        throw refuse(QString("its header cannot be written: %1").arg(QString::fromLocal8Bit(e.what())));
+        throw refuse(QCoreApplication::translate("PresetFile", "its header cannot be written: %1")
+                         .arg(QString::fromLocal8Bit(e.what())));
     }
     content_.header = header;
 
     // The loops: what preset.json says of each against the header and the members.
     const QJsonArray loops = description_.value("loops").toArray();
-    if (loops.size() != 2) throw refuse("preset.json must describe loop 1 and loop 2");
+    if (loops.size() != 2)
+        throw refuse(
+            QCoreApplication::translate("PresetFile", "preset.json must describe loop 1 and loop 2"));
     const Bytes& slotName = header.bytes("SlotName");
     const QString title = QString::fromUtf8(
         QByteArray(reinterpret_cast<const char*>(slotName.data()), int(slotName.size())).replace('\0', ""));
     content_.name =
-        QString("the preset \"%1\" in %2").arg(title.isEmpty() ? QString("(untitled)") : title, path);
+        QCoreApplication::translate("PresetFile", "the preset \"%1\" in %2")
+            .arg(title.isEmpty() ? QCoreApplication::translate("PresetFile", "(untitled)") : title, path);
     std::uint64_t totalSectors = 0;
     std::array<QByteArray, 2> hashes;
     for (int i = 0; i < 2; ++i) {
         const QJsonObject l = loops[i].toObject();
         const NamedItems& loop = header.rec("Loop").at(i).rec();
         const QString member = memberName(i);
-        const QString where = QString("loop %1").arg(i + 1);
+        const QString where = QCoreApplication::translate("PresetFile", "loop %1").arg(i + 1);
         const std::uint32_t basePosition = loop.u32("BasePosition");
         if (basePosition > 3)
-            throw refuse(QString("%1 names base position %2; there are 3").arg(where).arg(basePosition));
+            throw refuse(QCoreApplication::translate("PresetFile", "%1 names base position %2; there are 3")
+                             .arg(where)
+                             .arg(basePosition));
         LoopContent& c = content_.loops[std::size_t(i)];
         c.recorded = cardfacts::loopRecorded(header, i);
         c.length = loop.u32("Length");
         c.bytes = presettransfer::loopSectors(header, i) * LooperFormatConstants::SECTOR_SIZE;
         if (l.value("recorded").toBool(!c.recorded) != c.recorded)
-            throw refuse(QString("%1 is %2 in the header but not in the description")
-                             .arg(where, c.recorded ? "recorded" : "empty"));
+            throw refuse(
+                QCoreApplication::translate("PresetFile", "%1 is %2 in the header but not in the description")
+                    .arg(where, c.recorded ? "recorded" : "empty"));
         if (c.bytes == 0) {
             if (members.count(member))
-                throw refuse(QString("it holds %1, but %2 holds no audio").arg(member, where));
+                throw refuse(QCoreApplication::translate("PresetFile", "it holds %1, but %2 holds no audio")
+                                 .arg(member, where));
             continue;
         }
-        if (!members.count(member)) throw refuse(QString("%1 is missing").arg(member));
+        if (!members.count(member))
+            throw refuse(QCoreApplication::translate("PresetFile", "%1 is missing").arg(member));
         if (!l.value("bytes").isDouble() || l.value("bytes").toDouble() != double(c.bytes))
-            throw refuse(
-                QString("%1 must hold %2 bytes for its Length %3").arg(where).arg(c.bytes).arg(c.length));
+            throw refuse(QCoreApplication::translate("PresetFile", "%1 must hold %2 bytes for its Length %3")
+                             .arg(where)
+                             .arg(c.bytes)
+                             .arg(c.length));
         const QByteArray sha = QByteArray::fromHex(l.value("sha256").toString().toLatin1());
-        if (sha.size() != 32) throw refuse(QString("%1 has no SHA-256").arg(where));
+        if (sha.size() != 32)
+            throw refuse(QCoreApplication::translate("PresetFile", "%1 has no SHA-256").arg(where));
         hashes[std::size_t(i)] = sha;
         totalSectors += c.bytes / LooperFormatConstants::SECTOR_SIZE;
     }
 
     // Every loop read once, its size and hash checked, before anything is written.
     if (progress) {
-        progress->setLabel(QString("Checking %1...").arg(QFileInfo(path).fileName()));
+        progress->setLabel(
+            QCoreApplication::translate("PresetFile", "Checking %1...").arg(QFileInfo(path).fileName()));
         progress->nextTask();
         progress->setRange(0, (long long)totalSectors);
     }
@@ -589,7 +630,7 @@ std::array<std::uint64_t, 2> PresetFile::write(const PresetContent& content, con
     auto openFailure = [&] {
         const QString why = QString::fromLocal8Bit(zip_error_strerror(&openError));
         zip_error_fini(&openError);
-        return TransferError(QString("cannot write %1: %2").arg(path, why));
+        return TransferError(QCoreApplication::translate("PresetFile", "cannot write %1: %2").arg(path, why));
     };
     zip_source_t* file = zip_source_file_create(QFile::encodeName(path).constData(), 0, -1, &openError);
     if (!file) throw openFailure();
@@ -611,13 +652,14 @@ std::array<std::uint64_t, 2> PresetFile::write(const PresetContent& content, con
     for (const LoopContent& l : content.loops)
         total += l.bytes / LooperFormatConstants::SECTOR_SIZE;
     if (progress) {
-        progress->setLabel(QString("Writing %1...").arg(QFileInfo(path).fileName()));
+        progress->setLabel(
+            QCoreApplication::translate("PresetFile", "Writing %1...").arg(QFileInfo(path).fileName()));
         progress->nextTask();
         progress->setRange(0, (long long)total);
     }
     auto fail = [&](const QString& why) {
         zip_discard(z);
-        return TransferError(QString("cannot write %1: %2").arg(path, why));
+        return TransferError(QCoreApplication::translate("PresetFile", "cannot write %1: %2").arg(path, why));
     };
     auto add = [&](const QString& name, zip_source_callback callback, void* user) {
         zip_source_t* src = zip_source_function(z, callback, user);

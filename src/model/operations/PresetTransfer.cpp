@@ -17,6 +17,7 @@
 #include "PresetFile.h"
 #include "PrivateTempDir.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -41,8 +42,10 @@ QString what(const std::exception& e) {
 void requirePreset(const LooperHW& looper, int number, const QString& card) {
     const int last = int(looper.Presets.size()) - 1;
     if (number == 0)
-        throw TransferError(QString("preset 0 is the Blank Canvas, which is neither copied nor written over; "
-                                    "%1 has presets 1 to %2")
+        throw TransferError(QCoreApplication::translate(
+                                "PresetTransfer",
+                                "preset 0 is the Blank Canvas, which is neither copied nor written over; "
+                                "%1 has presets 1 to %2")
                                 .arg(card)
                                 .arg(last));
     if (number < 0 || number > last) throw TransferError(cardrules::noSuchPresetText(number, card, last));
@@ -58,7 +61,9 @@ Generator<Bytes> readSectors(LooperDisk& disk, std::uint64_t start, std::uint64_
 }
 
 QString loopText(int index, std::uint64_t frames) {
-    return QString("loop %1 (%2)").arg(index + 1).arg(cardbackup::secondsText((long long)frames));
+    return QCoreApplication::translate("PresetTransfer", "loop %1 (%2)")
+        .arg(index + 1)
+        .arg(cardbackup::secondsText((long long)frames));
 }
 
 } // namespace
@@ -86,7 +91,9 @@ PresetContent readFromCard(LooperHW& looper, int number, const QString& card) {
     LooperDisk& disk = *looper.looperData;
     PresetContent c;
     const Preset& p = *looper.Presets[std::size_t(number)];
-    c.name = QString("preset %1 \"%2\" of %3").arg(number).arg(p.presetTitle, card);
+    c.name = QCoreApplication::translate("PresetTransfer", "preset %1 \"%2\" of %3")
+                 .arg(number)
+                 .arg(p.presetTitle, card);
     c.number = number;
     try {
         const LooperDisk::HeaderBlock block = disk.readSlotHeaderBlock(std::size_t(number));
@@ -97,11 +104,12 @@ PresetContent readFromCard(LooperHW& looper, int number, const QString& card) {
                 block.bytes, readBE32(block.bytes.data() + LooperFormatConstants::CHECKSUM_OFFSET),
                 "SlotHeader");
         } catch (const ChecksumException&) {
-            throw TransferError(
-                OperationError::Kind::DamagedCard,
-                QString("the header of %1 is damaged (its checksum does not match); nothing was "
-                        "written")
-                    .arg(c.name));
+            throw TransferError(OperationError::Kind::DamagedCard,
+                                QCoreApplication::translate(
+                                    "PresetTransfer",
+                                    "the header of %1 is damaged (its checksum does not match); nothing was "
+                                    "written")
+                                    .arg(c.name));
         }
         c.header = DiskSectorLayout::parseSlotHeaderBlock(block.bytes);
         for (int i = 0; i < 2; ++i) {
@@ -114,8 +122,10 @@ PresetContent readFromCard(LooperHW& looper, int number, const QString& card) {
             if (sectors == 0) continue;
             const std::optional<BaseExtent> layer = disk.getBaseLayer(std::size_t(number), i + 1);
             if (!layer || sectors > layer->capacity)
-                throw TransferError(QString("loop %1 of %2 claims more audio than its layer holds; the card "
-                                            "may be damaged, and nothing was written")
+                throw TransferError(QCoreApplication::translate(
+                                        "PresetTransfer",
+                                        "loop %1 of %2 claims more audio than its layer holds; the card "
+                                        "may be damaged, and nothing was written")
                                         .arg(i + 1)
                                         .arg(c.name));
             LooperDisk* d = &disk;
@@ -126,7 +136,9 @@ PresetContent readFromCard(LooperHW& looper, int number, const QString& card) {
     } catch (const TransferError&) {
         throw;
     } catch (const std::exception& e) {
-        throw TransferError(OperationError::kindOf(e), QString("cannot read %1: %2").arg(c.name, what(e)));
+        throw TransferError(
+            OperationError::kindOf(e),
+            QCoreApplication::translate("PresetTransfer", "cannot read %1: %2").arg(c.name, what(e)));
     }
     return c;
 }
@@ -159,12 +171,13 @@ QString describe(const Preset& p) {
     QStringList loops;
     for (int i = 0; i < 2; ++i)
         if (p.loopRec[std::size_t(i)])
-            loops << QString("loop %1 %2")
+            loops << QCoreApplication::translate("PresetTransfer", "loop %1 %2")
                          .arg(i + 1)
                          .arg(cardrules::durationText(cardrules::loopSeconds(p, i)));
-    return QString("preset %1 \"%2\" (%3)")
+    return QCoreApplication::translate("PresetTransfer", "preset %1 \"%2\" (%3)")
         .arg(p.presetNum)
-        .arg(p.presetTitle, loops.isEmpty() ? QString("no audio") : loops.join(", "));
+        .arg(p.presetTitle,
+             loops.isEmpty() ? QCoreApplication::translate("PresetTransfer", "no audio") : loops.join(", "));
 }
 
 namespace {
@@ -182,8 +195,12 @@ cardwrite::Slot slotWrite(int number, const PresetContent& content, const NamedI
         a.open = l.open;
         a.sectors = l.bytes / LooperFormatConstants::SECTOR_SIZE;
         a.digest = l.digest;
-        a.writeLabel = QString("Writing loop %1 of preset %2...").arg(i + 1).arg(number);
-        a.verifyLabel = QString("Verifying loop %1 of preset %2...").arg(i + 1).arg(number);
+        a.writeLabel = QCoreApplication::translate("PresetTransfer", "Writing loop %1 of preset %2...")
+                           .arg(i + 1)
+                           .arg(number);
+        a.verifyLabel = QCoreApplication::translate("PresetTransfer", "Verifying loop %1 of preset %2...")
+                            .arg(i + 1)
+                            .arg(number);
         w.loops.push_back({i, std::move(a)});
     }
     return w;
@@ -194,24 +211,36 @@ NamedItems currentHeader(LooperHW& looper, int number, const QString& target) {
     try {
         return looper.looperData->getSlotHeader(std::size_t(number));
     } catch (const std::exception& e) {
-        throw TransferError(OperationError::kindOf(e, OperationError::Kind::Refused),
-                            QString("cannot read %1: %2; nothing was written").arg(target, what(e)));
+        throw TransferError(
+            OperationError::kindOf(e, OperationError::Kind::Refused),
+            QCoreApplication::translate("PresetTransfer", "cannot read %1: %2; nothing was written")
+                .arg(target, what(e)));
     }
 }
 
 // What the user reads when the engine did not complete a write onto `target`.
 QString failureText(const cardwrite::WriteError& e, const QString& target) {
-    const QString what = e.loop > 0 ? QString("loop %1 of %2").arg(e.loop).arg(target)
-                                    : QString("the header of %1").arg(target);
-    const QString why = e.kind == OperationError::Kind::VerifyMismatch
-                            ? QString("%1 reads back from the card other than it was written").arg(what)
-                            : QString("writing %1 failed: %2").arg(what, e.text);
-    if (!e.headerTouched) return QString("%1; nothing was written").arg(why);
+    const QString what =
+        e.loop > 0 ? QCoreApplication::translate("PresetTransfer", "loop %1 of %2").arg(e.loop).arg(target)
+                   : QCoreApplication::translate("PresetTransfer", "the header of %1").arg(target);
+    const QString why =
+        e.kind == OperationError::Kind::VerifyMismatch
+            ? QCoreApplication::translate("PresetTransfer",
+                                          "%1 reads back from the card other than it was written")
+                  .arg(what)
+            : QCoreApplication::translate("PresetTransfer", "writing %1 failed: %2").arg(what, e.text);
+    if (!e.headerTouched)
+        return QCoreApplication::translate("PresetTransfer", "%1; nothing was written").arg(why);
     if (!e.headerRestored)
-        return QString("%1; putting the header of %2 back failed too (%3): check the preset before using it")
+        return QCoreApplication::translate(
+                   "PresetTransfer",
+                   "%1; putting the header of %2 back failed too (%3): check the preset before using it")
             .arg(why, target, e.restoreError);
-    return e.loopsEmptied ? QString("%1; %2 now holds the new settings but no audio").arg(why, target)
-                          : QString("%1; %2 is as it was").arg(why, target);
+    return e.loopsEmptied
+               ? QCoreApplication::translate("PresetTransfer",
+                                             "%1; %2 now holds the new settings but no audio")
+                     .arg(why, target)
+               : QCoreApplication::translate("PresetTransfer", "%1; %2 is as it was").arg(why, target);
 }
 
 // Runs the engine over slots of one looper and takes every written preset from the card again afterwards,
@@ -255,21 +284,24 @@ void run(LooperHW& looper, const std::vector<cardwrite::Slot>& changes, const st
         for (std::size_t k = 0; k < changes.size(); ++k)
             if (changes[k].slot == e.slot) target = targets[k];
         throw TransferError(e.kind,
-                            QString("%1 was changed on the card by another program or by the looper since "
-                                    "it was read here; nothing was written")
+                            QCoreApplication::translate(
+                                "PresetTransfer",
+                                "%1 was changed on the card by another program or by the looper since "
+                                "it was read here; nothing was written")
                                 .arg(target));
     } catch (const TransferError&) {
         throw;
     } catch (const OperationError& e) {
         throw TransferError(e.kind, e.text);
     } catch (const std::exception& e) {
-        throw TransferError(OperationError::kindOf(e, OperationError::Kind::Refused),
-                            QString("%1; nothing was written").arg(what(e)));
+        throw TransferError(
+            OperationError::kindOf(e, OperationError::Kind::Refused),
+            QCoreApplication::translate("PresetTransfer", "%1; nothing was written").arg(what(e)));
     }
 }
 
 QString targetName(int number, const QString& where) {
-    return QString("preset %1 of %2").arg(number).arg(where);
+    return QCoreApplication::translate("PresetTransfer", "preset %1 of %2").arg(number).arg(where);
 }
 
 } // namespace
@@ -279,14 +311,17 @@ namespace {
 QString ontoItself(Operation operation, int preset) {
     switch (operation) {
     case Operation::Move:
-        return QString("preset %1 cannot be moved onto itself").arg(preset);
+        return QCoreApplication::translate("PresetTransfer", "preset %1 cannot be moved onto itself")
+            .arg(preset);
     case Operation::Swap:
-        return QString("preset %1 cannot be swapped with itself").arg(preset);
+        return QCoreApplication::translate("PresetTransfer", "preset %1 cannot be swapped with itself")
+            .arg(preset);
     case Operation::Copy:
     case Operation::Import:
         break;
     }
-    return QString("preset %1 cannot be copied onto itself").arg(preset);
+    return QCoreApplication::translate("PresetTransfer", "preset %1 cannot be copied onto itself")
+        .arg(preset);
 }
 
 } // namespace
@@ -358,7 +393,9 @@ void copyPreset(LooperHW& from, int source, const QString& fromCard, LooperHW& t
 
 void movePreset(LooperHW& looper, int source, int destination, const QString& card, const Options& options) {
     if (source == destination)
-        throw TransferError(QString("preset %1 cannot be moved onto itself").arg(source));
+        throw TransferError(
+            QCoreApplication::translate("PresetTransfer", "preset %1 cannot be moved onto itself")
+                .arg(source));
     requirePreset(looper, destination, card);
     CardAccess::Exclusive hold(looper.cardAccess);
     const PresetContent content = readFromCard(looper, source, card);
@@ -379,8 +416,10 @@ void movePreset(LooperHW& looper, int source, int destination, const QString& ca
     } catch (const TransferError& e) {
         if (std::find(e.completed.begin(), e.completed.end(), destination) != e.completed.end()) {
             TransferError error(e.kind,
-                                QString("preset %1 was copied onto preset %2 of %3, but erasing preset %1 "
-                                        "failed: %4")
+                                QCoreApplication::translate(
+                                    "PresetTransfer",
+                                    "preset %1 was copied onto preset %2 of %3, but erasing preset %1 "
+                                    "failed: %4")
                                     .arg(source)
                                     .arg(destination)
                                     .arg(card)
@@ -468,9 +507,11 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
         } catch (const TransferError& e) {
             if (e.completed.empty()) throw;
             TransferError error(
-                QString("%1. The swap stopped part-way; preset %2 as it was is kept in this "
-                        "computer's history of the card: 'vorendal-card undo %3' (or Edit > Undo in "
-                        "the window) puts both presets back as they were")
+                QCoreApplication::translate(
+                    "PresetTransfer",
+                    "%1. The swap stopped part-way; preset %2 as it was is kept in this "
+                    "computer's history of the card: 'vorendal-card undo %3' (or Edit > Undo in "
+                    "the window) puts both presets back as they were")
                     .arg(e.text)
                     .arg(a)
                     .arg(card),
@@ -483,11 +524,14 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
 
     PrivateTempDir tmp(QStringLiteral("vorendal-swap"));
     if (!tmp.isValid())
-        throw TransferError(
-            QString("no temporary folder can be made (%1); nothing was written").arg(tmp.errorString()));
+        throw TransferError(QCoreApplication::translate(
+                                "PresetTransfer", "no temporary folder can be made (%1); nothing was written")
+                                .arg(tmp.errorString()));
     const QString staged =
         QDir(tmp.path()).filePath(QString("preset-%1.%2").arg(a).arg(PresetFile::EXTENSION));
-    if (options.progress) options.progress->setLabel(QString("Setting preset %1 aside...").arg(a));
+    if (options.progress)
+        options.progress->setLabel(
+            QCoreApplication::translate("PresetTransfer", "Setting preset %1 aside...").arg(a));
     // The file keeps each loop's digest as it is written: its loops are checked against it as they go back
     // onto the card, not read twice.
     const std::array<std::uint64_t, 2> digests = PresetFile::write(
@@ -507,21 +551,24 @@ void swapPresets(LooperHW& looper, int a, int b, const QString& card, const Opti
         const QString kept = keepStaged(staged, options, a);
         if (kept.isEmpty())
             throw TransferError(
-                QString("%1. The swap stopped part-way, and preset %2 as it was could not be kept "
-                        "outside the temporary folder")
+                QCoreApplication::translate(
+                    "PresetTransfer",
+                    "%1. The swap stopped part-way, and preset %2 as it was could not be kept "
+                    "outside the temporary folder")
                     .arg(e.text)
                     .arg(a),
                 QString(), e.kind);
-        throw TransferError(
-            QString("%1. The swap stopped part-way; preset %2 as it was is kept in %3: put it on "
-                    "preset %4 with 'vorendal-card import %5 %4 %3' (or Import Preset... in the "
-                    "window)")
-                .arg(e.text)
-                .arg(a)
-                .arg(kept)
-                .arg(home)
-                .arg(card),
-            kept, e.kind);
+        throw TransferError(QCoreApplication::translate(
+                                "PresetTransfer",
+                                "%1. The swap stopped part-way; preset %2 as it was is kept in %3: put it on "
+                                "preset %4 with 'vorendal-card import %5 %4 %3' (or Import Preset... in the "
+                                "window)")
+                                .arg(e.text)
+                                .arg(a)
+                                .arg(kept)
+                                .arg(home)
+                                .arg(card),
+                            kept, e.kind);
     }
 }
 

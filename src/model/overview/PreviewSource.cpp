@@ -3,6 +3,7 @@
 
 #include "CardFacts.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 
@@ -89,14 +90,15 @@ PreviewSource::Turn PreviewSource::nextChunk() {
                                  chunk_);
         ++cardReads_;
         if (chunk_.size() < frames * CARD_FRAME_BYTES)
-            problem = QStringLiteral("the card returned too few bytes");
+            problem = QCoreApplication::translate("PreviewSource", "the card returned too few bytes");
     } catch (const std::exception& e) {
         problem = QString::fromStdString(e.what());
     } catch (...) {
-        problem = QStringLiteral("unknown failure");
+        problem = QCoreApplication::translate("PreviewSource", "unknown failure");
     }
     if (!problem.isEmpty()) {
-        fail(QStringLiteral("The loop could not be read from the card: %1").arg(problem));
+        fail(QCoreApplication::translate("PreviewSource", "The loop could not be read from the card: %1")
+                 .arg(problem));
         return Turn::Failed;
     }
     chunkStart_ = next;

@@ -14,6 +14,7 @@
 #include "PresetFile.h"
 #include "PresetTransfer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,7 +103,8 @@ void applyRow(LooperConnection& c, LooperHW& looper, const PresetRow& row, const
 // Whether a failure was the card changing under the model: that preset is the card's now, not ours to put
 // back. (The write engine's refusal keeps its title through the setters and loads that pass it on.)
 bool changedElsewhere(const OperationError& e) {
-    return e.title == QStringLiteral("Preset Changed Elsewhere");
+    // The title the write engine gives the refusal, in the language it was given in.
+    return e.title == QCoreApplication::translate("CardWrite", "Preset Changed Elsewhere");
 }
 
 // Writes the preset back as it was. Returns an empty string, or why it failed.

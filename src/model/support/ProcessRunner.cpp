@@ -1,5 +1,6 @@
 #include "ProcessRunner.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -33,7 +34,8 @@ class Child {
   public:
     Child(const QStringList& args, const RunOptions& options) : args_(args) {
         if (args.isEmpty()) {
-            failure_.emplace(ProgramFailed::Reason::NotStarted, QStringLiteral("No program to run."));
+            failure_.emplace(ProgramFailed::Reason::NotStarted,
+                             QCoreApplication::translate("ProcessRunner", "No program to run."));
             return;
         }
         if (!options.unsetEnvironment.isEmpty()) {
@@ -46,9 +48,9 @@ class Child {
         process_.setArguments(args.mid(1));
         process_.start(QIODevice::ReadOnly);
         if (!process_.waitForStarted(-1)) {
-            failure_.emplace(
-                ProgramFailed::Reason::NotStarted,
-                QStringLiteral("Could not start %1: %2").arg(args.first(), process_.errorString()));
+            failure_.emplace(ProgramFailed::Reason::NotStarted,
+                             QCoreApplication::translate("ProcessRunner", "Could not start %1: %2")
+                                 .arg(args.first(), process_.errorString()));
         }
     }
     ~Child() {
@@ -69,25 +71,31 @@ class Child {
                 process_.kill();
                 process_.waitForFinished(-1);
                 if (cancelled)
-                    throw ProgramFailed(ProgramFailed::Reason::Cancelled,
-                                        QStringLiteral("%1 was stopped: cancelled.").arg(args_.first()));
+                    throw ProgramFailed(
+                        ProgramFailed::Reason::Cancelled,
+                        QCoreApplication::translate("ProcessRunner", "%1 was stopped: cancelled.")
+                            .arg(args_.first()));
                 throw ProgramFailed(ProgramFailed::Reason::TimedOut,
-                                    QStringLiteral("%1 did not finish within %2 s and was stopped.")
+                                    QCoreApplication::translate(
+                                        "ProcessRunner", "%1 did not finish within %2 s and was stopped.")
                                         .arg(args_.first())
                                         .arg(options.timeoutMs / 1000.0));
             }
         }
         const QString err = errorTail(process_.readAllStandardError());
         if (process_.exitStatus() != QProcess::NormalExit)
-            throw ProgramFailed(ProgramFailed::Reason::Crashed,
-                                err.isEmpty() ? QStringLiteral("%1 crashed.").arg(args_.first())
-                                              : QStringLiteral("%1 crashed: %2").arg(args_.first(), err));
-        if (process_.exitCode() != 0)
             throw ProgramFailed(
-                ProgramFailed::Reason::ExitStatus,
+                ProgramFailed::Reason::Crashed,
                 err.isEmpty()
-                    ? QStringLiteral("%1 ended with status %2.").arg(args_.first()).arg(process_.exitCode())
-                    : err);
+                    ? QCoreApplication::translate("ProcessRunner", "%1 crashed.").arg(args_.first())
+                    : QCoreApplication::translate("ProcessRunner", "%1 crashed: %2").arg(args_.first(), err));
+        if (process_.exitCode() != 0)
+            throw ProgramFailed(ProgramFailed::Reason::ExitStatus,
+                                err.isEmpty()
+                                    ? QCoreApplication::translate("ProcessRunner", "%1 ended with status %2.")
+                                          .arg(args_.first())
+                                          .arg(process_.exitCode())
+                                    : err);
         return process_.readAllStandardOutput();
     }
 

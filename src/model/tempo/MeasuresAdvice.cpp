@@ -5,6 +5,8 @@
 #include "LoopTempo.h"
 #include "WaveFile.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace looptempo {
@@ -16,19 +18,25 @@ QString signature(const MeasuresAdvice& a) {
 }
 
 QString bars(long long n) {
-    return n == 1 ? QStringLiteral("1 bar") : QString("%1 bars").arg(n);
+    return n == 1 ? QCoreApplication::translate("MeasuresAdvice", "1 bar")
+                  : QCoreApplication::translate("MeasuresAdvice", "%1 bars").arg(n);
 }
 
 } // namespace
 
 QString MeasuresAdvice::text() const {
-    if (!bpm) return QString("%1: no steady beat was found, so no measures are suggested.").arg(name);
-    const QString tempo = QString("%1 BPM").arg(std::llround(*bpm));
+    if (!bpm)
+        return QCoreApplication::translate("MeasuresAdvice",
+                                           "%1: no steady beat was found, so no measures are suggested.")
+            .arg(name);
+    const QString tempo = QCoreApplication::translate("MeasuresAdvice", "%1 BPM").arg(std::llround(*bpm));
     if (measures)
-        return QString("%1: %2, %3 of %4. Set measures to %5?")
+        return QCoreApplication::translate("MeasuresAdvice", "%1: %2, %3 of %4. Set measures to %5?")
             .arg(name, tempo, bars(*measures), signature(*this))
             .arg(*measures);
-    return QString("%1: %2 gives %3 bars of %4, not a whole number, so no measures are suggested.")
+    return QCoreApplication::translate(
+               "MeasuresAdvice",
+               "%1: %2 gives %3 bars of %4, not a whole number, so no measures are suggested.")
         .arg(name, tempo, QString::number(exactMeasures, 'f', 2), signature(*this));
 }
 
