@@ -16,7 +16,8 @@ build_pkgs=(
 run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
 # googletest (its sources) and wine64: the disk library's tests built for Windows and run under Wine;
 # appstream and groff-base check the package's metainfo and manual pages; zsh and fish run the shell
-# completion.
+# completion; the window's accessibility test drives it through the accessibility bus (AT-SPI) with
+# Debian's pyatspi, under Xvfb and a session bus of its own.
 test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins
@@ -25,6 +26,7 @@ test_pkgs=(
     g++-mingw-w64-x86-64-posix googletest wine64
     appstream groff-base zsh fish
     xvfb xauth python3
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 want=()
