@@ -17,6 +17,7 @@
 #include "OverviewWorker.h"
 #include "PlayButton.h"
 #include "Preset.h"
+#include "PresetActions.h"
 #include "PresetArrangeFlow.h"
 #include "PresetBox.h"
 #include "PreviewPlayer.h"
@@ -39,6 +40,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
@@ -135,7 +137,11 @@ LMainWindow::LMainWindow(LooperHW* looper, QWidget* parent)
     show();
 }
 
-LMainWindow::~LMainWindow() = default;
+LMainWindow::~LMainWindow() {
+    // It answers focus changes with the flows below, which go before the window's children.
+    delete presetActions;
+    presetActions = nullptr;
+}
 
 void LMainWindow::placeOnScreen() {
     QScreen* screen = QGuiApplication::screenAt(WANTED_GEOMETRY.center());
@@ -208,6 +214,17 @@ void LMainWindow::addPlayButtons() {
     for (PresetBox* box : presetBoxes)
         for (int i = 0; i < 2; ++i)
             box->loopOverviews[std::size_t(i)]->setPlayButton(new PlayButton(*player, *box->preset, i + 1));
+    // The play buttons came last: without this, Tab would reach them only after the last panel.
+    orderTabs();
+}
+
+void LMainWindow::orderTabs() {
+    QWidget* previous = nullptr;
+    for (PresetBox* box : presetBoxes)
+        for (QWidget* w : box->readingOrder()) {
+            if (previous) QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
 }
 
 void LMainWindow::showOverview(int slot, int loop, const LoopOverview& overview) {
@@ -267,6 +284,7 @@ QWidget* LMainWindow::buildCentralWidget() {
     logo->setPixmap(QPixmap(Installation::resource_path(QStringLiteral("assets/Halvorn_logo-02.png")))
                         .scaledToHeight(50, Qt::SmoothTransformation));
     logo->setStyleSheet(QStringLiteral("padding-right: 30px;padding-bottom: 5px;"));
+    logo->setAccessibleName(tr("Halvorn logo"));
     header->addWidget(logo, 0, 0);
 
     product = new QLabel(QStringLiteral("VORENDAL 3"), central);
@@ -280,7 +298,8 @@ QWidget* LMainWindow::buildCentralWidget() {
     layout->addLayout(header);
 
     scrollArea = new QScrollArea(central);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window narrower than the panels scrolls sideways rather than cutting their right side off.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea->setWidgetResizable(true);
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidget(buildPanelColumn());
@@ -293,6 +312,8 @@ QWidget* LMainWindow::buildPanelColumn() {
     // The panels sit on the dark pattern: their own texts (group titles, labels) are drawn light.
     QPalette contentPalette = content->palette();
     contentPalette.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
+    // The focus frame is drawn in the highlight colour: the titles' green stands out on the dark pattern.
+    contentPalette.setColor(QPalette::Highlight, QColor(0x91, 0xCA, 0x64));
     content->setPalette(contentPalette);
     auto* column = new QVBoxLayout(content);
     for (const auto& preset : looper->Presets) {
@@ -319,6 +340,17 @@ QWidget* LMainWindow::buildPanelColumn() {
 }
 
 void LMainWindow::rebuildPanels() {
+    // The view stays where it was, and the keyboard focus on the same control of the same preset.
+    const int vertical = scrollArea->verticalScrollBar()->value();
+    const int horizontal = scrollArea->horizontalScrollBar()->value();
+    int focusPreset = 0, focusIndex = -1;
+    // The window's own focus widget: a progress dialog may have the application's focus now.
+    if (QWidget* focus = focusWidget())
+        for (PresetBox* box : presetBoxes)
+            if (box->isAncestorOf(focus)) {
+                focusPreset = box->preset->presetNum;
+                focusIndex = int(box->readingOrder().indexOf(focus));
+            }
     if (worker_) worker_->cancelAll();
     // A preview plays from a panel that is about to go.
     if (player) player->stop();
@@ -337,6 +369,20 @@ void LMainWindow::rebuildPanels() {
     scrollArea->setWidget(buildPanelColumn());
     addPlayButtons();
     if (worker_) watchPanels();
+    if (QLayout* layout = scrollArea->widget()->layout()) layout->activate();
+    scrollArea->verticalScrollBar()->setValue(vertical);
+    scrollArea->horizontalScrollBar()->setValue(horizontal);
+    if (PresetBox* box = focusPreset ? boxOf(focusPreset) : nullptr) {
+        const QList<QWidget*> order = box->readingOrder();
+        QWidget* focus = order.value(focusIndex);
+        if (!focus || !focus->isEnabled())
+            for (QWidget* w : order)
+                if (w->isEnabled()) {
+                    focus = w;
+                    break;
+                }
+        if (focus) focus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void LMainWindow::closeWhenIdle() {
@@ -370,6 +416,8 @@ void LMainWindow::buildMenus() {
     // The card's history (undo, redo, the history window) and the card check.
     historyFlow = std::make_unique<HistoryFlow>(*this);
     historyFlow->addMenuEntries(*menuBar());
+    presetActions = new PresetActions(*this);
+    presetActions->addMenuEntries(*menuBar());
     cardCheck = std::make_unique<CardCheckFlow>(*this);
     cardCheck->addMenuEntry(*file, restoreAction);
     // Setlists: presets filled from a file in one go, or the card written out as one.

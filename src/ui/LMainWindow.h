@@ -20,6 +20,7 @@ class CardCheckFlow;
 class HistoryFlow;
 class LooperHW;
 class OverviewWorker;
+class PresetActions;
 class PresetArrangeFlow;
 class PresetBox;
 class PreviewPlayer;
@@ -101,6 +102,10 @@ class LMainWindow : public QMainWindow {
     // menu: "Check Card..." (see CardCheckFlow).
     std::unique_ptr<HistoryFlow> historyFlow;
     std::unique_ptr<CardCheckFlow> cardCheck;
+    // The Preset menu and the preset entries of the Edit menu: what the panels offer, on the preset and
+    // loop that hold the keyboard focus (see PresetActions). Owned by the window.
+    PresetActions* presetActions = nullptr;
+    PresetArrangeFlow& arrangeFlow() const { return *arrange_; }
 
   public slots:
     // Closes the window as its close button does, once no card operation is running: a signal (Ctrl+C,
@@ -127,6 +132,8 @@ class LMainWindow : public QMainWindow {
     void placeOnScreen();
     void startOverviews();
     void addPlayButtons();
+    // Tab goes through each panel in reading order, one panel after the other.
+    void orderTabs();
     void showOverview(int slot, int loop, const LoopOverview& overview);
     // The preset's loop (index 0 or 1, -1 for both) is about to change or has changed on the card.
     void loopsAboutToChange(PresetBox* box, int loopIndex);

@@ -61,13 +61,22 @@ LoadButton::LoadButton(const QString& text, Preset* preset, int loopNum, QWidget
 }
 
 void LoadButton::loadWithQfileDialog() {
-    const QString caption = filled(QStringLiteral("Load Loop {} Audio"), loopNum);
+    // The preset's title after the existing text: the dialog says which preset it loads into.
+    const QString caption =
+        QCoreApplication::translate("LoadButton", "%1 \u2014 %2")
+            .arg(filled(QStringLiteral("Load Loop {} Audio"), loopNum), preset->presetTitle);
     const QString filter = connection.supportedAudio();
     loadLoop(Dialogs::current().openFileName(this, caption, QString(), filter));
 }
 
 void LoadButton::loadLoop(const QString& path) {
     if (path.isEmpty()) return;
+    // A file that cannot be loaded (not audio, too long for the loop) is said at once, before the volume is
+    // asked for. The test seam that replaces the load replaces this check too.
+    if (!audioLoader && !controller.guard(QStringLiteral("Audio Load Error"), [&] {
+            connection.checkLoadable(preset->presetNum, loopNum, path);
+        }))
+        return;
     VolumeDialog dialog;
     dialog.move(mapToGlobal(pos()));
     const int result = Dialogs::current().chooseVolume(dialog);
@@ -155,7 +164,11 @@ QVariant SaveMimeData::retrieveData(const QString& mimeType, QVariant::Type type
 // ---- SaveButton ----
 
 SaveButton::SaveButton(const QString& text, Preset* preset, int loopNum, QWidget* parent)
-    : QPushButton(text, parent), preset(preset), loopNum(loopNum) {}
+    : QPushButton(text, parent), preset(preset), loopNum(loopNum) {
+    // Pressed from the keyboard (or by a screen reader), the button asks where to save: a mouse press
+    // starts a drag instead, and its release never reaches the button.
+    connect(this, &QPushButton::clicked, this, &SaveButton::saveWithQFileDialog);
+}
 
 void SaveButton::saveLoop(const QString& path) {
     if (path.isEmpty()) return;

@@ -35,14 +35,16 @@ class LoadButton : public QPushButton {
   public:
     LoadButton(const QString& text, Preset* preset, int loopNum, QWidget* parent = nullptr);
 
-    // The click: asks for a file ("Load Loop N Audio") and loads it.
+    // The click: asks for a file ("Load Loop N Audio — <preset title>") and loads it.
     void loadWithQfileDialog();
-    // Asks for the loading volume and loads the file into this button's loop; an empty path does nothing,
+    // Checks the file (refused with its popup, before anything is asked), asks for the loading volume and
+    // loads the file into this button's loop; an empty path does nothing,
     // and so does a volume dialog closed without its "Load" button.
     void loadLoop(const QString& path);
 
-    // Test seam, replacing the card-writing step while set (the dialogs are answered through Dialogs).
-    // The load itself: (preset number, loop, path, split, volume) -> result of loadAudioToSlot.
+    // Test seam, replacing the check of the file and the card-writing step while set (the dialogs are
+    // answered through Dialogs). The load itself: (preset number, loop, path, split, volume) -> result of
+    // loadAudioToSlot.
     using AudioLoader =
         std::function<int(int slot, int loop, const QString& path, bool split, double volume)>;
     static AudioLoader audioLoader;

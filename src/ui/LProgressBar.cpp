@@ -39,6 +39,14 @@ LProgressDialog::LProgressDialog(const QString& text, long long minimum, long lo
     applyRange(minimum, maximum);
     subProgress->setValue(toBar(0));
     layout->addWidget(subProgress);
+    // A screen reader announces the dialog by its title and says what it does from its description.
+    describe(text);
+}
+
+void LProgressDialog::describe(const QString& text) {
+    setAccessibleDescription(text);
+    subProgress->setAccessibleName(text);
+    if (mainProgress) mainProgress->setAccessibleName(tr("Stages of %1").arg(text));
 }
 
 void LProgressDialog::setCancellable(bool on) {
@@ -104,6 +112,7 @@ void LProgressDialog::nextTask() {
 
 void LProgressDialog::setLabel(const QString& text) {
     label->setText(text);
+    describe(text);
 }
 
 namespace LProgressBar {

@@ -48,6 +48,8 @@ class LProgressDialog : public QDialog {
     QProgressBar* subProgress = nullptr;
 
   private:
+    // The accessible description of the dialog and the names of its bars, after what it is doing.
+    void describe(const QString& text);
     void applyRange(long long minimum, long long maximum);
     int toBar(long long value) const;
     void repaintNow();

@@ -1,5 +1,6 @@
 #include "LoopOverviewWidget.h"
 
+#include "AccessibleNames.h"
 #include "CardFacts.h"
 #include "CardRules.h"
 #include "OverviewThumbnail.h"
@@ -52,6 +53,30 @@ LoopOverviewWidget::LoopOverviewWidget(int loopNumber, QWidget* parent)
 
 void LoopOverviewWidget::setPlayButton(QWidget* button) {
     controls_->addWidget(button);
+    playButton_ = button;
+    updateAccessibleTexts();
+}
+
+void LoopOverviewWidget::setSubject(const QString& title) {
+    subject_ = title;
+    updateAccessibleTexts();
+}
+
+void LoopOverviewWidget::updateAccessibleTexts() {
+    namespace names = accessiblenames;
+    switch (state_) {
+    case State::Empty:
+        thumbnail->setAccessibleName(names::emptyWaveform(subject_, loopNumber_));
+        break;
+    case State::Pending:
+        thumbnail->setAccessibleName(names::pendingWaveform(subject_, loopNumber_, frames_));
+        break;
+    case State::Ready:
+        thumbnail->setAccessibleName(names::waveform(subject_, loopNumber_, thumbnail->overview()));
+        break;
+    }
+    if (playButton_)
+        playButton_->setAccessibleDescription(state_ == State::Empty ? QString() : names::seconds(frames_));
 }
 
 const LoopOverview& LoopOverviewWidget::overview() const {
@@ -72,15 +97,19 @@ void LoopOverviewWidget::showDuration(std::uint64_t frames) {
 
 void LoopOverviewWidget::showEmpty() {
     state_ = State::Empty;
+    frames_ = 0;
     durationLabel->setText(QStringLiteral("empty"));
     setDurationDim(true);
     thumbnail->showEmpty();
+    updateAccessibleTexts();
 }
 
 void LoopOverviewWidget::showPending(std::uint64_t frames) {
     state_ = State::Pending;
+    frames_ = frames;
     showDuration(frames);
     thumbnail->showPending();
+    updateAccessibleTexts();
 }
 
 void LoopOverviewWidget::showOverview(const LoopOverview& overview) {
@@ -89,6 +118,8 @@ void LoopOverviewWidget::showOverview(const LoopOverview& overview) {
         return;
     }
     state_ = State::Ready;
+    frames_ = overview.frames;
     showDuration(overview.frames);
     thumbnail->showWaveform(overview);
+    updateAccessibleTexts();
 }

@@ -5,6 +5,7 @@
 
 #include "LoopOverview.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -36,7 +37,13 @@ class LoopOverviewWidget : public QWidget {
 
     // The slot at the left for the loop's play/stop button (a QToolButton fits); empty until one is added.
     QHBoxLayout* controls() const { return controls_; }
+    // The play button is described by the loop's duration ("4.0 seconds").
     void setPlayButton(QWidget* button);
+    QWidget* playButton() const { return playButton_; }
+
+    // The preset's title as its panel shows it: the thumbnail is named after it and the loop for screen
+    // readers ("VERSE loop 1: 4.0 seconds, peak -6 dB").
+    void setSubject(const QString& title);
 
     State state() const { return state_; }
     int loopNumber() const { return loopNumber_; }
@@ -50,10 +57,14 @@ class LoopOverviewWidget : public QWidget {
   private:
     void showDuration(std::uint64_t frames);
     void setDurationDim(bool dim);
+    void updateAccessibleTexts();
 
     const int loopNumber_;
     State state_ = State::Empty;
     bool durationDim_ = false;
     QWidget* controlsArea_ = nullptr;
     QHBoxLayout* controls_ = nullptr;
+    QWidget* playButton_ = nullptr;
+    QString subject_;
+    std::uint64_t frames_ = 0;
 };

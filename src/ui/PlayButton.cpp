@@ -1,6 +1,7 @@
 // The preview button of a loop.
 #include "PlayButton.h"
 
+#include "AccessibleNames.h"
 #include "Preset.h"
 #include "PreviewPlayer.h"
 #include "UiFonts.h"
@@ -46,7 +47,9 @@ void PlayButton::updateState() {
         setChecked(playing);
     }
     setText(playing ? stopText : playText);
-    setAccessibleName(QStringLiteral("%1 Loop %2").arg(playing ? "Stop" : "Play").arg(loopNum));
+    // Named after the preset as its panel shows it, so that a screen reader tells the panels' buttons apart.
+    setAccessibleName(accessiblenames::playButton(preset_ ? accessiblenames::panelTitle(*preset_) : QString(),
+                                                  loopNum, playing));
     setToolTip(!reason.isEmpty() ? reason
                : playing         ? QStringLiteral("Stop loop %1").arg(loopNum)
                                  : QStringLiteral("Play loop %1 from the card").arg(loopNum));

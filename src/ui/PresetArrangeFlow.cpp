@@ -116,12 +116,7 @@ void PresetArrangeFlow::importPreset(int number, const QString& chosen) {
 }
 
 void PresetArrangeFlow::arrangePreset(int from, int to) {
-    LooperHW* looper = window_.looper;
-    const QString& cardName = window_.card.name;
-    const int last = int(looper->Presets.size()) - 1;
-    if (from < 1 || to < 1 || from > last || to > last || from == to) return;
-    const Preset& source = *looper->Presets[std::size_t(from)];
-    const Preset& destination = *looper->Presets[std::size_t(to)];
+    if (!arrangeable(from, to)) return;
     QMenu menu(&window_);
     QAction* move = menu.addAction(QStringLiteral("Move here"));
     QAction* copy = menu.addAction(QStringLiteral("Copy here"));
@@ -130,29 +125,44 @@ void PresetArrangeFlow::arrangePreset(int from, int to) {
     menu.addAction(QStringLiteral("Cancel"));
     QAction* chosen = Dialogs::current().chooseFromMenu(menu);
     if (chosen != move && chosen != copy && chosen != swap) return;
+    arrangePreset(from, to,
+                  chosen == swap   ? presettransfer::Operation::Swap
+                  : chosen == move ? presettransfer::Operation::Move
+                                   : presettransfer::Operation::Copy);
+}
+
+bool PresetArrangeFlow::arrangeable(int from, int to) const {
+    const int last = int(window_.looper->Presets.size()) - 1;
+    return from >= 1 && to >= 1 && from <= last && to <= last && from != to;
+}
+
+bool PresetArrangeFlow::arrangePreset(int from, int to, presettransfer::Operation operation) {
+    using Operation = presettransfer::Operation;
+    LooperHW* looper = window_.looper;
+    const QString& cardName = window_.card.name;
+    if (!arrangeable(from, to) || operation == Operation::Import) return false;
+    const Preset& source = *looper->Presets[std::size_t(from)];
+    const Preset& destination = *looper->Presets[std::size_t(to)];
+    const bool swap = operation == Operation::Swap, move = operation == Operation::Move;
 
     QString caption, question, label;
-    if (chosen == swap) {
+    if (swap) {
         caption = QStringLiteral("Swap Presets");
         question = QStringLiteral("Swap %1 and %2?")
                        .arg(presettransfer::describe(source), presettransfer::describe(destination));
         label = QStringLiteral("Swapping Presets...");
     } else {
-        caption = chosen == move ? QStringLiteral("Move Preset") : QStringLiteral("Copy Preset");
+        caption = move ? QStringLiteral("Move Preset") : QStringLiteral("Copy Preset");
         question = QStringLiteral("%1 %2 onto preset %3?\n\nThis replaces %4.")
-                       .arg(chosen == move ? QStringLiteral("Move") : QStringLiteral("Copy"), quoted(source))
+                       .arg(move ? QStringLiteral("Move") : QStringLiteral("Copy"), quoted(source))
                        .arg(to)
                        .arg(presettransfer::describe(destination));
-        if (chosen == move)
-            question += QStringLiteral("\nThe audio of preset %1 is erased afterwards.").arg(from);
-        label = chosen == move ? QStringLiteral("Moving Preset...") : QStringLiteral("Copying Preset...");
+        if (move) question += QStringLiteral("\nThe audio of preset %1 is erased afterwards.").arg(from);
+        label = move ? QStringLiteral("Moving Preset...") : QStringLiteral("Copying Preset...");
     }
     bool wrote = false;
     controller.guard(caption, [&] {
         // Checked before the question: a preset that does not fit is refused at once.
-        const presettransfer::Operation operation = chosen == swap   ? presettransfer::Operation::Swap
-                                                    : chosen == move ? presettransfer::Operation::Move
-                                                                     : presettransfer::Operation::Copy;
         const presettransfer::Preflight check =
             presettransfer::preflight(operation, *looper, from, cardName, *looper, to, cardName);
         if (!confirmPresetWrite(caption, question)) return;
@@ -161,9 +171,9 @@ void PresetArrangeFlow::arrangePreset(int from, int to) {
         options.verify = connection.verifyWrites;
         options.progress = progress.get();
         wrote = true;
-        if (chosen == swap) {
+        if (swap) {
             presettransfer::swapPresets(*looper, from, to, cardName, options);
-        } else if (chosen == move) {
+        } else if (move) {
             presettransfer::movePreset(*looper, from, to, cardName, options);
         } else {
             presettransfer::copyPreset(*looper, from, cardName, *looper, to, cardName, options);
@@ -172,4 +182,5 @@ void PresetArrangeFlow::arrangePreset(int from, int to) {
         window_.statusBar()->showMessage(QStringLiteral("%1 done").arg(caption), 15000);
     });
     if (wrote) controller.guard(caption, [this] { window_.rebuildPanels(); });
+    return wrote;
 }

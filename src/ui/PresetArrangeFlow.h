@@ -10,6 +10,10 @@
 
 class LMainWindow;
 
+namespace presettransfer {
+enum class Operation;
+}
+
 class PresetArrangeFlow {
   public:
     explicit PresetArrangeFlow(LMainWindow& window);
@@ -22,6 +26,11 @@ class PresetArrangeFlow {
     // A preset dragged by its title onto another panel: offers "Move here", "Copy here" and "Swap", then
     // asks in the same way.
     void arrangePreset(int from, int to);
+    // The same without the menu, the operation chosen already (the keyboard's cut or copy, then paste):
+    // the same check, question and progress as a drop. Returns whether it wrote to the card.
+    bool arrangePreset(int from, int to, presettransfer::Operation operation);
+    // Whether a preset can be moved, copied or swapped from `from` onto `to` (two different presets).
+    bool arrangeable(int from, int to) const;
 
     // Runs an action that rebuilds the panels once no preset drag is running any more: a drop is answered
     // while the drag that brought it may still be on the stack, holding the panel that it came from.

@@ -2,15 +2,18 @@
 // preset dragged by its title onto another panel.
 #include "PresetBox.h"
 
+#include "AccessibleNames.h"
 #include "CardRules.h"
 #include "Dialogs.h"
 #include "LController.h"
 #include "LPresetAudioWidget.h"
+#include "LSpinBox.h"
 #include "Log.h"
 #include "LoopOverviewWidget.h"
 #include "LooperHW.h"
 #include "MeasureMidi.h"
 #include "MousePosition.h"
+#include "PlayButton.h"
 #include "Preset.h"
 #include "PresetFile.h"
 #include "UiFonts.h"
@@ -60,7 +63,7 @@ class TitleValidator : public QValidator {
 PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(preset) {
     grid = new QGridLayout(this);
     group = new QGroupBox(preset->presetTitle.toUpper(), this);
-    group->setStyleSheet(QStringLiteral("QGroupBox:title {color: #91CA64;}QGroupBox { border: 0px;}"));
+    setDropHighlight(false);
 #if defined(Q_OS_MACOS)
     group->setFont(QFont(UiFonts::SOURCE_CODE_PRO, 18));
 #else
@@ -116,10 +119,50 @@ PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(
         showTitle();
         audioWidget->updateAudioWidget();
     });
+    updateAccessibleNames();
 }
 
 void PresetBox::showTitle() {
-    group->setTitle(preset->presetTitle.toUpper());
+    group->setTitle(accessiblenames::panelTitle(*preset));
+    updateAccessibleNames();
+}
+
+void PresetBox::updateAccessibleNames() {
+    namespace names = accessiblenames;
+    const QString title = names::panelTitle(*preset);
+    const int n = preset->presetNum;
+    group->setAccessibleName(names::presetPanel(n, title));
+    audioWidget->toLoop1Load->setAccessibleName(names::loadButton(title, 1));
+    audioWidget->toLoop2Load->setAccessibleName(names::loadButton(title, 2));
+    audioWidget->fromLoop1Save->setAccessibleName(names::saveButton(title, 1));
+    audioWidget->fromLoop2Save->setAccessibleName(names::saveButton(title, 2));
+    eraseButton->setAccessibleName(names::eraseButton(title));
+    measureMidi->measuresIn->setAccessibleName(names::measures(title));
+    measureMidi->beatsIn->setAccessibleName(names::beatsPerMeasure(title));
+    measureMidi->primaryBeat->setAccessibleName(names::beatUnit(title));
+    titleEditor->setAccessibleName(names::titleEditor(n));
+    for (LoopOverviewWidget* strip : loopOverviews) {
+        strip->setSubject(title);
+        if (auto* play = qobject_cast<PlayButton*>(strip->playButton())) play->updateState();
+    }
+}
+
+QList<QWidget*> PresetBox::readingOrder() const {
+    QList<QWidget*> order{audioWidget->toLoop1Load,   audioWidget->toLoop2Load,
+                          audioWidget->fromLoop1Save, audioWidget->fromLoop2Save,
+                          measureMidi->measuresIn,    measureMidi->beatsIn,
+                          measureMidi->primaryBeat,   eraseButton};
+    for (LoopOverviewWidget* strip : loopOverviews)
+        if (strip->playButton()) order << strip->playButton();
+    return order;
+}
+
+void PresetBox::setDropHighlight(bool on) {
+    dropHighlighted_ = on;
+    // The green of the titles frames a panel that takes the drag; otherwise the panel has no frame.
+    group->setStyleSheet(on ? QStringLiteral("QGroupBox:title {color: #91CA64;}"
+                                             "QGroupBox { border: 2px solid #91CA64; border-radius: 4px;}")
+                            : QStringLiteral("QGroupBox:title {color: #91CA64;}QGroupBox { border: 0px;}"));
 }
 
 QRect PresetBox::titleRect() const {
@@ -225,14 +268,24 @@ bool PresetBox::acceptsDrop(const QMimeData* mime) const {
 }
 
 void PresetBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (acceptsDrop(event->mimeData())) event->acceptProposedAction();
+    const bool accepted = acceptsDrop(event->mimeData());
+    if (accepted) event->acceptProposedAction();
+    setDropHighlight(accepted);
 }
 
 void PresetBox::dragMoveEvent(QDragMoveEvent* event) {
-    if (acceptsDrop(event->mimeData())) event->acceptProposedAction();
+    const bool accepted = acceptsDrop(event->mimeData());
+    if (accepted) event->acceptProposedAction();
+    if (accepted != dropHighlighted_) setDropHighlight(accepted);
+}
+
+void PresetBox::dragLeaveEvent(QDragLeaveEvent* event) {
+    setDropHighlight(false);
+    QWidget::dragLeaveEvent(event);
 }
 
 void PresetBox::dropEvent(QDropEvent* event) {
+    setDropHighlight(false);
     const int from = droppedPreset(event->mimeData());
     const QString file = droppedPresetFile(event->mimeData());
     // Audio files dropped on the panel (from the loop library or the desktop): the first into loop 1, the

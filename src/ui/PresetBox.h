@@ -3,6 +3,7 @@
 // the thumbnail of its audio.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QWidget>
 
@@ -58,6 +59,15 @@ class PresetBox : public QWidget {
     QPushButton* eraseButton = nullptr;
     QLineEdit* titleEditor = nullptr; // shown while renaming
 
+    // The names screen readers announce for the panel and each of its controls, after the preset's number and
+    // its title as the panel shows it (see AccessibleNames).
+    void updateAccessibleNames();
+    // The panel's controls in reading order: the load and save buttons, the MIDI settings, the erase button,
+    // then each loop's play button (once the window has given them).
+    QList<QWidget*> readingOrder() const;
+    // A panel that would take what is dragged over it is drawn framed until the drag leaves it or drops.
+    bool dropHighlighted() const { return dropHighlighted_; }
+
     // Where the group box draws the title.
     QRect titleRect() const;
 
@@ -87,9 +97,12 @@ class PresetBox : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void setDropHighlight(bool on);
+    bool dropHighlighted_ = false;
     void startPresetDrag();
     bool acceptsDrop(const QMimeData* mime) const;
     QPoint dragStart_;

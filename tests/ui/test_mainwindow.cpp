@@ -350,7 +350,8 @@ class MainWindowTest : public QObject {
 #else
         QCOMPARE(w->logo->pixmap(Qt::ReturnByValue).height(), 50);
 #endif
-        QCOMPARE(w->scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        // Sideways only when the window is narrower than the panels (see test_keyboard_access).
+        QCOMPARE(w->scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QVERIFY(w->scrollArea->widgetResizable());
     }
 
@@ -820,7 +821,8 @@ class MainWindowTest : public QObject {
         audio->toLoop1Load->setText(QStringLiteral("Loading..."));
         QTest::mouseClick(audio->toLoop1Load, Qt::LeftButton);
 
-        QCOMPARE(caption, QStringLiteral("Load Loop 1 Audio"));
+        // The preset's title follows the caption's own text.
+        QCOMPARE(caption, QStringLiteral("Load Loop 1 Audio \u2014 ") + looper->Presets[2]->presetTitle);
         QCOMPARE(filter, QString());
         QCOMPARE(dialogParent, static_cast<QWidget*>(audio->toLoop1Load));
         QCOMPARE(volumeTitle, QStringLiteral("Volume"));

@@ -344,15 +344,13 @@ bool LooperConnection::saveAudioFromSlot(int slot, int loop, const QString& path
     return false;
 }
 
-void LooperConnection::loadAudio(int slot, int loop, const QString& path, bool split,
-                                 std::optional<std::uint32_t> absMaxVal, double volume) {
+soxcmd::SourceInfo LooperConnection::inspectLoadable(int slot, int loop, const QString& path) const {
     using Kind = OperationError::Kind;
     if (!looper || slot < 0 || std::size_t(slot) >= looper->Presets.size() || (loop != 1 && loop != 2))
         throw OperationError(Kind::Refused,
                              QString("There is no loop %1 of preset %2 to load into.").arg(loop).arg(slot),
                              LOAD_AUDIO_ERROR);
-    Preset& p = *looper->Presets[std::size_t(slot)];
-    const int index = loop - 1;
+    const Preset& p = *looper->Presets[std::size_t(slot)];
     if (soxPath.isEmpty())
         throw OperationError(
             Kind::Refused,
@@ -377,6 +375,19 @@ void LooperConnection::loadAudio(int slot, int loop, const QString& path, bool s
     diskio::logf("Loop 1 Max Length: %lld", limits.longest);
     const cardrules::LoopFit fit = cardrules::checkLoopLength(limits, loop, info.length);
     if (fit != cardrules::LoopFit::Fits) throw tooLong(fit, info.length, p, loop);
+    return info;
+}
+
+void LooperConnection::checkLoadable(int slot, int loop, const QString& path) const {
+    inspectLoadable(slot, loop, path);
+}
+
+void LooperConnection::loadAudio(int slot, int loop, const QString& path, bool split,
+                                 std::optional<std::uint32_t> absMaxVal, double volume) {
+    using Kind = OperationError::Kind;
+    const soxcmd::SourceInfo info = inspectLoadable(slot, loop, path);
+    Preset& p = *looper->Presets[std::size_t(slot)];
+    const int index = loop - 1;
 
     const std::string temp =
         soxcmd::temporaryFilePath(utf8(tmpdir.isEmpty() ? QDir::tempPath() : tmpdir), utf8(path));

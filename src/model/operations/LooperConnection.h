@@ -7,6 +7,7 @@
 #include "LoopOverview.h"
 #include "LooperHW.h"
 #include "LooperManager.h"
+#include "SoxCommands.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,10 @@ class LooperConnection {
     // one of kind Cancelled.
     void loadAudio(int slot, int loop, const QString& path, bool split,
                    std::optional<std::uint32_t> absMaxVal = std::nullopt, double volume = 1.0);
+    // The checks a load makes of the file before anything else (SoX at hand, the file readable as audio,
+    // short enough for the loop), thrown as loadAudio throws them; writes nothing. The window asks them
+    // before it asks for the loading volume.
+    void checkLoadable(int slot, int loop, const QString& path) const;
     void writeWave(int loop, int slot, const QString& path,
                    std::optional<std::uint32_t> absMaxVal = std::nullopt);
     void saveAudio(int slot, int loop, const QString& path);
@@ -96,6 +101,7 @@ class LooperConnection {
     std::unique_ptr<CardLock> cardLock;
 
   private:
+    soxcmd::SourceInfo inspectLoadable(int slot, int loop, const QString& path) const;
     void takeSelected(std::unique_ptr<LooperHW> hw);
     // What the load under way is, for the card's history.
     cardwrite::Description loading_;
