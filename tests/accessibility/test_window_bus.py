@@ -2,9 +2,10 @@
 """The window driven through the accessibility bus (AT-SPI) alone, as a screen reader user drives it: every
 control is found by its role and accessible name, never by where it is drawn, and every step goes through
 the bus (actions, values, editable text, focus and keys synthesized by the registry). On a small card image
-made here it loads a sound into a loop through the file dialog and the volume dialog, renames the preset
-with F2, sets its measures, plays and stops a preview, declines and then confirms the erase question, and
-quits from the File menu; after each step vorendal-card reads the card to see what the window wrote.
+made here it renames a preset with F2 (once cancelled with Escape), loads a sound into its loop 1 through
+the file dialog and the volume dialog, sets its measures, plays and stops a preview, declines and then
+confirms the erase question, and quits from the File menu; after each step vorendal-card reads the card to
+see what the window wrote, and the controls' names follow the new title.
 
 It starts what it needs itself: an X server (Xvfb, on a display it picks), a session bus (dbus-run-session;
 the accessibility bus starts on demand from it), a private PulseAudio server with a null sink for the
@@ -23,6 +24,7 @@ it fails instead. VORENDAL_A11Y_KEEP=1 keeps the temporary folder, with the appl
 
 import ctypes
 import json
+import math
 import os
 import select
 import shutil
@@ -311,6 +313,7 @@ def key(keysym):
 
 KEY_RETURN = 0xFF0D
 KEY_F2 = 0xFFBF
+KEY_ESCAPE = 0xFF1B
 
 PANEL_ROLES = None
 BUTTON_ROLES = None
@@ -384,13 +387,46 @@ class WindowBusTest(unittest.TestCase):
     def dialog_gone(self, name, roles=None):
         poll(f"the window {name!r} to close", lambda: self.top_level(roles or DIALOG_ROLES, name) is None)
 
+    # The controls of the preset's panel, by the names the window gives them: the title as the panel's
+    # heading shows it (upper case).
+    def heading(self):
+        return self.title.upper()
+
     def panel(self):
-        return wait_for(self.window, PANEL_ROLES, self.title.upper(), "the preset's panel")
+        return wait_for(self.window, PANEL_ROLES, f"Preset {PRESET}: {self.heading()}", "the preset's panel")
+
+    def control(self, roles, name, what=None, enabled=None):
+        return wait_for(self.panel(), roles, name, what, enabled)
+
+    def play_button(self, playing=False, enabled=None):
+        verb = "Stop" if playing else "Play"
+        return self.control(PLAY_ROLES, f"{verb} {self.heading()}, loop 1", enabled=enabled)
+
+    def waveform(self, check):
+        """The name of loop 1's waveform once check(name) holds."""
+        prefix = f"{self.heading()} loop 1: "
+        panel = self.panel()
+
+        def named():
+            for acc in find_all(panel, [pyatspi.ROLE_IMAGE, pyatspi.ROLE_LABEL, pyatspi.ROLE_FILLER,
+                                        pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_PANEL]):
+                if acc.name.startswith(prefix) and check(acc.name):
+                    return acc.name
+            return None
+
+        return poll(f"loop 1's waveform ({prefix}...)", named)
+
+    def on_card(self):
+        return card_preset(self.image, PRESET)
 
     def test_main_tasks(self):
-        """Load, measures, preview, erase and quit, each through the bus and each checked on the card."""
+        """Rename, load, measures, preview, erase and quit, each through the bus and checked on the card."""
         neighbours = {n: card_preset(self.image, n) for n in (1, 3)}
         self.title = TITLE
+        # Keys go to the active window. Without a window manager nothing gives the main window back its
+        # activation after a dialog has closed, so the steps that type come first.
+        poll("the main window to be active", lambda: has_state(self.window, pyatspi.STATE_ACTIVE))
+        self.rename_with_f2()
         self.load_through_file_dialog()
         self.set_measures()
         self.play_and_stop_preview()
@@ -400,56 +436,88 @@ class WindowBusTest(unittest.TestCase):
             self.assertEqual(card_preset(self.image, n), before, f"preset {n} changed")
 
     def load_through_file_dialog(self):
-        panel = self.panel()
-        press(wait_for(panel, BUTTON_ROLES, "Drop Loop 1 Here", enabled=True))
-        chooser = self.dialog("Load Loop 1 Audio")
+        press(self.control(BUTTON_ROLES, f"Load {self.heading()}, loop 1", enabled=True))
+        # The file dialog names the preset it loads into.
+        chooser = self.dialog(f"Load Loop 1 Audio \u2014 {self.title}")
         wait_for(chooser, [pyatspi.ROLE_TEXT], "File name:").queryEditableText().setTextContents(self.tone)
         press(wait_for(chooser, BUTTON_ROLES, "Open", enabled=True))
         # The loading volume is asked in a dialog of its own, on the bus as a dialog.
         volume = self.dialog("Volume", [pyatspi.ROLE_DIALOG])
         press(wait_for(volume, BUTTON_ROLES, "Load"))
         self.dialog_gone("Volume")
-        # The loop now plays, and loop 2 may be loaded.
-        wait_for(panel, PLAY_ROLES, "Play Loop 1", "the loop's play button", enabled=True)
-        wait_for(panel, BUTTON_ROLES, "Drop Loop 2 Here", enabled=True)
-        loop = card_preset(self.image, PRESET)["loops"][0]
+        # The loop now plays, tells its length, and loop 2 may be loaded.
+        play = self.play_button(enabled=True)
+        self.assertEqual(play.description, f"{TONE_SECONDS:.1f} seconds")
+        self.control(BUTTON_ROLES, f"Load {self.heading()}, loop 2", enabled=True)
+        self.control(BUTTON_ROLES, f"Save {self.heading()}, loop 1", enabled=True)
+        loop = self.on_card()["loops"][0]
         self.assertTrue(loop["recorded"])
         # Whole blocks of 128 frames go onto the card, both channels counted.
         self.assertEqual(loop["length"], 2 * (wav_frames(self.tone) // 128 * 128))
+        # The waveform tells the length and the peak of what the card holds.
+        peak = round(20 * math.log10(loop["absMaxVal"] / 8388608))
+        self.waveform(lambda name: name.endswith(f"{TONE_SECONDS:.1f} seconds, peak {peak} dB"))
+
+    def rename_with_f2(self):
+        """F2 on a control of the panel opens the title editor; Escape leaves the title, Enter keeps the new."""
+        for title, confirm in (("Nope", KEY_ESCAPE), (NEW_TITLE, KEY_RETURN)):
+            measures = self.control([pyatspi.ROLE_SPIN_BUTTON], f"Measures of {self.heading()}")
+            measures.queryComponent().grabFocus()
+            poll("the focus in the panel", lambda: has_state(measures, pyatspi.STATE_FOCUSED))
+            key(KEY_F2)
+            editor = wait_for(self.window, [pyatspi.ROLE_TEXT], f"Title of preset {PRESET}", "the title editor")
+            poll("the focus in the title editor", lambda: has_state(editor, pyatspi.STATE_FOCUSED))
+            self.assertTrue(has_state(editor, pyatspi.STATE_EDITABLE))
+            self.assertEqual(editor.queryText().getText(0, -1), self.title)
+            editor.queryEditableText().setTextContents(title)
+            key(confirm)
+            poll("the title editor to close", lambda: not has_state(editor, pyatspi.STATE_SHOWING))
+            if confirm == KEY_RETURN:
+                self.title = title
+                poll("the new title on the card", lambda: self.on_card()["title"] == title)
+            else:
+                self.assertEqual(self.on_card()["title"], self.title)
+            # The panel and its controls are named after the title the card holds.
+            self.panel()
+            self.play_button()
 
     def set_measures(self):
-        box = wait_for(self.panel(), [pyatspi.ROLE_SPIN_BUTTON], "MEASURES LOOP 1:")
+        box = self.control([pyatspi.ROLE_SPIN_BUTTON], f"Measures of {self.heading()}")
+        self.assertEqual(box.queryValue().currentValue, 4)
         box.queryValue().currentValue = MEASURES
-        poll("the measures on the card", lambda: card_preset(self.image, PRESET)["measures"] == MEASURES)
+        poll("the measures on the card", lambda: self.on_card()["measures"] == MEASURES)
         self.assertEqual(box.queryValue().currentValue, MEASURES)
+        # The time signature is left alone.
+        self.assertEqual(self.on_card()["beats"], 4)
+        self.control([pyatspi.ROLE_SPIN_BUTTON], f"Beats per measure of {self.heading()}")
+        self.control([pyatspi.ROLE_SPIN_BUTTON], f"Beat unit of {self.heading()}")
 
     def play_and_stop_preview(self):
-        panel = self.panel()
-        play = wait_for(panel, PLAY_ROLES, "Play Loop 1", enabled=True)
+        play = self.play_button(enabled=True)
         self.assertFalse(has_state(play, pyatspi.STATE_CHECKED))
         press(play)
-        stop_button = wait_for(panel, PLAY_ROLES, "Stop Loop 1", "the preview to play")
+        stop_button = self.play_button(playing=True)
         self.assertTrue(has_state(stop_button, pyatspi.STATE_CHECKED))
         press(stop_button)
-        play = wait_for(panel, PLAY_ROLES, "Play Loop 1", "the preview to stop")
+        play = self.play_button()
         self.assertFalse(has_state(play, pyatspi.STATE_CHECKED))
 
     def erase_after_confirmation(self):
         # The question is announced as an alert; No keeps the audio, Yes erases it.
         question = f"Erase {self.title}"
         for answer in ("No", "Yes"):
-            press(wait_for(self.panel(), BUTTON_ROLES, "Erase Audio 2"))
+            press(self.control(BUTTON_ROLES, f"Erase audio of {self.heading()}"))
             alert = self.dialog(question, [pyatspi.ROLE_ALERT])
             wait_for(alert, [pyatspi.ROLE_LABEL], f"Edit > Undo brings the audio back.\nERASE {self.title}?")
             press(wait_for(alert, BUTTON_ROLES, answer))
             self.dialog_gone(question)
             if answer == "No":
-                self.assertTrue(card_preset(self.image, PRESET)["loops"][0]["recorded"])
-        poll("the erased audio", lambda: not card_preset(self.image, PRESET)["loops"][0]["recorded"])
-        panel = self.panel()
-        wait_for(panel, PLAY_ROLES, "Play Loop 1", "the play button to follow the erase", enabled=False)
-        # The measures are the preset's, not the audio's: they stay.
-        self.assertEqual(card_preset(self.image, PRESET)["measures"], MEASURES)
+                self.assertTrue(self.on_card()["loops"][0]["recorded"])
+        poll("the erased audio", lambda: not self.on_card()["loops"][0]["recorded"])
+        self.play_button(enabled=False)
+        self.waveform(lambda name: name.endswith("empty"))
+        # The title and the measures are the preset's, not the audio's: they stay.
+        self.assertEqual((self.on_card()["title"], self.on_card()["measures"]), (self.title, MEASURES))
 
     def quit_from_menu(self):
         file_menu = wait_for(self.window, [pyatspi.ROLE_MENU_ITEM], "File")
