@@ -212,11 +212,31 @@ def wav_frames(path):
     return int(subprocess.run(["sox", "--i", "-s", path], capture_output=True, text=True, check=True).stdout)
 
 
+# The windows that became active, as a screen reader hears of them: (role, name) of each window:activate
+# event's source, read when the event is handled.
+ACTIVATED = []
+
+
+def on_window_activated(event):
+    try:
+        ACTIVATED.append((event.source.getRole(), event.source.name))
+    except Exception:  # noqa: BLE001 - a window that has gone already
+        pass
+
+
+def handle_events():
+    """Runs the handlers of the events the bus has delivered so far."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def poll(what, check, timeout=TIMEOUT):
     """check()'s first true result, asked again until it comes (an object of the bus may vanish meanwhile)."""
     deadline = time.monotonic() + timeout
     last_error = None
     while True:
+        handle_events()
         try:
             result = check()
             if result:
@@ -336,6 +356,8 @@ class WindowBusTest(unittest.TestCase):
         self.tone = os.path.join(self.tmp, "tone.wav")
         subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", self.tone, "synth", str(TONE_SECONDS),
                         "sine", "440"], check=True, capture_output=True)
+        pyatspi.Registry.registerEventListener(on_window_activated, "window:activate")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, on_window_activated, "window:activate")
         self.app_log_path = os.path.join(self.tmp, "vorendal.log")
         self.app_log = open(self.app_log_path, "w")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
@@ -383,6 +405,11 @@ class WindowBusTest(unittest.TestCase):
 
     def dialog(self, name, roles=None):
         return poll(f"the window {name!r}", lambda: self.top_level(roles or DIALOG_ROLES, name))
+
+    def announced(self, roles, name):
+        """Waits for the window to be announced as the active window, with its role and name."""
+        poll(f"{name!r} announced as the active window",
+             lambda: any(role in roles and n == name for role, n in ACTIVATED))
 
     def dialog_gone(self, name, roles=None):
         poll(f"the window {name!r} to close", lambda: self.top_level(roles or DIALOG_ROLES, name) is None)
@@ -436,13 +463,18 @@ class WindowBusTest(unittest.TestCase):
             self.assertEqual(card_preset(self.image, n), before, f"preset {n} changed")
 
     def load_through_file_dialog(self):
+        ACTIVATED.clear()
         press(self.control(BUTTON_ROLES, f"Load {self.heading()}, loop 1", enabled=True))
         # The file dialog names the preset it loads into.
-        chooser = self.dialog(f"Load Loop 1 Audio \u2014 {self.title}")
+        caption = f"Load Loop 1 Audio \u2014 {self.title}"
+        chooser = self.dialog(caption)
+        self.announced(DIALOG_ROLES, caption)
         wait_for(chooser, [pyatspi.ROLE_TEXT], "File name:").queryEditableText().setTextContents(self.tone)
+        ACTIVATED.clear()
         press(wait_for(chooser, BUTTON_ROLES, "Open", enabled=True))
-        # The loading volume is asked in a dialog of its own, on the bus as a dialog.
+        # The loading volume is asked in a dialog of its own, announced as a dialog.
         volume = self.dialog("Volume", [pyatspi.ROLE_DIALOG])
+        self.announced([pyatspi.ROLE_DIALOG], "Volume")
         press(wait_for(volume, BUTTON_ROLES, "Load"))
         self.dialog_gone("Volume")
         # The loop now plays, tells its length, and loop 2 may be loaded.
@@ -506,8 +538,10 @@ class WindowBusTest(unittest.TestCase):
         # The question is announced as an alert; No keeps the audio, Yes erases it.
         question = f"Erase {self.title}"
         for answer in ("No", "Yes"):
+            ACTIVATED.clear()
             press(self.control(BUTTON_ROLES, f"Erase audio of {self.heading()}"))
             alert = self.dialog(question, [pyatspi.ROLE_ALERT])
+            self.announced([pyatspi.ROLE_ALERT], question)
             wait_for(alert, [pyatspi.ROLE_LABEL], f"Edit > Undo brings the audio back.\nERASE {self.title}?")
             press(wait_for(alert, BUTTON_ROLES, answer))
             self.dialog_gone(question)
