@@ -219,9 +219,16 @@ void LMainWindow::addPlayButtons() {
 }
 
 void LMainWindow::orderTabs() {
+    // The control that has the keyboard focus is framed in the titles' green, which stands out on the dark
+    // pattern where the style's own thin focus line does not. Only the focused look is styled.
+    static const QString focusFrame =
+        QStringLiteral("QPushButton:focus, QToolButton:focus, QAbstractSpinBox:focus {"
+                       " border: 2px solid #91CA64; border-radius: 3px; background: #F0F0F0; color: black; }"
+                       "QPushButton:focus { padding: 2px 6px; }");
     QWidget* previous = nullptr;
     for (PresetBox* box : presetBoxes)
         for (QWidget* w : box->readingOrder()) {
+            w->setStyleSheet(focusFrame);
             if (previous) QWidget::setTabOrder(previous, w);
             previous = w;
         }
@@ -312,8 +319,6 @@ QWidget* LMainWindow::buildPanelColumn() {
     // The panels sit on the dark pattern: their own texts (group titles, labels) are drawn light.
     QPalette contentPalette = content->palette();
     contentPalette.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
-    // The focus frame is drawn in the highlight colour: the titles' green stands out on the dark pattern.
-    contentPalette.setColor(QPalette::Highlight, QColor(0x91, 0xCA, 0x64));
     content->setPalette(contentPalette);
     auto* column = new QVBoxLayout(content);
     for (const auto& preset : looper->Presets) {

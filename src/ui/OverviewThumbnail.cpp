@@ -2,6 +2,8 @@
 
 #include "UiFonts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
@@ -21,9 +23,21 @@ const QColor DIM(0x5C, 0x66, 0x6E);
 // full height.
 constexpr double FULL_SCALE_24_BIT = 8388608.0;
 
+// Screen readers see a thumbnail as a picture, named by its loop panel (see LoopOverviewWidget).
+QAccessibleInterface* thumbnailAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("OverviewThumbnail") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
 } // namespace
 
 OverviewThumbnail::OverviewThumbnail(int width, int height, QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(thumbnailAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     // One pixel of frame on each side, the columns inside.
     setFixedSize(width + 2, height);
 }

@@ -21,6 +21,7 @@
 #include "TestDialogs.h"
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -239,6 +240,10 @@ class KeyboardAccessTest : public QObject {
         QWidget* widget = ::control(box, control);
         QVERIFY(widget);
         QCOMPARE(widget->accessibleName(), name);
+        // As a screen reader is told it.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
         // Each panel names its own preset: preset 1's control of the same kind is told apart.
         QWidget* other = ::control(w->boxOf(1), control);
         QVERIFY(other->accessibleName() != name);
@@ -302,6 +307,11 @@ class KeyboardAccessTest : public QObject {
         overview.columns[100] = {-peak, peak / 2};
         strip.showOverview(overview);
         QCOMPARE(strip.thumbnail->accessibleName(), name);
+        // A picture to a screen reader.
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(strip.thumbnail);
+        QVERIFY(picture);
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Name), name);
         QCOMPARE(play->accessibleDescription(), description);
     }
 

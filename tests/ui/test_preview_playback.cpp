@@ -10,10 +10,13 @@
 #include "CardAccess.h"
 #include "LController.h"
 #include "LMainWindow.h"
+#include "LPresetAudioWidget.h"
 #include "Log.h"
 #include "LoopOverviewWidget.h"
 #include "LooperConnection.h"
+#include "MeasureMidi.h"
 #include "PlayButton.h"
+#include "PresetActions.h"
 #include "PresetBox.h"
 #include "PreviewCard.h"
 #include "PreviewPlayer.h"
@@ -24,11 +27,13 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -442,6 +447,43 @@ class PreviewPlaybackTest : public QObject {
         QCoreApplication::processEvents();
         connection.looper = nullptr;
         QVERIFY2(popups.isEmpty(), qPrintable(popups.join('\n')));
+        QVERIFY2(dialogs.unexpected.isEmpty(), qPrintable(dialogs.unexpected.join('\n')));
+    }
+
+    // Space, or Preset > Play/Stop Loop, plays and stops the loop whose control holds the keyboard focus; the
+    // play button's name for screen readers follows.
+    void theKeyboardPlaysTheFocusedLoop() {
+        TestDialogs dialogs;
+        controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
+        connection.looper = card->looper.get();
+        auto window = std::make_unique<LMainWindow>(card->looper.get());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        PreviewPlayer& wp = *window->player;
+        QVERIFY2(wp.available(), qPrintable(wp.unavailableReason()));
+        PresetBox* two = window->boxOf(2);
+        auto* play = qobject_cast<PlayButton*>(two->loopOverviews[0]->playButton());
+        QVERIFY(play);
+
+        // A spin box has no use for Space: it plays the preset's loop 1.
+        two->measureMidi->measuresIn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(wp.isPlaying(&card->preset(2), 1));
+        QCOMPARE(play->accessibleName(), QStringLiteral("Stop %1, loop 1").arg(two->group->title()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!wp.isPlaying());
+        QCOMPARE(play->accessibleName(), QStringLiteral("Play %1, loop 1").arg(two->group->title()));
+
+        // From loop 2's load button, the menu entry plays loop 2 (Space would press the button itself).
+        window->boxOf(1)->audioWidget->toLoop2Load->setFocus(Qt::TabFocusReason);
+        QVERIFY(window->presetActions->playAction->isEnabled());
+        window->presetActions->playAction->trigger();
+        QVERIFY(wp.isPlaying(&card->preset(1), 2));
+        QVERIFY(window->close());
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        connection.looper = nullptr;
         QVERIFY2(dialogs.unexpected.isEmpty(), qPrintable(dialogs.unexpected.join('\n')));
     }
 
