@@ -430,13 +430,12 @@ class WindowBusTest(unittest.TestCase):
         return self.control(PLAY_ROLES, f"{verb} {self.heading()}, loop 1", enabled=enabled)
 
     def waveform(self, check):
-        """The name of loop 1's waveform once check(name) holds."""
+        """The name of loop 1's waveform (a picture to the bus) once check(name) holds."""
         prefix = f"{self.heading()} loop 1: "
         panel = self.panel()
 
         def named():
-            for acc in find_all(panel, [pyatspi.ROLE_IMAGE, pyatspi.ROLE_LABEL, pyatspi.ROLE_FILLER,
-                                        pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_PANEL]):
+            for acc in find_all(panel, [pyatspi.ROLE_IMAGE]):
                 if acc.name.startswith(prefix) and check(acc.name):
                     return acc.name
             return None
