@@ -109,7 +109,7 @@ def start_x_server(tmp):
     os.close(read_end)
     if not display.strip().isdigit():
         stop(xvfb)
-        unavailable(f"Xvfb did not start (see {log.name})")
+        raise RuntimeError(f"Xvfb did not start (see {log.name})")
     return xvfb, ":" + display.strip().decode()
 
 
@@ -166,8 +166,9 @@ def run_outside():
     try:
         xvfb, env["DISPLAY"] = start_x_server(tmp)
         sound = start_sound_server(tmp, env)
+        # Under CTest's limit (900 s), so that whatever runs is ended here rather than left behind.
         inner = subprocess.run(["dbus-run-session", "--", BUS_PYTHON, os.path.abspath(__file__), "--on-bus",
-                                *sys.argv[1:]], env=env, timeout=20 * TIMEOUT)
+                                *sys.argv[1:]], env=env, timeout=800, preexec_fn=die_with_parent)
         status = inner.returncode
     finally:
         stop(sound)
@@ -583,6 +584,8 @@ def main():
     if "--on-bus" not in sys.argv:
         sys.exit(run_outside())
     sys.argv.remove("--on-bus")
+    # Ends with the session bus's runner, and so with the test that started it.
+    die_with_parent()
     try:
         import pyatspi as atspi_module
         from gi.repository import GLib as glib_module
