@@ -335,6 +335,18 @@ def key(keysym):
 KEY_RETURN = 0xFF0D
 KEY_F2 = 0xFFBF
 KEY_ESCAPE = 0xFF1B
+KEY_O = 0x6F
+CONTROL_MASK = 1 << 2  # ATSPI_MODIFIER_CONTROL: the modifier's bit
+
+
+def key_with_control(keysym):
+    """Ctrl held (locked, whatever key the keyboard map gives it) around keysym."""
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    try:
+        key(keysym)
+    finally:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+
 
 PANEL_ROLES = None
 BUTTON_ROLES = None
@@ -462,9 +474,31 @@ class WindowBusTest(unittest.TestCase):
         for n, before in neighbours.items():
             self.assertEqual(card_preset(self.image, n), before, f"preset {n} changed")
 
-    def load_through_file_dialog(self):
+    def test_shortcut_loads_into_the_focused_preset(self):
+        """Ctrl+O opens the load dialog of the preset whose panel holds the focus, and the loop goes there."""
+        neighbours = {n: card_preset(self.image, n) for n in (1, 3)}
+        self.title = TITLE
+        poll("the main window to be active", lambda: has_state(self.window, pyatspi.STATE_ACTIVE))
+        self.focus_panel()
+        self.load_through_file_dialog(lambda: key_with_control(KEY_O))
+        self.quit_from_menu()
+        for n, before in neighbours.items():
+            self.assertEqual(card_preset(self.image, n), before, f"preset {n} changed")
+
+    def focus_panel(self):
+        """Gives the keyboard focus to a control of the preset's panel (its measures box)."""
+        measures = self.control([pyatspi.ROLE_SPIN_BUTTON], f"Measures of {self.heading()}")
+        measures.queryComponent().grabFocus()
+        poll("the focus in the panel", lambda: has_state(measures, pyatspi.STATE_FOCUSED))
+
+    def load_through_file_dialog(self, open_dialog=None):
+        """Loads the tone into loop 1: the file dialog opened by the load button (or open_dialog), the
+        volume dialog, then the card and the panel checked."""
         ACTIVATED.clear()
-        press(self.control(BUTTON_ROLES, f"Load {self.heading()}, loop 1", enabled=True))
+        if open_dialog:
+            open_dialog()
+        else:
+            press(self.control(BUTTON_ROLES, f"Load {self.heading()}, loop 1", enabled=True))
         # The file dialog names the preset it loads into.
         caption = f"Load Loop 1 Audio \u2014 {self.title}"
         chooser = self.dialog(caption)
@@ -493,9 +527,7 @@ class WindowBusTest(unittest.TestCase):
     def rename_with_f2(self):
         """F2 on a control of the panel opens the title editor; Escape leaves the title, Enter keeps the new."""
         for title, confirm in (("Nope", KEY_ESCAPE), (NEW_TITLE, KEY_RETURN)):
-            measures = self.control([pyatspi.ROLE_SPIN_BUTTON], f"Measures of {self.heading()}")
-            measures.queryComponent().grabFocus()
-            poll("the focus in the panel", lambda: has_state(measures, pyatspi.STATE_FOCUSED))
+            self.focus_panel()
             key(KEY_F2)
             editor = wait_for(self.window, [pyatspi.ROLE_TEXT], f"Title of preset {PRESET}", "the title editor")
             poll("the focus in the title editor", lambda: has_state(editor, pyatspi.STATE_FOCUSED))
