@@ -94,7 +94,9 @@ def start_x_server(tmp):
     """Xvfb on the first free display (it names the display itself: no race with other servers)."""
     read_end, write_end = os.pipe()
     log = open(os.path.join(tmp, "xvfb.log"), "w")
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    # -noreset: the root window's properties stay when the last client has gone (see publish_bus_address).
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                             "-noreset"],
                             pass_fds=(write_end,), stdout=log, stderr=log, preexec_fn=die_with_parent)
     os.close(write_end)
     display = b""
@@ -195,6 +197,30 @@ def accessibility_bus_address():
     reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
                           GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, int(TIMEOUT * 1000), None)
     return reply.unpack()[0]
+
+
+def publish_bus_address(address):
+    """Puts the accessibility bus's address on the X server's root window (AT_SPI_BUS), where desktop sessions
+    have it. Qt 5.15 reads it there; left to ask the session bus instead, it may set up its bridge before the
+    answer has come, and then never appears on the accessibility bus."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                    ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("cannot open the X display " + os.environ.get("DISPLAY", ""))
+    XA_STRING, PROP_MODE_REPLACE = 31, 0
+    data = address.encode()
+    x11.XChangeProperty(display, x11.XDefaultRootWindow(display), x11.XInternAtom(display, b"AT_SPI_BUS", 0),
+                        XA_STRING, 8, PROP_MODE_REPLACE, data, len(data))
+    x11.XCloseDisplay(display)  # flushes the change
 
 
 def card(*args):
@@ -625,9 +651,10 @@ def main():
         unavailable(f"pyatspi cannot be imported: {e}")
     pyatspi, GLib = atspi_module, glib_module
     try:
-        accessibility_bus_address()
+        address = accessibility_bus_address()
     except Exception as e:  # noqa: BLE001
         unavailable(f"the accessibility bus did not start: {e}")
+    publish_bus_address(address)
     PANEL_ROLES = [pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING]
     BUTTON_ROLES = [pyatspi.ROLE_PUSH_BUTTON]
     # The preview button stays down while it plays: a check box (or toggle button) to the bus.
