@@ -278,13 +278,9 @@ def poll(what, check, timeout=TIMEOUT):
         time.sleep(0.1)
 
 
-def role_name(acc):
-    return acc.getRoleName()
-
-
 def describe(acc):
     try:
-        return f"[{role_name(acc)} {acc.name!r}]"
+        return f"[{acc.getRoleName()} {acc.name!r}]"
     except Exception:  # noqa: BLE001
         return "[gone]"
 
@@ -409,16 +405,11 @@ class WindowBusTest(unittest.TestCase):
     def end_application(self):
         stop(self.app)
         self.app_log.close()
-        if any(o != "success" for o in self.outcome_errors()):
+        # After a failure the application's own output goes with the report.
+        result = getattr(getattr(self, "_outcome", None), "result", None)
+        if result is not None and (result.errors or result.failures):
             with open(self.app_log_path) as f:
                 print(f"\n---- the application's output ----\n{f.read()}", file=sys.stderr)
-
-    def outcome_errors(self):
-        outcome = getattr(self, "_outcome", None)
-        result = getattr(outcome, "result", None)
-        if result is None or not (result.errors or result.failures):
-            return []
-        return ["failure"]
 
     def application_on_bus(self):
         if self.app.poll() is not None:
