@@ -5,7 +5,9 @@ the bus (actions, values, editable text, focus and keys synthesized by the regis
 made here it renames a preset with F2 (once cancelled with Escape), loads a sound into its loop 1 through
 the file dialog and the volume dialog, sets its measures, plays and stops a preview, declines and then
 confirms the erase question, and quits from the File menu; after each step vorendal-card reads the card to
-see what the window wrote, and the controls' names follow the new title.
+see what the window wrote, and the controls' names follow the new title. Another case loads with Ctrl+O
+into the preset whose panel holds the focus. Dialogs must be announced as the active window, the erase
+question as an alert.
 
 It starts what it needs itself: an X server (Xvfb, on a display it picks), a session bus (dbus-run-session;
 the accessibility bus starts on demand from it), a private PulseAudio server with a null sink for the
@@ -19,7 +21,8 @@ By hand, from the repository root with the programs built in build/:
 Debian's pyatspi loads only under /usr/bin/python3 (VORENDAL_A11Y_PYTHON names another). Packages:
 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xvfb pulseaudio sox (scripts/install-deps.sh test).
 Without them, or when the accessibility bus cannot start, the test skips (exit status 77); in CI (CI set)
-it fails instead. VORENDAL_A11Y_KEEP=1 keeps the temporary folder, with the application's output.
+it fails instead. VORENDAL_A11Y_KEEP=1 keeps the temporary folder, with the application's output;
+VORENDAL_A11Y_TIMEOUT sets how long each wait may take (90 s).
 """
 
 import ctypes
