@@ -17,7 +17,9 @@ build_pkgs=(
 run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
 # googletest (its sources) and wine64: the disk library's tests built for Windows and run under Wine;
 # appstream and groff-base check the package's metainfo and manual pages; zsh and fish run the shell
-# completion; python3-pil grabs the window for scripts/make-screenshots.sh.
+# completion; python3-pil grabs the window for scripts/make-screenshots.sh; the window's accessibility test
+# drives it through the accessibility bus (AT-SPI) with Debian's pyatspi, under Xvfb and a session bus of its
+# own.
 test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins qttools5-dev qttools5-dev-tools
@@ -26,6 +28,7 @@ test_pkgs=(
     g++-mingw-w64-x86-64-posix googletest wine64
     appstream groff-base zsh fish
     xvfb xauth python3 python3-pil
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 want=()

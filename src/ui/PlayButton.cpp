@@ -18,7 +18,9 @@ PlayButton::PlayButton(PreviewPlayer& player, Preset& preset, int loopNum, QWidg
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     // Square, the size the loop strip keeps free for it, whichever symbol it shows.
     setFixedSize(SIZE, SIZE);
-    connect(this, &QToolButton::clicked, this, &PlayButton::toggle);
+    // Toggled rather than clicked: the accessibility bus's "Toggle" action changes the checked state without
+    // a click, and must play and stop as a click does. (updateState() sets the state with signals blocked.)
+    connect(this, &QToolButton::toggled, this, &PlayButton::toggle);
     connect(&player, &PreviewPlayer::playingChanged, this, &PlayButton::updateState);
     connect(&player, &PreviewPlayer::availabilityChanged, this, &PlayButton::updateState);
     connect(&preset, &Preset::audioChanged, this, &PlayButton::updateState);
