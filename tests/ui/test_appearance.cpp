@@ -1,7 +1,8 @@
 // How the window looks on a card with loops, measured on its own picture: at a laptop's 1366 x 768, at twice
 // that in device pixels (QT_SCALE_FACTOR=2) and in a language whose words are longer than English ones
-// (LANGUAGE=de). Nothing is cut off, and every text stands out from what is drawn behind it by at least
-// 4.5 : 1, the contrast asked of body text by the Web Content Accessibility Guidelines (level AA).
+// (LANGUAGE=de), as CTest runs it. Nothing is cut off, and every text stands out from what is drawn behind it
+// by at least 4.5 : 1, the contrast asked of body text by the Web Content Accessibility Guidelines (level
+// AA).
 //
 // Each run writes its screenshot, appearance-<language>-<scale>x.png, to the test's build folder and prints
 // the contrast of every text it measured.
@@ -13,6 +14,7 @@
 #include "OverviewWorker.h"
 #include "PresetBox.h"
 #include "TestDialogs.h"
+#include "Translations.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -338,6 +340,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     }
     QApplication app(argc, argv);
+    // The language of the system's locale, as the application picks it.
+    translations::install();
     AppearanceTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
