@@ -87,6 +87,38 @@ TEST(PrivateTempDir, LeftoversOfDeadRunsOfTheKindAreRemovedAndNothingElse) {
     EXPECT_FALSE(QFileInfo::exists(otherKind));
 }
 
+// A run that is ending (its process exited, its parent has not reaped it yet) still owns its folder: another
+// run's clean-up must not remove it under it, although Qt's lock takes such a holder for gone.
+TEST(PrivateTempDir, TheFolderOfARunThatIsEndingIsKept) {
+    const QString prefix = QString("vorendal-test%1-ending").arg(::getpid());
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        auto* dir = new PrivateTempDir(prefix); // left in place, as at the moment the process ends
+        const QByteArray path = dir->path().toUtf8();
+        [[maybe_unused]] ssize_t n = ::write(pipeFds[1], path.constData(), size_t(path.size()));
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    char buffer[4096];
+    const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+    ::close(pipeFds[0]);
+    ASSERT_GT(n, 0);
+    const QString ending = QString::fromUtf8(buffer, int(n));
+    // Until the child is a zombie: exited, not reaped.
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, id_t(child), &info, WEXITED | WNOWAIT), 0);
+
+    EXPECT_EQ(PrivateTempDir::removeLeftovers(prefix), 0);
+    EXPECT_TRUE(QFileInfo(ending).isDir());
+
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    EXPECT_EQ(PrivateTempDir::removeLeftovers(prefix), 1);
+    EXPECT_FALSE(QFileInfo::exists(ending));
+}
+
 TEST(Interrupts, TheFirstSignalIsRecordedAndReportedOnTheEventLoop) {
     interrupts::reset();
     interrupts::Notifier notifier;

@@ -7,10 +7,30 @@
 #include <QTemporaryDir>
 
 #if !defined(_WIN32)
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 #endif
 
 const char* const PrivateTempDir::LOCK_FILE_NAME = "owner.lock";
+
+namespace {
+
+#if !defined(_WIN32)
+// Whether the process a lock file names still exists: running, or ending and not yet reaped by its parent.
+// QLockFile takes a lock for stale when it cannot read its holder's program name, which is so for a process
+// that is ending: its folder must not be removed under it.
+bool holderExists(const QString& lockPath) {
+    QFile f(lockPath);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    bool ok = false;
+    const qint64 pid = f.readLine().trimmed().toLongLong(&ok);
+    if (!ok || pid <= 0) return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+#endif
+
+} // namespace
 
 PrivateTempDir::PrivateTempDir(const QString& prefix, QFileDevice::Permissions permissions)
     : dir_(std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + prefix +
@@ -65,6 +85,9 @@ int PrivateTempDir::removeLeftovers(const QString& prefix, const QString& tempRo
         const QString lockPath = QDir(entry.filePath()).filePath(QString::fromLatin1(LOCK_FILE_NAME));
         // A folder without our lock is not ours to judge.
         if (!QFileInfo(lockPath).isFile()) continue;
+#if !defined(_WIN32)
+        if (holderExists(lockPath)) continue;
+#endif
         QLockFile lock(lockPath);
         lock.setStaleLockTime(0);
         // A lock held by a live process is kept; one whose process is gone is taken over.
