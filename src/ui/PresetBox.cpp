@@ -167,13 +167,17 @@ void PresetBox::setDropHighlight(bool on) {
 }
 
 QRect PresetBox::titleRect() const {
+    return titleRectOf(*group);
+}
+
+QRect PresetBox::titleRectOf(const QGroupBox& group) {
     QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
+    option.initFrom(&group);
+    option.text = group.title();
     option.subControls = QStyle::SC_GroupBoxLabel;
     option.lineWidth = 1;
-    option.textAlignment = group->alignment();
-    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    option.textAlignment = group.alignment();
+    return group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
 }
 
 void PresetBox::beginRename() {

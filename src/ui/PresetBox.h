@@ -70,6 +70,8 @@ class PresetBox : public QWidget {
 
     // Where the group box draws the title.
     QRect titleRect() const;
+    // Where a group box draws its title.
+    static QRect titleRectOf(const QGroupBox& group);
 
     // Dragging a preset: its title is picked up and dropped on another panel. The drag carries this MIME
     // type with "<process id>:<preset number>", so a drop from another running program is not taken.

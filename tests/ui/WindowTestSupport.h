@@ -6,6 +6,7 @@
 #include "LooperConnection.h"
 #include "TestDialogs.h"
 
+#include <QProcess>
 #include <QStringList>
 
 #include <memory>
@@ -24,4 +25,17 @@ inline QStringList closeWindowAndCard(std::unique_ptr<LMainWindow>& window, std:
     const QStringList unexpected = dialogs.unexpected;
     dialogs.clearAnswers();
     return unexpected;
+}
+
+// A sound made by SoX from a synth line and effects, 44.1 kHz stereo, 16 bits.
+inline QString makeSynth(const QString& dir, const QString& name, const QStringList& synthAndEffects) {
+    const QString path = dir + QLatin1Char('/') + name;
+    QProcess sox;
+    sox.start(QStringLiteral("sox"),
+              QStringList{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                          QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-c"),
+                          QStringLiteral("2"), path} +
+                  synthAndEffects);
+    if (!sox.waitForFinished(60000) || sox.exitCode() != 0) return QString();
+    return path;
 }

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -34,7 +33,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -123,27 +121,6 @@ Contrast measure(const QImage& shot, const QRect& area, int scale) {
     result.text = colour[textAt];
     result.background = worst.second;
     return result;
-}
-
-QRect groupTitleRect(QGroupBox* group) {
-    QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
-    option.subControls = QStyle::SC_GroupBoxLabel;
-    option.lineWidth = 1;
-    option.textAlignment = group->alignment();
-    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-}
-
-QString makeSynth(const QString& dir, const QString& name, const QStringList& synthAndEffects) {
-    const QString path = dir + QLatin1Char('/') + name;
-    QProcess sox;
-    sox.start(QStringLiteral("sox"),
-              QStringList{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                          QStringLiteral("-c"), QStringLiteral("2"), path} +
-                  synthAndEffects);
-    if (!sox.waitForFinished(60000) || sox.exitCode() != 0) return QString();
-    return path;
 }
 
 // What the run is made for: "en" or the language the environment asks for, and the scale.
@@ -274,7 +251,8 @@ class AppearanceTest : public QObject {
                 texts.push_back({QStringLiteral("label ") + l->text(), inWindow(l, l->contentsRect())});
         for (QGroupBox* g : w->findChildren<QGroupBox*>())
             if (shown(g) && !g->title().isEmpty())
-                texts.push_back({QStringLiteral("title ") + g->title(), inWindow(g, groupTitleRect(g))});
+                texts.push_back(
+                    {QStringLiteral("title ") + g->title(), inWindow(g, PresetBox::titleRectOf(*g))});
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
             if (shown(b) && !b->text().isEmpty())
                 // Inside the frame: the frame's own lines are not the text.

@@ -23,6 +23,7 @@
 #include "TestDialogs.h"
 #include "VolumeDialog.h"
 #include "WaveFile.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -152,19 +153,6 @@ QString makeTone(const QString& dir, const QString& name, double seconds, int bi
                QString::number(bits), QStringLiteral("-c"), QStringLiteral("2"), path,
                QStringLiteral("synth"), QString::number(seconds), QStringLiteral("sine"),
                QStringLiteral("440"), QStringLiteral("gain"), QStringLiteral("-3")});
-    if (!sox.waitForFinished(60000) || sox.exitCode() != 0) return QString();
-    return path;
-}
-
-// A sound made by SoX from a synth line and effects, 44.1 kHz stereo, 16 bits.
-QString makeSynth(const QString& dir, const QString& name, const QStringList& synthAndEffects) {
-    const QString path = dir + QLatin1Char('/') + name;
-    QProcess sox;
-    sox.start(QStringLiteral("sox"),
-              QStringList{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                          QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-c"),
-                          QStringLiteral("2"), path} +
-                  synthAndEffects);
     if (!sox.waitForFinished(60000) || sox.exitCode() != 0) return QString();
     return path;
 }
