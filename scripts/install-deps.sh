@@ -19,7 +19,7 @@ run_pkgs=(sox libsox-fmt-all fonts-dejavu-core)
 # appstream and groff-base check the package's metainfo and manual pages; zsh and fish run the shell
 # completion; python3-pil grabs the window for scripts/make-screenshots.sh; the window's accessibility test
 # drives it through the accessibility bus (AT-SPI) with Debian's pyatspi, under Xvfb and a session bus of its
-# own.
+# own; fonts-ipafont-gothic draws the Japanese window (the application's own fonts have no Japanese letters).
 test_pkgs=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins qttools5-dev qttools5-dev-tools
@@ -27,7 +27,7 @@ test_pkgs=(
     clang libclang-rt-14-dev lld clang-format
     g++-mingw-w64-x86-64-posix googletest wine64
     appstream groff-base zsh fish
-    xvfb xauth python3 python3-pil
+    xvfb xauth python3 python3-pil fonts-ipafont-gothic
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 

@@ -376,10 +376,6 @@ Diese Presets ändern sich:
 <context>
     <name>CardCheckFlow</name>
     <message>
-        <source>Check Card...</source>
-        <translation>Karte prüfen...</translation>
-    </message>
-    <message>
         <source>Read every block, preset and loop of the card and say what is wrong, writing nothing</source>
         <translation>Jeden Block, jedes Preset und jeden Loop der Karte lesen und melden, was fehlerhaft ist, ohne etwas zu schreiben</translation>
     </message>
@@ -434,6 +430,10 @@ Bearbeiten &gt; Verlauf... stellt ein Preset zurück: die Änderung wählen, dan
     <message>
         <source>Card check: problems found</source>
         <translation>Kartenprüfung: Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>&amp;Check Card...</source>
+        <translation>Karte &amp;prüfen...</translation>
     </message>
 </context>
 <context>
@@ -1549,20 +1549,8 @@ part-way)</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <source>History...</source>
-        <translation>Verlauf...</translation>
-    </message>
-    <message>
-        <source>Keep History</source>
-        <translation>Verlauf führen</translation>
-    </message>
-    <message>
         <source>Keep what every change replaces on this computer, so that it can be undone</source>
         <translation>Auf diesem Computer aufbewahren, was jede Änderung ersetzt, damit sie rückgängig gemacht werden kann</translation>
-    </message>
-    <message>
-        <source>History Size Limit...</source>
-        <translation>Größe des Verlaufs begrenzen...</translation>
     </message>
     <message>
         <source>The card&apos;s history is off: changes from now on cannot be undone</source>
@@ -1607,14 +1595,6 @@ Put its presets back as they were before it?</source>
 Ihre Presets so zurückstellen, wie sie davor waren?</translation>
     </message>
     <message>
-        <source>Undo &quot;%1&quot;</source>
-        <translation>„%1“ rückgängig machen</translation>
-    </message>
-    <message>
-        <source>Redo &quot;%1&quot;</source>
-        <translation>„%1“ wiederholen</translation>
-    </message>
-    <message>
         <source>the looper&apos;s settings</source>
         <translation>die Einstellungen des Loopers</translation>
     </message>
@@ -1657,6 +1637,34 @@ Trotzdem wiederherstellen stellt den Stand vor dieser Änderung wieder her, übe
     <message>
         <source>Putting Back Presets...</source>
         <translation>Presets werden zurückgestellt...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>Verlauf &amp;führen</translation>
+    </message>
+    <message>
+        <source>History &amp;Size Limit...</source>
+        <translation>&amp;Größe des Verlaufs begrenzen...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo &quot;%1&quot;</source>
+        <translation>„%1“ &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo &quot;%1&quot;</source>
+        <translation>„%1“ &amp;wiederholen</translation>
     </message>
 </context>
 <context>
@@ -1758,28 +1766,8 @@ Trotzdem wiederherstellen stellt den Stand vor dieser Änderung wieder her, übe
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Back Up Card...</source>
-        <translation>Karte sichern...</translation>
-    </message>
-    <message>
-        <source>Restore Card...</source>
-        <translation>Karte wiederherstellen...</translation>
-    </message>
-    <message>
-        <source>Verify After Writing</source>
-        <translation>Nach dem Schreiben prüfen</translation>
-    </message>
-    <message>
         <source>Read every loop back from the card after writing it and compare it with what was written</source>
         <translation>Jeden Loop nach dem Schreiben von der Karte zurücklesen und mit dem Geschriebenen vergleichen</translation>
-    </message>
-    <message>
-        <source>Apply Setlist...</source>
-        <translation>Setlist anwenden...</translation>
-    </message>
-    <message>
-        <source>Export Setlist...</source>
-        <translation>Setlist exportieren...</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1792,10 +1780,6 @@ Trotzdem wiederherstellen stellt den Stand vor dieser Änderung wieder her, übe
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>About Vorendal</source>
-        <translation>Über Vorendal</translation>
     </message>
     <message>
         <source>Vorendal %1
@@ -1828,6 +1812,30 @@ Der aktuelle Mirror Shuffle ist %2.</translation>
     <message>
         <source>Halvorn logo</source>
         <translation>Halvorn-Logo</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Card...</source>
+        <translation>Karte &amp;sichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Card...</source>
+        <translation>Karte &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Verify After Writing</source>
+        <translation>&amp;Nach dem Schreiben prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Setlist...</source>
+        <translation>Setlist &amp;anwenden...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Setlist...</source>
+        <translation>Setlist e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;About Vorendal</source>
+        <translation>Ü&amp;ber Vorendal</translation>
     </message>
 </context>
 <context>
@@ -1961,6 +1969,10 @@ Der aktuelle Mirror Shuffle ist %2.</translation>
     <message>
         <source>Saved %1 loop %2 as %3</source>
         <translation>%1 Loop %2 als %3 gespeichert</translation>
+    </message>
+    <message>
+        <source>Loop &amp;Library</source>
+        <translation>Loop-&amp;Bibliothek</translation>
     </message>
 </context>
 <context>
@@ -2569,18 +2581,6 @@ Das Audio von Preset %1 wird danach gelöscht.</translation>
         <translation>Problem beim Speichern der Einstellungen</translation>
     </message>
     <message>
-        <source>Rename Preset...</source>
-        <translation>Preset umbenennen...</translation>
-    </message>
-    <message>
-        <source>Export Preset...</source>
-        <translation>Preset exportieren...</translation>
-    </message>
-    <message>
-        <source>Import Preset...</source>
-        <translation>Preset importieren...</translation>
-    </message>
-    <message>
         <source>Erase %1</source>
         <translation>%1 löschen</translation>
     </message>
@@ -2599,6 +2599,18 @@ ERASE %1?</source>
     <message>
         <source>Erase Error</source>
         <translation>Fehler beim Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Preset...</source>
+        <translation>Preset &amp;umbenennen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Preset...</source>
+        <translation>Preset e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset...</source>
+        <translation>Preset &amp;importieren...</translation>
     </message>
 </context>
 <context>

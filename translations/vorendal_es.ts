@@ -376,10 +376,6 @@ Estos presets cambian:
 <context>
     <name>CardCheckFlow</name>
     <message>
-        <source>Check Card...</source>
-        <translation>Comprobar la tarjeta...</translation>
-    </message>
-    <message>
         <source>Read every block, preset and loop of the card and say what is wrong, writing nothing</source>
         <translation>Leer cada bloque, preset y loop de la tarjeta e indicar qué está mal, sin escribir nada</translation>
     </message>
@@ -434,6 +430,10 @@ Editar &gt; Historial... devuelve un preset a su estado: selecciona el cambio y 
     <message>
         <source>Card check: problems found</source>
         <translation>Comprobación de la tarjeta: se encontraron problemas</translation>
+    </message>
+    <message>
+        <source>&amp;Check Card...</source>
+        <translation>&amp;Comprobar la tarjeta...</translation>
     </message>
 </context>
 <context>
@@ -1538,20 +1538,8 @@ part-way)</source>
         <translation>Rehacer</translation>
     </message>
     <message>
-        <source>History...</source>
-        <translation>Historial...</translation>
-    </message>
-    <message>
-        <source>Keep History</source>
-        <translation>Guardar historial</translation>
-    </message>
-    <message>
         <source>Keep what every change replaces on this computer, so that it can be undone</source>
         <translation>Guardar en este ordenador lo que reemplaza cada cambio, para poder deshacerlo</translation>
-    </message>
-    <message>
-        <source>History Size Limit...</source>
-        <translation>Límite de tamaño del historial...</translation>
     </message>
     <message>
         <source>The card&apos;s history is off: changes from now on cannot be undone</source>
@@ -1596,14 +1584,6 @@ Put its presets back as they were before it?</source>
 ¿Devolver sus presets a como estaban antes?</translation>
     </message>
     <message>
-        <source>Undo &quot;%1&quot;</source>
-        <translation>Deshacer «%1»</translation>
-    </message>
-    <message>
-        <source>Redo &quot;%1&quot;</source>
-        <translation>Rehacer «%1»</translation>
-    </message>
-    <message>
         <source>the looper&apos;s settings</source>
         <translation>los ajustes del looper</translation>
     </message>
@@ -1646,6 +1626,34 @@ Restaurar de todos modos lo devuelve a como estaba antes de ese cambio, sobre lo
     <message>
         <source>Putting Back Presets...</source>
         <translation>Devolviendo los presets...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historial...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Guardar historial</translation>
+    </message>
+    <message>
+        <source>History &amp;Size Limit...</source>
+        <translation>&amp;Límite de tamaño del historial...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo &quot;%1&quot;</source>
+        <translation>&amp;Deshacer «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Redo &quot;%1&quot;</source>
+        <translation>&amp;Rehacer «%1»</translation>
     </message>
 </context>
 <context>
@@ -1747,28 +1755,8 @@ Restaurar de todos modos lo devuelve a como estaba antes de ese cambio, sobre lo
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>Back Up Card...</source>
-        <translation>Copia de seguridad de la tarjeta...</translation>
-    </message>
-    <message>
-        <source>Restore Card...</source>
-        <translation>Restaurar la tarjeta...</translation>
-    </message>
-    <message>
-        <source>Verify After Writing</source>
-        <translation>Verificar tras escribir</translation>
-    </message>
-    <message>
         <source>Read every loop back from the card after writing it and compare it with what was written</source>
         <translation>Volver a leer cada loop de la tarjeta tras escribirlo y compararlo con lo escrito</translation>
-    </message>
-    <message>
-        <source>Apply Setlist...</source>
-        <translation>Aplicar setlist...</translation>
-    </message>
-    <message>
-        <source>Export Setlist...</source>
-        <translation>Exportar setlist...</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1781,10 +1769,6 @@ Restaurar de todos modos lo devuelve a como estaba antes de ese cambio, sobre lo
     <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>About Vorendal</source>
-        <translation>Acerca de Vorendal</translation>
     </message>
     <message>
         <source>Vorendal %1
@@ -1817,6 +1801,30 @@ El Mirror Shuffle actual es %2.</translation>
     <message>
         <source>Halvorn logo</source>
         <translation>Logotipo de Halvorn</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Card...</source>
+        <translation>Copia de se&amp;guridad de la tarjeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Card...</source>
+        <translation>&amp;Restaurar la tarjeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Verify After Writing</source>
+        <translation>&amp;Verificar tras escribir</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Setlist...</source>
+        <translation>&amp;Aplicar setlist...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Setlist...</source>
+        <translation>E&amp;xportar setlist...</translation>
+    </message>
+    <message>
+        <source>&amp;About Vorendal</source>
+        <translation>&amp;Acerca de Vorendal</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +1958,10 @@ El Mirror Shuffle actual es %2.</translation>
     <message>
         <source>Saved %1 loop %2 as %3</source>
         <translation>%1 loop %2 guardado como %3</translation>
+    </message>
+    <message>
+        <source>Loop &amp;Library</source>
+        <translation>&amp;Biblioteca de loops</translation>
     </message>
 </context>
 <context>
@@ -2558,18 +2570,6 @@ Después se borra el audio del preset %1.</translation>
         <translation>Problema al guardar los ajustes</translation>
     </message>
     <message>
-        <source>Rename Preset...</source>
-        <translation>Renombrar preset...</translation>
-    </message>
-    <message>
-        <source>Export Preset...</source>
-        <translation>Exportar preset...</translation>
-    </message>
-    <message>
-        <source>Import Preset...</source>
-        <translation>Importar preset...</translation>
-    </message>
-    <message>
         <source>Erase %1</source>
         <translation>Borrar %1</translation>
     </message>
@@ -2588,6 +2588,18 @@ ERASE %1?</source>
     <message>
         <source>Erase Error</source>
         <translation>Error al borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Preset...</source>
+        <translation>Re&amp;nombrar preset...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Preset...</source>
+        <translation>E&amp;xportar preset...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset...</source>
+        <translation>&amp;Importar preset...</translation>
     </message>
 </context>
 <context>

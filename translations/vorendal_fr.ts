@@ -376,10 +376,6 @@ Ces presets changent :
 <context>
     <name>CardCheckFlow</name>
     <message>
-        <source>Check Card...</source>
-        <translation>Vérifier la carte...</translation>
-    </message>
-    <message>
         <source>Read every block, preset and loop of the card and say what is wrong, writing nothing</source>
         <translation>Lire chaque bloc, preset et boucle de la carte et signaler ce qui ne va pas, sans rien écrire</translation>
     </message>
@@ -434,6 +430,10 @@ Edit &gt; History... puts a preset back: select the change, then Put Back As Bef
     <message>
         <source>Card check: problems found</source>
         <translation>Vérification de la carte : problèmes trouvés</translation>
+    </message>
+    <message>
+        <source>&amp;Check Card...</source>
+        <translation>Vérifier la &amp;carte...</translation>
     </message>
 </context>
 <context>
@@ -1550,20 +1550,8 @@ part-way)</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <source>History...</source>
-        <translation>Historique...</translation>
-    </message>
-    <message>
-        <source>Keep History</source>
-        <translation>Conserver l&apos;historique</translation>
-    </message>
-    <message>
         <source>Keep what every change replaces on this computer, so that it can be undone</source>
         <translation>Conserver sur cet ordinateur ce que chaque modification remplace, pour pouvoir l&apos;annuler</translation>
-    </message>
-    <message>
-        <source>History Size Limit...</source>
-        <translation>Limite de taille de l&apos;historique...</translation>
     </message>
     <message>
         <source>The card&apos;s history is off: changes from now on cannot be undone</source>
@@ -1608,14 +1596,6 @@ Put its presets back as they were before it?</source>
 Remettre ses presets comme ils étaient avant ?</translation>
     </message>
     <message>
-        <source>Undo &quot;%1&quot;</source>
-        <translation>Annuler « %1 »</translation>
-    </message>
-    <message>
-        <source>Redo &quot;%1&quot;</source>
-        <translation>Rétablir « %1 »</translation>
-    </message>
-    <message>
         <source>the looper&apos;s settings</source>
         <translation>les réglages du looper</translation>
     </message>
@@ -1658,6 +1638,34 @@ Restaurer quand même le remet comme avant cette modification, par-dessus ce que
     <message>
         <source>Putting Back Presets...</source>
         <translation>Rétablissement des presets...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>H&amp;istorique...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>Conser&amp;ver l&apos;historique</translation>
+    </message>
+    <message>
+        <source>History &amp;Size Limit...</source>
+        <translation>&amp;Limite de taille de l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo &quot;%1&quot;</source>
+        <translation>&amp;Annuler « %1 »</translation>
+    </message>
+    <message>
+        <source>&amp;Redo &quot;%1&quot;</source>
+        <translation>&amp;Rétablir « %1 »</translation>
     </message>
 </context>
 <context>
@@ -1759,28 +1767,8 @@ Restaurer quand même le remet comme avant cette modification, par-dessus ce que
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>Back Up Card...</source>
-        <translation>Sauvegarder la carte...</translation>
-    </message>
-    <message>
-        <source>Restore Card...</source>
-        <translation>Restaurer la carte...</translation>
-    </message>
-    <message>
-        <source>Verify After Writing</source>
-        <translation>Vérifier après l&apos;écriture</translation>
-    </message>
-    <message>
         <source>Read every loop back from the card after writing it and compare it with what was written</source>
         <translation>Relire chaque boucle sur la carte après l&apos;avoir écrite et la comparer avec ce qui a été écrit</translation>
-    </message>
-    <message>
-        <source>Apply Setlist...</source>
-        <translation>Appliquer une setlist...</translation>
-    </message>
-    <message>
-        <source>Export Setlist...</source>
-        <translation>Exporter une setlist...</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1793,10 +1781,6 @@ Restaurer quand même le remet comme avant cette modification, par-dessus ce que
     <message>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
-    </message>
-    <message>
-        <source>About Vorendal</source>
-        <translation>À propos de Vorendal</translation>
     </message>
     <message>
         <source>Vorendal %1
@@ -1829,6 +1813,30 @@ Le Mirror Shuffle actuel est %2.</translation>
     <message>
         <source>Halvorn logo</source>
         <translation>Logo Halvorn</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Card...</source>
+        <translation>&amp;Sauvegarder la carte...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Card...</source>
+        <translation>&amp;Restaurer la carte...</translation>
+    </message>
+    <message>
+        <source>&amp;Verify After Writing</source>
+        <translation>&amp;Vérifier après l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Setlist...</source>
+        <translation>&amp;Appliquer une setlist...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Setlist...</source>
+        <translation>E&amp;xporter une setlist...</translation>
+    </message>
+    <message>
+        <source>&amp;About Vorendal</source>
+        <translation>À &amp;propos de Vorendal</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1970,10 @@ Le Mirror Shuffle actuel est %2.</translation>
     <message>
         <source>Saved %1 loop %2 as %3</source>
         <translation>%1 boucle %2 enregistrée sous %3</translation>
+    </message>
+    <message>
+        <source>Loop &amp;Library</source>
+        <translation>&amp;Bibliothèque de boucles</translation>
     </message>
 </context>
 <context>
@@ -2570,18 +2582,6 @@ L&apos;audio du preset %1 est ensuite effacé.</translation>
         <translation>Problème d&apos;enregistrement des réglages</translation>
     </message>
     <message>
-        <source>Rename Preset...</source>
-        <translation>Renommer le preset...</translation>
-    </message>
-    <message>
-        <source>Export Preset...</source>
-        <translation>Exporter le preset...</translation>
-    </message>
-    <message>
-        <source>Import Preset...</source>
-        <translation>Importer un preset...</translation>
-    </message>
-    <message>
         <source>Erase %1</source>
         <translation>Effacer %1</translation>
     </message>
@@ -2600,6 +2600,18 @@ EFFACER %1 ?</translation>
     <message>
         <source>Erase Error</source>
         <translation>Erreur d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Preset...</source>
+        <translation>Re&amp;nommer le preset...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Preset...</source>
+        <translation>E&amp;xporter le preset...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset...</source>
+        <translation>&amp;Importer un preset...</translation>
     </message>
 </context>
 <context>

@@ -376,10 +376,6 @@ These presets change:
 <context>
     <name>CardCheckFlow</name>
     <message>
-        <source>Check Card...</source>
-        <translation>カードを検査...</translation>
-    </message>
-    <message>
         <source>Read every block, preset and loop of the card and say what is wrong, writing nothing</source>
         <translation>カードのすべてのブロック、プリセット、ループを読み、問題を報告します (何も書き込みません)</translation>
     </message>
@@ -434,6 +430,10 @@ Edit &gt; History... puts a preset back: select the change, then Put Back As Bef
     <message>
         <source>Card check: problems found</source>
         <translation>カード検査: 問題が見つかりました</translation>
+    </message>
+    <message>
+        <source>&amp;Check Card...</source>
+        <translation>カードを検査(&amp;C)...</translation>
     </message>
 </context>
 <context>
@@ -1529,20 +1529,8 @@ part-way)</source>
         <translation>やり直す</translation>
     </message>
     <message>
-        <source>History...</source>
-        <translation>履歴...</translation>
-    </message>
-    <message>
-        <source>Keep History</source>
-        <translation>履歴を保存</translation>
-    </message>
-    <message>
         <source>Keep what every change replaces on this computer, so that it can be undone</source>
         <translation>変更で置き換えられる内容をこのコンピューターに保存し、元に戻せるようにします</translation>
-    </message>
-    <message>
-        <source>History Size Limit...</source>
-        <translation>履歴のサイズ上限...</translation>
     </message>
     <message>
         <source>The card&apos;s history is off: changes from now on cannot be undone</source>
@@ -1587,14 +1575,6 @@ Put its presets back as they were before it?</source>
 そのプリセットを変更前の状態に戻しますか?</translation>
     </message>
     <message>
-        <source>Undo &quot;%1&quot;</source>
-        <translation>「%1」を元に戻す</translation>
-    </message>
-    <message>
-        <source>Redo &quot;%1&quot;</source>
-        <translation>「%1」をやり直す</translation>
-    </message>
-    <message>
         <source>the looper&apos;s settings</source>
         <translation>ルーパーの設定</translation>
     </message>
@@ -1637,6 +1617,34 @@ Restore Anyway puts it back as it was before that change, over what the card hol
     <message>
         <source>Putting Back Presets...</source>
         <translation>プリセットを戻しています...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>履歴(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>履歴を保存(&amp;K)</translation>
+    </message>
+    <message>
+        <source>History &amp;Size Limit...</source>
+        <translation>履歴のサイズ上限(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo &quot;%1&quot;</source>
+        <translation>「%1」を元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo &quot;%1&quot;</source>
+        <translation>「%1」をやり直す(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -1738,28 +1746,8 @@ Restore Anyway puts it back as it was before that change, over what the card hol
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <source>Back Up Card...</source>
-        <translation>カードをバックアップ...</translation>
-    </message>
-    <message>
-        <source>Restore Card...</source>
-        <translation>カードを復元...</translation>
-    </message>
-    <message>
-        <source>Verify After Writing</source>
-        <translation>書き込み後に照合</translation>
-    </message>
-    <message>
         <source>Read every loop back from the card after writing it and compare it with what was written</source>
         <translation>書き込んだ各ループをカードから読み戻し、書き込んだ内容と比較します</translation>
-    </message>
-    <message>
-        <source>Apply Setlist...</source>
-        <translation>セットリストを適用...</translation>
-    </message>
-    <message>
-        <source>Export Setlist...</source>
-        <translation>セットリストを書き出し...</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1772,10 +1760,6 @@ Restore Anyway puts it back as it was before that change, over what the card hol
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>About Vorendal</source>
-        <translation>Vorendal について</translation>
     </message>
     <message>
         <source>Vorendal %1
@@ -1808,6 +1792,30 @@ The current Mirror Shuffle is %2.</source>
     <message>
         <source>Halvorn logo</source>
         <translation>Halvorn のロゴ</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Card...</source>
+        <translation>カードをバックアップ(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Card...</source>
+        <translation>カードを復元(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Verify After Writing</source>
+        <translation>書き込み後に照合(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Setlist...</source>
+        <translation>セットリストを適用(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Setlist...</source>
+        <translation>セットリストを書き出し(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>&amp;About Vorendal</source>
+        <translation>Vorendal について(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1949,10 @@ The current Mirror Shuffle is %2.</source>
     <message>
         <source>Saved %1 loop %2 as %3</source>
         <translation>%1 ループ %2 を %3 として保存しました</translation>
+    </message>
+    <message>
+        <source>Loop &amp;Library</source>
+        <translation>ループライブラリ(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -2549,18 +2561,6 @@ The audio of preset %1 is erased afterwards.</source>
         <translation>設定の保存で問題が発生しました</translation>
     </message>
     <message>
-        <source>Rename Preset...</source>
-        <translation>プリセット名を変更...</translation>
-    </message>
-    <message>
-        <source>Export Preset...</source>
-        <translation>プリセットを書き出し...</translation>
-    </message>
-    <message>
-        <source>Import Preset...</source>
-        <translation>プリセットを読み込み...</translation>
-    </message>
-    <message>
         <source>Erase %1</source>
         <translation>%1 を消去</translation>
     </message>
@@ -2579,6 +2579,18 @@ ERASE %1?</source>
     <message>
         <source>Erase Error</source>
         <translation>消去エラー</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Preset...</source>
+        <translation>プリセット名を変更(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Preset...</source>
+        <translation>プリセットを書き出し(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset...</source>
+        <translation>プリセットを読み込み(&amp;I)...</translation>
     </message>
 </context>
 <context>

@@ -376,10 +376,6 @@ Estes presets mudam:
 <context>
     <name>CardCheckFlow</name>
     <message>
-        <source>Check Card...</source>
-        <translation>Verificar cartão...</translation>
-    </message>
-    <message>
         <source>Read every block, preset and loop of the card and say what is wrong, writing nothing</source>
         <translation>Ler cada bloco, preset e loop do cartão e dizer o que está errado, sem gravar nada</translation>
     </message>
@@ -434,6 +430,10 @@ Editar &gt; Histórico... restaura um preset: selecione a alteração e depois V
     <message>
         <source>Card check: problems found</source>
         <translation>Verificação do cartão: problemas encontrados</translation>
+    </message>
+    <message>
+        <source>&amp;Check Card...</source>
+        <translation>&amp;Verificar cartão...</translation>
     </message>
 </context>
 <context>
@@ -1535,20 +1535,8 @@ part-way)</source>
         <translation>Refazer</translation>
     </message>
     <message>
-        <source>History...</source>
-        <translation>Histórico...</translation>
-    </message>
-    <message>
-        <source>Keep History</source>
-        <translation>Manter histórico</translation>
-    </message>
-    <message>
         <source>Keep what every change replaces on this computer, so that it can be undone</source>
         <translation>Guardar neste computador o que cada alteração substitui, para que possa ser desfeita</translation>
-    </message>
-    <message>
-        <source>History Size Limit...</source>
-        <translation>Limite de tamanho do histórico...</translation>
     </message>
     <message>
         <source>The card&apos;s history is off: changes from now on cannot be undone</source>
@@ -1593,14 +1581,6 @@ Put its presets back as they were before it?</source>
 Voltar seus presets ao que eram antes dela?</translation>
     </message>
     <message>
-        <source>Undo &quot;%1&quot;</source>
-        <translation>Desfazer &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Redo &quot;%1&quot;</source>
-        <translation>Refazer &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>the looper&apos;s settings</source>
         <translation>as configurações do looper</translation>
     </message>
@@ -1643,6 +1623,34 @@ Restaurar mesmo assim o volta ao que era antes dessa alteração, por cima do qu
     <message>
         <source>Putting Back Presets...</source>
         <translation>Restaurando presets...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Histórico...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep History</source>
+        <translation>&amp;Manter histórico</translation>
+    </message>
+    <message>
+        <source>History &amp;Size Limit...</source>
+        <translation>Limite de tama&amp;nho do histórico...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo &quot;%1&quot;</source>
+        <translation>&amp;Desfazer &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Redo &quot;%1&quot;</source>
+        <translation>&amp;Refazer &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1744,28 +1752,8 @@ Restaurar mesmo assim o volta ao que era antes dessa alteração, por cima do qu
         <translation>&amp;Arquivo</translation>
     </message>
     <message>
-        <source>Back Up Card...</source>
-        <translation>Fazer backup do cartão...</translation>
-    </message>
-    <message>
-        <source>Restore Card...</source>
-        <translation>Restaurar cartão...</translation>
-    </message>
-    <message>
-        <source>Verify After Writing</source>
-        <translation>Verificar após gravar</translation>
-    </message>
-    <message>
         <source>Read every loop back from the card after writing it and compare it with what was written</source>
         <translation>Ler de volta cada loop do cartão após gravá-lo e compará-lo com o que foi gravado</translation>
-    </message>
-    <message>
-        <source>Apply Setlist...</source>
-        <translation>Aplicar setlist...</translation>
-    </message>
-    <message>
-        <source>Export Setlist...</source>
-        <translation>Exportar setlist...</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1778,10 +1766,6 @@ Restaurar mesmo assim o volta ao que era antes dessa alteração, por cima do qu
     <message>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
-    </message>
-    <message>
-        <source>About Vorendal</source>
-        <translation>Sobre o Vorendal</translation>
     </message>
     <message>
         <source>Vorendal %1
@@ -1814,6 +1798,30 @@ O Mirror Shuffle atual é %2.</translation>
     <message>
         <source>Halvorn logo</source>
         <translation>Logotipo da Halvorn</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Card...</source>
+        <translation>Fazer &amp;backup do cartão...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Card...</source>
+        <translation>Res&amp;taurar cartão...</translation>
+    </message>
+    <message>
+        <source>&amp;Verify After Writing</source>
+        <translation>Verificar após &amp;gravar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Setlist...</source>
+        <translation>&amp;Aplicar setlist...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Setlist...</source>
+        <translation>E&amp;xportar setlist...</translation>
+    </message>
+    <message>
+        <source>&amp;About Vorendal</source>
+        <translation>&amp;Sobre o Vorendal</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +1955,10 @@ O Mirror Shuffle atual é %2.</translation>
     <message>
         <source>Saved %1 loop %2 as %3</source>
         <translation>%1 loop %2 salvo como %3</translation>
+    </message>
+    <message>
+        <source>Loop &amp;Library</source>
+        <translation>&amp;Biblioteca de loops</translation>
     </message>
 </context>
 <context>
@@ -2555,18 +2567,6 @@ Depois, o áudio do preset %1 é apagado.</translation>
         <translation>Problema ao salvar as configurações</translation>
     </message>
     <message>
-        <source>Rename Preset...</source>
-        <translation>Renomear preset...</translation>
-    </message>
-    <message>
-        <source>Export Preset...</source>
-        <translation>Exportar preset...</translation>
-    </message>
-    <message>
-        <source>Import Preset...</source>
-        <translation>Importar preset...</translation>
-    </message>
-    <message>
         <source>Erase %1</source>
         <translation>Apagar %1</translation>
     </message>
@@ -2585,6 +2585,18 @@ APAGAR %1?</translation>
     <message>
         <source>Erase Error</source>
         <translation>Erro ao apagar</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Preset...</source>
+        <translation>&amp;Renomear preset...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Preset...</source>
+        <translation>E&amp;xportar preset...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset...</source>
+        <translation>&amp;Importar preset...</translation>
     </message>
 </context>
 <context>

@@ -110,7 +110,7 @@ class WritingShutOff {
 CardCheckFlow::CardCheckFlow(LMainWindow& window) : window_(window) {}
 
 void CardCheckFlow::addMenuEntry(QMenu& menu, QAction* after) {
-    checkAction = new QAction(QCoreApplication::translate("CardCheckFlow", "Check Card..."), &menu);
+    checkAction = new QAction(QCoreApplication::translate("CardCheckFlow", "&Check Card..."), &menu);
     checkAction->setToolTip(QCoreApplication::translate(
         "CardCheckFlow",
         "Read every block, preset and loop of the card and say what is wrong, writing nothing"));

@@ -72,25 +72,25 @@ void HistoryFlow::addMenuEntries(QMenuBar& bar) {
         if (a->menu() && a->text() == tr("&Edit")) edit = a->menu();
     if (!edit) edit = bar.addMenu(tr("&Edit"));
 
-    undoAction = edit->addAction(tr("Undo"), this, &HistoryFlow::undo);
+    undoAction = edit->addAction(tr("&Undo"), this, &HistoryFlow::undo);
     undoAction->setObjectName(QStringLiteral("undo"));
     undoAction->setShortcuts(QKeySequence::Undo);
-    redoAction = edit->addAction(tr("Redo"), this, &HistoryFlow::redo);
+    redoAction = edit->addAction(tr("&Redo"), this, &HistoryFlow::redo);
     redoAction->setObjectName(QStringLiteral("redo"));
     QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
     for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
         if (!redoKeys.contains(k)) redoKeys << k;
     redoAction->setShortcuts(redoKeys);
     edit->addSeparator();
-    historyAction = edit->addAction(tr("History..."), this, &HistoryFlow::showHistory);
+    historyAction = edit->addAction(tr("&History..."), this, &HistoryFlow::showHistory);
     edit->addSeparator();
-    keepHistoryAction = edit->addAction(tr("Keep History"));
+    keepHistoryAction = edit->addAction(tr("&Keep History"));
     keepHistoryAction->setCheckable(true);
     keepHistoryAction->setChecked(recorder_ != nullptr);
     keepHistoryAction->setToolTip(
         tr("Keep what every change replaces on this computer, so that it can be undone"));
     connect(keepHistoryAction, &QAction::toggled, this, &HistoryFlow::setKeepHistory);
-    sizeLimitAction = edit->addAction(tr("History Size Limit..."), this, &HistoryFlow::askSizeLimit);
+    sizeLimitAction = edit->addAction(tr("History &Size Limit..."), this, &HistoryFlow::askSizeLimit);
     // Another program (vorendal-card undo) may have changed the history meanwhile.
     connect(edit, &QMenu::aboutToShow, this, &HistoryFlow::updateActions);
     updateActions();
@@ -211,10 +211,10 @@ void HistoryFlow::updateActions() {
         }
     }
     undoAction->setEnabled(undoable.has_value());
-    undoAction->setText(undoable ? tr("Undo \"%1\"").arg(menuWords(undoable->words)) : tr("Undo"));
+    undoAction->setText(undoable ? tr("&Undo \"%1\"").arg(menuWords(undoable->words)) : tr("&Undo"));
     redoAction->setEnabled(redoable.has_value());
-    redoAction->setText(redoable ? tr("Redo \"%1\"").arg(menuWords(withoutUndoMark(redoable->words)))
-                                 : tr("Redo"));
+    redoAction->setText(redoable ? tr("&Redo \"%1\"").arg(menuWords(withoutUndoMark(redoable->words)))
+                                 : tr("&Redo"));
     historyAction->setEnabled(recorder_ && recorder_->usable());
     // Says what is so without switching anything.
     const QSignalBlocker quiet(keepHistoryAction);

@@ -412,10 +412,10 @@ void LMainWindow::buildMenus() {
     barPalette.setColor(QPalette::WindowText, UiColours::LIGHT_TEXT);
     menuBar()->setPalette(barPalette);
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    backUpAction = file->addAction(tr("Back Up Card..."), this, &LMainWindow::backUpCard);
-    restoreAction = file->addAction(tr("Restore Card..."), this, &LMainWindow::restoreCard);
+    backUpAction = file->addAction(tr("&Back Up Card..."), this, &LMainWindow::backUpCard);
+    restoreAction = file->addAction(tr("&Restore Card..."), this, &LMainWindow::restoreCard);
     file->addSeparator();
-    verifyAction = file->addAction(tr("Verify After Writing"));
+    verifyAction = file->addAction(tr("&Verify After Writing"));
     verifyAction->setCheckable(true);
     verifyAction->setToolTip(
         tr("Read every loop back from the card after writing it and compare it with what was written"));
@@ -435,8 +435,8 @@ void LMainWindow::buildMenus() {
     // Setlists: presets filled from a file in one go, or the card written out as one.
     setlists = std::make_unique<SetlistFlow>(*this);
     file->addSeparator();
-    file->addAction(tr("Apply Setlist..."), this, [this] { setlists->applySetlist(); });
-    file->addAction(tr("Export Setlist..."), this, [this] { setlists->exportSetlist(); });
+    file->addAction(tr("&Apply Setlist..."), this, [this] { setlists->applySetlist(); });
+    file->addAction(tr("E&xport Setlist..."), this, [this] { setlists->exportSetlist(); });
     tempoQuestion = std::make_unique<TempoQuestion>(*this);
     connect(&LoopLoads::instance(), &LoopLoads::loaded, tempoQuestion.get(),
             [this](Preset* preset, int loop, const QString& path, double volume) {
@@ -454,7 +454,7 @@ void LMainWindow::buildMenus() {
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    QAction* about = menuBar()->addMenu(tr("&Help"))->addAction(tr("About Vorendal"));
+    QAction* about = menuBar()->addMenu(tr("&Help"))->addAction(tr("&About Vorendal"));
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, &LMainWindow::showAbout);
 }
@@ -475,7 +475,7 @@ QString LMainWindow::aboutText() {
 void LMainWindow::showAbout() {
     // Not modal: nothing waits for it.
     auto* box =
-        new QMessageBox(QMessageBox::Information, tr("About Vorendal"), aboutText(), QMessageBox::Ok, this);
+        new QMessageBox(QMessageBox::Information, tr("&About Vorendal"), aboutText(), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("aboutBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

@@ -297,7 +297,7 @@ LibraryPane::LibraryPane(LMainWindow& window)
     setObjectName(QStringLiteral("libraryPane"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
-    toggleViewAction()->setText(QCoreApplication::translate("LibraryPane", "Loop Library"));
+    toggleViewAction()->setText(QCoreApplication::translate("LibraryPane", "Loop &Library"));
     // Its title sits on the window's dark pattern too.
     QPalette titlePalette = palette();
     titlePalette.setColor(QPalette::WindowText, PANE_TEXT);

@@ -206,14 +206,14 @@ void PresetBox::renamePreset(const QString& title) {
 
 QMenu* PresetBox::contextMenu(QWidget* parent) {
     auto* menu = new QMenu(parent ? parent : this);
-    QAction* rename = menu->addAction(tr("Rename Preset..."));
+    QAction* rename = menu->addAction(tr("&Rename Preset..."));
     rename->setObjectName(QStringLiteral("renameAction"));
     connect(rename, &QAction::triggered, this, &PresetBox::beginRename);
     menu->addSeparator();
-    QAction* exportPreset = menu->addAction(tr("Export Preset..."));
+    QAction* exportPreset = menu->addAction(tr("E&xport Preset..."));
     exportPreset->setObjectName(QStringLiteral("exportAction"));
     connect(exportPreset, &QAction::triggered, this, [this] { emit exportRequested(preset->presetNum); });
-    QAction* importPreset = menu->addAction(tr("Import Preset..."));
+    QAction* importPreset = menu->addAction(tr("&Import Preset..."));
     importPreset->setObjectName(QStringLiteral("importAction"));
     connect(importPreset, &QAction::triggered, this,
             [this] { emit importRequested(preset->presetNum, QString()); });

@@ -209,8 +209,8 @@ class HistoryWindowTest : public QObject {
         LMainWindow* w = open();
         HistoryFlow& flow = *w->historyFlow;
         QVERIFY(!flow.undoAction->isEnabled());
-        QCOMPARE(flow.undoAction->text(), QStringLiteral("Undo"));
-        QCOMPARE(flow.redoAction->text(), QStringLiteral("Redo"));
+        QCOMPARE(flow.undoAction->text(), QStringLiteral("&Undo"));
+        QCOMPARE(flow.redoAction->text(), QStringLiteral("&Redo"));
         LoopOverviewWidget* strip = w->boxOf(1)->loopOverviews[0];
         QTRY_VERIFY(strip->state() == LoopOverviewWidget::State::Ready);
         const LoopOverview oldOverview = strip->overview();
@@ -221,7 +221,7 @@ class HistoryWindowTest : public QObject {
         const QByteArray after = digestOf(*card);
         QVERIFY(after != before);
         QVERIFY2(popups.empty(), qPrintable(popupsText()));
-        QCOMPARE(flow.undoAction->text(), QStringLiteral("Undo \"Loaded tone.wav into Verse loop 1\""));
+        QCOMPARE(flow.undoAction->text(), QStringLiteral("&Undo \"Loaded tone.wav into Verse loop 1\""));
         QVERIFY(flow.undoAction->isEnabled());
         QVERIFY(!flow.redoAction->isEnabled());
 
@@ -235,7 +235,7 @@ class HistoryWindowTest : public QObject {
         QVERIFY(strip->overview().frames == oldOverview.frames);
         QVERIFY(strip->overview().columns == oldOverview.columns);
         QCOMPARE(w->looper->Presets[1]->slotData->rec("Loop").at(0).rec().u32("Length"), 300u * 128);
-        QCOMPARE(flow.redoAction->text(), QStringLiteral("Redo \"Loaded tone.wav into Verse loop 1\""));
+        QCOMPARE(flow.redoAction->text(), QStringLiteral("&Redo \"Loaded tone.wav into Verse loop 1\""));
         QVERIFY(flow.redoAction->isEnabled());
 
         press(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
@@ -352,7 +352,7 @@ class HistoryWindowTest : public QObject {
         QCOMPARE(w->historyFlow->undoAction->isEnabled(), keepHistory);
         if (!keepHistory) return;
         QCOMPARE(w->historyFlow->undoAction->text(),
-                 QStringLiteral("Undo \"Erased the audio of preset 1 \"Verse\"\""));
+                 QStringLiteral("&Undo \"Erased the audio of preset 1 \"Verse\"\""));
         press(QKeySequence::Undo);
         QCOMPARE(digestOf(*card), before);
         QVERIFY(w->boxOf(1)->audioWidget->fromLoop1Save->isEnabled());
@@ -383,7 +383,7 @@ class HistoryWindowTest : public QObject {
         QVERIFY2(popups.empty(), qPrintable(popupsText()));
         QVERIFY(w->looper->Presets[1]->slotData->rec("Loop").at(0).rec().u32("Length") != 300u * 128);
         QVERIFY(!flow.undoAction->isEnabled());
-        QCOMPARE(flow.undoAction->text(), QStringLiteral("Undo"));
+        QCOMPARE(flow.undoAction->text(), QStringLiteral("&Undo"));
         QVERIFY(!flow.historyAction->isEnabled());
         const QString root = history::CardHistory::defaultRoot();
         QCOMPARE(history::CardHistory::exists(root, cardId()), switchedOffInTheWindow);
@@ -486,7 +486,7 @@ class HistoryWindowTest : public QObject {
         QCOMPARE(entries[1].change.undoes, entries[0].change.id);
         QVERIFY(!kept->unfinished());
         QCOMPARE(w->historyFlow->redoAction->text(),
-                 QStringLiteral("Redo \"Loaded tone.wav into Verse loop 1\""));
+                 QStringLiteral("&Redo \"Loaded tone.wav into Verse loop 1\""));
     }
 
     void keptAudioIsCompressedInTheBackground() {

@@ -376,16 +376,27 @@ class KeyboardAccessTest : public QObject {
         LMainWindow* w = open();
         QVERIFY(w);
         QAction* found = nullptr;
-        for (QAction* menu : w->menuBar()->actions()) {
-            QVERIFY2(menu->text().contains(QLatin1Char('&')), qPrintable(menu->text()));
+        for (QAction* menu : w->menuBar()->actions())
             if (menu->menu())
                 for (QAction* item : menu->menu()->actions())
                     if (item->objectName() == action) found = item;
-        }
         QVERIFY(found);
         QCOMPARE(found->shortcut(), keys);
-        QVERIFY(found->text().contains(QLatin1Char('&')) || action == QLatin1String("undo") ||
-                action == QLatin1String("redo"));
+    }
+
+    // Every menu title and every entry of every menu can be reached by a letter of its own.
+    void everyMenuEntryHasAMnemonicOfItsOwn() {
+        LMainWindow* w = open();
+        QVERIFY(w);
+        const QStringList problems = menuMnemonicProblems(*w->menuBar());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // The check itself tells a clash and a missing mark apart from a good menu.
+        QMenuBar bar;
+        QMenu* m = bar.addMenu(QStringLiteral("&Menu"));
+        m->addAction(QStringLiteral("&Save"));
+        m->addAction(QStringLiteral("&Send"));
+        m->addAction(QStringLiteral("Rock && Roll"));
+        QCOMPARE(menuMnemonicProblems(bar).size(), 2);
     }
 
     void shortcutsActOnTheFocusedPresetAndLoop_data() {

@@ -280,7 +280,7 @@ class MainWindowTest : public QObject {
         for (QAction* menu : w->menuBar()->actions())
             if (menu->menu())
                 for (QAction* item : menu->menu()->actions()) {
-                    if (item->text() == QStringLiteral("About Vorendal")) about = item;
+                    if (item->text() == QStringLiteral("&About Vorendal")) about = item;
                     if (item->text() == QStringLiteral("&Quit")) quit = item;
                 }
         QVERIFY(about && quit);

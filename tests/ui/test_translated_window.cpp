@@ -1,7 +1,8 @@
-// The window in German, as the system's locale picks it (the test runs with LANG=de_DE.UTF-8 and
-// LANGUAGE=de, on a computer that may have no German C library locale at all): the menus carry the German
-// titles, and at 1366x768 no label, button or group title is narrower than its text needs. The window as
-// it looks there is saved as german-1366x768.png in the test's output folder, to be looked at.
+// The window in another language, as the system's locale picks it (the test runs with LANG and LANGUAGE
+// naming it, on a computer that may have no such C library locale at all): the menus carry that language's
+// titles, every menu title and entry keeps a keyboard letter of its own, and at 1366x768 no label, button or
+// group title is narrower than its text needs. The window as it looks there is saved as LANG-1366x768.png
+// (de-1366x768.png, ja-1366x768.png...) in the test's output folder, to be looked at.
 #include "CardImage.h"
 #include "LController.h"
 #include "LMainWindow.h"
@@ -21,9 +22,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
-class GermanWindowTest : public QObject {
+class TranslatedWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> tmp;
@@ -47,8 +50,8 @@ class GermanWindowTest : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY2(translations::install(), "no German translation was installed for the system's locale");
-        QCOMPARE(QLocale::system().language(), QLocale::German);
+        QVERIFY2(translations::install(), "no translation was installed for the system's locale");
+        QVERIFY(QLocale::system().language() != QLocale::English);
         controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
         tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(tmp->isValid());
@@ -62,18 +65,45 @@ class GermanWindowTest : public QObject {
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     }
 
-    void menusAreGerman() {
+    // The menu bar's titles in the system's language, and a File menu entry of each.
+    void menusAreTranslated() {
+        struct Expected {
+            QLocale::Language language;
+            QStringList titles;
+            QString backUp;
+        };
+        const std::vector<Expected> table{
+            {QLocale::German,
+             {"&Datei", "&Bearbeiten", "&Preset", "&Ansicht", "&Hilfe"},
+             "Karte &sichern..."},
+            {QLocale::French,
+             {"&Fichier", "&\u00c9dition", "&Preset", "&Affichage", "Ai&de"},
+             "&Sauvegarder la carte..."},
+            {QLocale::Spanish,
+             {"&Archivo", "&Editar", "&Preset", "&Ver", "Ay&uda"},
+             "Copia de se&guridad de la tarjeta..."},
+            {QLocale::Japanese,
+             {"\u30d5\u30a1\u30a4\u30eb(&F)", "\u7de8\u96c6(&E)", "\u30d7\u30ea\u30bb\u30c3\u30c8(&P)",
+              "\u8868\u793a(&V)", "\u30d8\u30eb\u30d7(&H)"},
+             "\u30ab\u30fc\u30c9\u3092\u30d0\u30c3\u30af\u30a2\u30c3\u30d7(&B)..."},
+            {QLocale::Portuguese,
+             {"&Arquivo", "&Editar", "&Preset", "E&xibir", "Aj&uda"},
+             "Fazer &backup do cart\u00e3o..."},
+        };
+        const auto expected = std::find_if(table.begin(), table.end(), [](const Expected& e) {
+            return e.language == QLocale::system().language();
+        });
+        QVERIFY2(expected != table.end(), qPrintable(QLocale::system().name()));
         LMainWindow* w = open();
-        // One Edit menu: the preset entries join the history's menu under its German title.
-        QCOMPARE(menuTitles(*w), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
-                                              QStringLiteral("&Preset"), QStringLiteral("&Ansicht"),
-                                              QStringLiteral("&Hilfe")}));
+        // One Edit menu: the preset entries join the history's menu under its translated title.
+        QCOMPARE(menuTitles(*w), expected->titles);
         QStringList fileEntries;
         for (QAction* a : w->menuBar()->actions().first()->menu()->actions())
             if (!a->isSeparator()) fileEntries << a->text();
-        QVERIFY2(fileEntries.contains(QStringLiteral("Karte sichern...")),
-                 qPrintable(fileEntries.join(", ")));
-        QVERIFY2(fileEntries.contains(QStringLiteral("&Beenden")), qPrintable(fileEntries.join(", ")));
+        QVERIFY2(fileEntries.contains(expected->backUp), qPrintable(fileEntries.join(", ")));
+        // Every translator kept a keyboard letter on each entry, none twice in a menu.
+        const QStringList problems = menuMnemonicProblems(*w->menuBar());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void nothingIsCutOffAt1366x768() {
@@ -85,8 +115,9 @@ class GermanWindowTest : public QObject {
         QVERIFY2(w->minimumSizeHint().width() <= 1366,
                  qPrintable(QStringLiteral("the window needs %1 pixels").arg(w->minimumSizeHint().width())));
         QCOMPARE(w->width(), 1366);
-        const QString shot =
-            QDir(QStringLiteral(VORENDAL_TEST_OUTPUT_DIR)).filePath(QStringLiteral("german-1366x768.png"));
+        const QString shot = QDir(QStringLiteral(VORENDAL_TEST_OUTPUT_DIR))
+                                 .filePath(QLocale::system().name().section(QLatin1Char('_'), 0, 0) +
+                                           QStringLiteral("-1366x768.png"));
         QVERIFY(w->grab().save(shot));
 
         QStringList cut;
@@ -117,5 +148,5 @@ class GermanWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(GermanWindowTest)
-#include "test_german_window.moc"
+QTEST_MAIN(TranslatedWindowTest)
+#include "test_translated_window.moc"
