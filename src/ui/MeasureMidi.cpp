@@ -32,7 +32,6 @@ MeasureMidi::MeasureMidi(Preset* preset, int, bool reducedFunctions, QWidget* pa
 
     timeSignatureGroup = new QGroupBox(tr("MIDI Time Signature:").toUpper(), this);
     timeSignatureGroup->setFont(UiFonts::sourceCodePro());
-    timeSignatureGroup->setMaximumWidth(270);
     auto* signatureLayout = new QGridLayout(timeSignatureGroup);
     signatureLayout->setColumnMinimumWidth(1, 20);
     signatureLayout->setColumnStretch(0, 2);
@@ -47,6 +46,8 @@ MeasureMidi::MeasureMidi(Preset* preset, int, bool reducedFunctions, QWidget* pa
     // Stored codes 0..3 show as 2, 4, 8, 16; setValue clamps anything else the card may hold.
     primaryBeat->setValue(1 << std::clamp(preset->PrimaryBeat + 1, 0, 30));
     signatureLayout->addWidget(primaryBeat, 0, 2);
+    // As narrow as before, unless a translation's title needs more.
+    timeSignatureGroup->setMaximumWidth(std::max(270, timeSignatureGroup->minimumSizeHint().width()));
     grid->addWidget(timeSignatureGroup, 0, 4, 2, 2);
 
     // A typed number reaches the card once it is finished (Enter, or the box losing focus), not at every

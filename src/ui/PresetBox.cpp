@@ -79,7 +79,8 @@ PresetBox::PresetBox(Preset* preset, QWidget* parent) : QWidget(parent), preset(
     audioWidget->setButtonsEnabled();
 
     measureMidi = new MeasureMidi(preset, 6, false, group);
-    measureMidi->setMaximumWidth(350);
+    // As narrow as before, unless a translation's titles need more.
+    measureMidi->setMaximumWidth(std::max(350, measureMidi->minimumSizeHint().width()));
     row->addWidget(measureMidi);
 
     eraseButton = new QPushButton(tr("Erase Audio %1").arg(preset->presetNum), group);
