@@ -73,7 +73,9 @@ std::optional<double> loopTempo(const QString& wav, const QString& name) {
         for (auto steps = analysis.run(); const auto done = steps.next();) {
             progress.get()->setValue(*done);
             if (progress.get()->wasCanceled())
-                throw OperationError(OperationError::Kind::Cancelled, "finding the tempo was cancelled");
+                throw OperationError(
+                    OperationError::Kind::Cancelled,
+                    QCoreApplication::translate("WritingCommands", "finding the tempo was cancelled"));
         }
         if (const std::optional<looptempo::Tempo> tempo = analysis.result()) return tempo->bpm;
     } catch (const OperationError&) {

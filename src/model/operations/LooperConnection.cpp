@@ -166,7 +166,8 @@ void writeLoop(LooperHW& looper, Preset& p, int index, cardwrite::Audio audio, s
         ~Changed() { emit p.audioChanged(index); }
     } changed{p, index};
     if (!p.slotData)
-        throw OperationError(OperationError::Kind::Refused, "the preset has no slot header",
+        throw OperationError(OperationError::Kind::Refused,
+                             QCoreApplication::translate("LooperConnection", "the preset has no slot header"),
                              AUDIO_LOAD_ERROR());
 
     const PresetState before(p);
@@ -572,8 +573,11 @@ void LooperConnection::writeWave(int loop, int slot, const QString& path,
                 if (progress) progress->setValue(v);
                 last = v;
                 if (progress && progress->wasCanceled())
-                    throw OperationError(Kind::Cancelled, "loading was cancelled; nothing was written",
-                                         LOAD_AUDIO_ERROR());
+                    throw OperationError(
+                        Kind::Cancelled,
+                        QCoreApplication::translate("LooperConnection",
+                                                    "loading was cancelled; nothing was written"),
+                        LOAD_AUDIO_ERROR());
             }
             peak = std::uint32_t(last);
             diskio::logf("Calculated: AbsMaxVal: %lld", (long long)last);
