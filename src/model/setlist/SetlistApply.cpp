@@ -174,17 +174,22 @@ QString progressText(const std::vector<int>& written, const std::vector<int>& no
                     ? QCoreApplication::translate("SetlistApply", "Preset %1 was not changed.")
                     : QCoreApplication::translate("SetlistApply", "Presets %1 were not changed."))
                    .arg(left);
+    } else if (written.size() == 1) {
+        text =
+            (notReached.size() == 1
+                 ? QCoreApplication::translate(
+                       "SetlistApply", "The setlist was applied to preset %1; preset %2 was not changed.")
+                 : QCoreApplication::translate(
+                       "SetlistApply", "The setlist was applied to preset %1; presets %2 were not changed."))
+                .arg(done, left);
     } else {
-        const QString applied =
-            (written.size() == 1 ? QCoreApplication::translate("SetlistApply", "preset %1")
-                                 : QCoreApplication::translate("SetlistApply", "presets %1"))
-                .arg(done);
-        text = (notReached.size() == 1
-                    ? QCoreApplication::translate("SetlistApply",
-                                                  "The setlist was applied to %1; preset %2 was not changed.")
-                    : QCoreApplication::translate(
-                          "SetlistApply", "The setlist was applied to %1; presets %2 were not changed."))
-                   .arg(applied, left);
+        text =
+            (notReached.size() == 1
+                 ? QCoreApplication::translate(
+                       "SetlistApply", "The setlist was applied to presets %1; preset %2 was not changed.")
+                 : QCoreApplication::translate(
+                       "SetlistApply", "The setlist was applied to presets %1; presets %2 were not changed."))
+                .arg(done, left);
     }
     // Joined to the sentence before it.
     return QCoreApplication::translate("SetlistApply", " %1", "a sentence after another").arg(text);
