@@ -102,20 +102,21 @@ history::PutBackOptions putBackOptions(const Args& a, PresetProgress& progress) 
     return o;
 }
 
-// The check's report as JSON: the card's problems, every preset with its problems, the cut-off change.
+// The check's report as JSON: the card's problems, every preset with its problems, the cut-off change. The
+// texts are the English ones whatever the user's language, for scripts.
 QJsonObject checkJson(const QString& card, const cardcheck::Report& report) {
     QJsonArray presets;
     for (const cardcheck::PresetReport& p : report.presets)
         presets.append(QJsonObject{{"number", p.number},
                                    {"title", p.title},
                                    {"fine", p.problems.isEmpty()},
-                                   {"problems", QJsonArray::fromStringList(p.problems)},
-                                   {"put_back", textOrNull(p.putBack)}});
+                                   {"problems", QJsonArray::fromStringList(cardcheck::english(p.problems))},
+                                   {"put_back", textOrNull(p.putBack.english)}});
     return QJsonObject{{"card", card},
                        {"fine", report.fine()},
-                       {"card_problems", QJsonArray::fromStringList(report.card)},
+                       {"card_problems", QJsonArray::fromStringList(cardcheck::english(report.card))},
                        {"presets", presets},
-                       {"cut_off", textOrNull(report.cutOff)},
+                       {"cut_off", textOrNull(report.cutOff.english)},
                        {"bytes_read", double(report.bytesRead)},
                        {"seconds", report.seconds}};
 }
@@ -284,9 +285,8 @@ int cmdCheck(Context& ctx, const Args& a) {
         return report.fine() ? EXIT_DONE : EXIT_FAILED;
     }
     // With --quiet only what is wrong: a fine card prints nothing.
-    if (ctx.quiet)
-        std::erase_if(report.presets, [](const cardcheck::PresetReport& p) { return p.problems.isEmpty(); });
-    for (const QString& line : report.lines())
+    for (const QString& line :
+         report.lines(ctx.quiet ? cardcheck::Report::Presets::WithProblems : cardcheck::Report::Presets::All))
         ctx.out << line << "\n";
     const double mb = double(report.bytesRead) / (1 << 20);
     said(ctx, a) << (report.fine()

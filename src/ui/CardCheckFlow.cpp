@@ -183,9 +183,8 @@ void CardCheckFlow::checkCard() {
         if (failure) std::rethrow_exception(failure);
 
         const QStringList lines = report.lines();
-        QStringList problems;
-        for (const QString& line : lines)
-            if (!line.endsWith(QStringLiteral(": fine"))) problems << line;
+        // What is wrong, from the report itself: the card's problems and those of each preset.
+        const QStringList problems = report.lines(cardcheck::Report::Presets::WithProblems);
         Dialogs::Question question;
         question.parent = &window_;
         question.title = caption;

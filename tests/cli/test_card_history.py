@@ -412,6 +412,41 @@ class CheckTests(HistoryTestCase):
         self.assertEqual(r.status, 1, r)
         self.assertIn("vorendal-card", r.out)
 
+    def test_the_report_speaks_the_users_language_and_its_json_stays_english(self):
+        image = self.card()
+        self.ok("set", image, 1, "--title", "Intro 2")
+        size, first = slots(image)[1]
+        with open(image, "r+b") as f:
+            offset = (PARTITION_START + first) * SECTOR + 40
+            byte = os.pread(f.fileno(), 1, offset)
+            os.pwrite(f.fileno(), bytes([byte[0] ^ 0xFF]), offset)
+
+        def language(lang, *args):
+            env = {k: v for k, v in os.environ.items() if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+            env.update(LANG=lang, LANGUAGE=lang.split("_")[0])
+            r = run("check", image, *args, env=env)
+            self.assertEqual(r.status, 1, r)
+            return r.out
+
+        german = language("de_DE.UTF-8")
+        self.assertIn("Preset 1 „Intro 2“: sein Kopf ist beschädigt: seine Prüfsumme stimmt nicht\n", german)
+        self.assertIn("Preset 1 „Intro 2“: der Verlauf auf diesem Computer enthält es, wie es vor Änderung 1 (", german)
+        self.assertIn(f"'vorendal-card history {image} --restore 1 1' stellt das zurück\n", german)
+        self.assertIn("Preset 2 „Verse“: in Ordnung\n", german)
+        self.assertNotIn("fine", german)
+
+        def report(lang):
+            found = json.loads(language(lang, "--json"))
+            del found["seconds"]
+            return found
+
+        english = report("en_US.UTF-8")
+        self.assertEqual(report("de_DE.UTF-8"), english)
+        intro = english["presets"][1]
+        self.assertEqual(intro["problems"], ["its header is damaged: its checksum does not match"])
+        self.assertTrue(intro["put_back"].startswith("this computer's history holds it as it was before change 1 ("),
+                        intro)
+
 
 if __name__ == "__main__":
     unittest.main()

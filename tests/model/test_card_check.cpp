@@ -5,6 +5,7 @@
 
 #include "CardCheck.h"
 #include "HistoryRecorder.h"
+#include "InGerman.h"
 #include "WriteFixtures.h"
 
 #include <QTemporaryDir>
@@ -91,6 +92,47 @@ INSTANTIATE_TEST_SUITE_P(
             "preset 3 \"Preset 3\": its header says it lies at sector 12345, not at 100352 where its slot "
             "is"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The report in the user's language, with the numbers and titles filled in; each text keeps its English words
+// too (vorendal-card check --json gives those whatever the language), and the lines of the problems alone
+// leave out every sound preset, however "fine" is said.
+TEST_F(CardSafety, TheReportIsInTheUsersLanguageAndKeepsItsEnglish) {
+    auto card = recordedCard();
+    flipByte(*card, PARTITION_START, 100);
+    flipByte(*card, CardSafety::headerSector(2), 40);
+    editHeader(*card, 1, [](NamedItems& h) { h.rec("Loop").at(0).rec()["Length"] = 3u * 2048 * 128; });
+    LooperDisk disk(std::make_unique<Forward>(*card));
+    const InGerman german;
+    ASSERT_TRUE(german.installed());
+    const cardcheck::Report report = cardcheck::check(disk, "A");
+
+    const QStringList problems{
+        "Karte: der Superblock (die Einstellungen des Loopers) ist beschädigt: seine Prüfsumme stimmt nicht",
+        "Preset 1 „Preset 1“: Loop 1 reicht über seine Ebene hinaus: er gibt 0:08.9 Audio an, und seine "
+        "Ebene "
+        "fasst 0:05.9",
+        "Preset 2 „Preset 2“: sein Kopf ist beschädigt: seine Prüfsumme stimmt nicht"};
+    EXPECT_EQ(report.lines(cardcheck::Report::Presets::WithProblems), problems);
+    // Every preset, from the Blank Canvas on, the sound ones as fine.
+    const QStringList lines = report.lines();
+    EXPECT_EQ(lines, (QStringList{problems[0], "Preset 0 (das Blank Canvas): in Ordnung", problems[1],
+                                  problems[2], "Preset 3 „Preset 3“: in Ordnung",
+                                  "Preset 4 „Preset 4“: in Ordnung", "Preset 5 „Preset 5“: in Ordnung"}));
+
+    ASSERT_EQ(report.card.size(), 1);
+    EXPECT_EQ(report.card[0].english,
+              "the superblock (the looper's settings) is damaged: its checksum does not match");
+    EXPECT_EQ(report.card[0].shown,
+              "der Superblock (die Einstellungen des Loopers) ist beschädigt: seine Prüfsumme stimmt nicht");
+    ASSERT_GE(report.presets.size(), 3u);
+    EXPECT_EQ(
+        cardcheck::english(report.presets[1].problems),
+        QStringList{"loop 1 runs past its layer: it claims 0:08.9 of audio, and its layer holds 0:05.9"});
+    EXPECT_EQ(cardcheck::english(report.presets[2].problems),
+              QStringList{"its header is damaged: its checksum does not match"});
+    EXPECT_EQ(cardcheck::shown(report.presets[2].problems),
+              QStringList{"sein Kopf ist beschädigt: seine Prüfsumme stimmt nicht"});
+}
 
 TEST_F(CardSafety, ALoopThatCannotBeReadIsNamedAndTheHistorySaysHowToPutThePresetBack) {
     auto card = recordedCard();

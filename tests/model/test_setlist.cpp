@@ -4,6 +4,7 @@
 // change with progress and cancelling, and a card exported and applied to a freshly formatted card, which the
 // test then reads itself.
 #include "ConnectionFixtures.h"
+#include "InGerman.h"
 
 #include "CardRules.h"
 #include "CardWrite.h"
@@ -219,6 +220,22 @@ TEST(SetlistText, AFileThatCannotBeReadIsOneLine) {
 }
 
 // What setlistText writes reads back to the same presets, quotes, backslashes and other scripts included.
+// The refusals in the user's language: whole sentences, the setlist's keys and values as the file has them.
+TEST(SetlistText, RefusalsAreInTheUsersLanguage) {
+    const InGerman german;
+    ASSERT_TRUE(german.installed());
+    EXPECT_EQ(refusalOf("[[preset]]\nnumber = 4\nerase = 3\n"),
+              QStringList{"list.toml:3: Preset 4: erase muss true oder false sein"});
+    EXPECT_EQ(
+        refusalOf("[[preset]]\ntitle = \"A\"\n\n[[preset]]\nnumber = 2\nloop2_volume = 0.5\n"),
+        (QStringList{"list.toml:1: [[preset]]-Tabelle 1: number fehlt: jede [[preset]]-Tabelle nennt ihr "
+                     "Preset",
+                     "list.toml:6: Preset 2: loop2_volume ist ohne loop2 angegeben"}));
+    EXPECT_EQ(refusalOf("tempo = 120\n"),
+              QStringList{"list.toml:1: Setlist: unbekannter Schlüssel \"tempo\"; eine Setlist enthält nur "
+                          "[[preset]]-Tabellen"});
+}
+
 TEST(SetlistText, IsWrittenBackAsItWasRead) {
     const setlist::Setlist s = setlist::parseSetlist("[[preset]]\n"
                                                      "number = 7\n"
@@ -713,6 +730,46 @@ TEST_F(SetlistTest, ApplyingStopsBetweenPresetsWhenCancelled) {
     EXPECT_EQ(onImage(1).slotName, slotName("One"));
     EXPECT_EQ(onImage(2), two);
     EXPECT_EQ(onImage(3), three);
+}
+
+// What a refused setlist says, what a plan changes and where a cancelled one stopped, in the user's language,
+// with the numbers, titles and files filled in.
+TEST_F(SetlistTest, ProblemsChangesAndStopsAreInTheUsersLanguage) {
+    openCard(4);
+    const InGerman german;
+    ASSERT_TRUE(german.installed());
+    makeSound(src("long.wav"), 44100, 2, 24, 176400);
+    const setlist::SetlistPlan refused = check("[[preset]]\nnumber = 1\ntitle = \"A\"\nmultiplier = \"x4\"\n"
+                                               "[[preset]]\nnumber = 2\nloop1 = \"long.wav\"\n"
+                                               "[[preset]]\nnumber = 9\n");
+    EXPECT_EQ(
+        shown(refused.problems),
+        (QStringList{"list.toml:4: Preset 1: multiplier: die Setlist nennt x4, aber das Preset auf card.img "
+                     "hat x1; stellen Sie ihn zuerst auf der Karte ein oder lassen Sie den Schlüssel weg; es "
+                     "wurde nichts geschrieben",
+                     "list.toml:7: Preset 2: loop1: long.wav (0:04.0) ist zu lang: Loop 1 dieses Presets "
+                     "fasst 0:03.0 mit Multiplikator x2; ein kleinerer Multiplikator gibt Loop 1 mehr "
+                     "Platz; es wurde nichts geschrieben",
+                     "list.toml:8: Preset 9: es gibt kein Preset 9: card.img hat die Presets 1 bis 3; es "
+                     "wurde nichts geschrieben"}));
+
+    const setlist::SetlistPlan plan =
+        check("[[preset]]\nnumber = 1\ntitle = \"Eins\"\ntime_signature = \"3/4\"\n"
+              "measures = 2\n"
+              "[[preset]]\nnumber = 2\ntitle = \"Zwei\"\n"
+              "[[preset]]\nnumber = 3\ntitle = \"Drei\"\n");
+    ASSERT_TRUE(plan.canApply()) << plan.problems.join('\n').toStdString();
+    EXPECT_EQ(plan.lines()[0],
+              "Preset 1 „Preset 1“: Titel „Preset 1“ -> „Eins“; Taktart 4/4 -> 3/4; Takte 0 -> 2");
+    Reporter cancelling(2); // asked before each preset
+    try {
+        setlist::applySetlist(conn, plan, {&cancelling, nullptr});
+        FAIL() << "the setlist was not cancelled";
+    } catch (const setlist::ApplyError& e) {
+        EXPECT_EQ(e.text,
+                  "Die Setlist wurde vor Preset 2 abgebrochen. Die Setlist wurde auf Preset 1 angewendet; "
+                  "die Presets 2 und 3 wurden nicht geändert.");
+    }
 }
 
 TEST_F(SetlistTest, APlanIsAppliedOnlyToTheCardAndPresetsItWasCheckedAgainst) {

@@ -12,6 +12,7 @@
 #include "HistoryListing.h"
 #include "HistoryRecorder.h"
 #include "HistoryWindow.h"
+#include "InGerman.h"
 #include "LController.h"
 #include "LMainWindow.h"
 #include "LPresetAudioWidget.h"
@@ -588,6 +589,49 @@ class HistoryWindowTest : public QObject {
         QCOMPARE(history::CardHistory::exists(history::CardHistory::defaultRoot(), cardId()), keepHistory);
         if (keepHistory)
             QVERIFY2(report.text.contains(QStringLiteral("Edit > History...")), qPrintable(report.text));
+    }
+
+    // In German the report names the damaged preset in German, and its list of problems holds that one line,
+    // taken from the report and not from the words of its lines: the sound presets stay in the details.
+    void checkCardInGerman() {
+        LMainWindow* w = open(false);
+        {
+            auto disk = card->open();
+            disk->device().setSafeToWrite(true);
+            const std::uint64_t at = disk->getSlotHeader(2).u32("ThisAddress");
+            Bytes sector = disk->readRawSectors(at, 1);
+            sector[40] ^= 0xFF;
+            disk->writeRawSectors(at, sector);
+            disk->flush();
+            disk->closeDisk();
+        }
+        const InGerman german;
+        QVERIFY(german.installed());
+        Dialogs::Question report;
+        dialogs.onQuestion = [&](const Dialogs::Question& q) {
+            report = q;
+            return QMessageBox::Ok;
+        };
+
+        w->cardCheck->checkAction->trigger();
+
+        QCOMPARE(report.title, QStringLiteral("Kartenprüfung"));
+        QCOMPARE(report.icon, QMessageBox::Warning);
+        const qsizetype listed = report.text.indexOf(QStringLiteral("\n\n"));
+        QVERIFY2(listed > 0 && report.text.left(listed).contains(QStringLiteral(" hat Probleme (")),
+                 qPrintable(report.text));
+        QCOMPARE(
+            report.text.mid(listed + 2).split(QLatin1Char('\n')),
+            QStringList{QStringLiteral("Preset 2 „Chorus“: sein Kopf ist beschädigt: seine Prüfsumme stimmt "
+                                       "nicht")});
+        const QStringList details = report.details.split(QLatin1Char('\n'));
+        QVERIFY2(details.contains(QStringLiteral("Preset 1 „Verse“: in Ordnung")),
+                 qPrintable(report.details));
+        QVERIFY2(
+            details.contains(QStringLiteral("Preset 2 „Chorus“: sein Kopf ist beschädigt: seine Prüfsumme "
+                                            "stimmt nicht")),
+            qPrintable(report.details));
+        QVERIFY2(popups.empty(), qPrintable(popupsText()));
     }
 };
 

@@ -3,6 +3,7 @@
 // was; "Export Setlist..." writes the loops and setlist.toml into a new folder.
 #include "CardFacts.h"
 #include "CardImage.h"
+#include "InGerman.h"
 #include "LController.h"
 #include "LMainWindow.h"
 #include "LooperConnection.h"
@@ -228,6 +229,40 @@ class SetlistWindowTest : public QObject {
             QCOMPARE(popups.size(), std::size_t(1));
             QVERIFY2(popups.front().second.contains(problem), qPrintable(popups.front().second));
         }
+        w->close();
+        QCOMPARE(digestOf(card->path()), before);
+    }
+
+    // A refused setlist in German: each problem a German sentence with the setlist's place, preset and file
+    // filled in, and the row's summary too.
+    void refusedSetlistInGerman() {
+        LMainWindow* w = open();
+        writeText(file(QStringLiteral("list.toml")), "[[preset]]\nnumber = 1\nloop1 = \"gone.wav\"\n");
+        const QByteArray before = digestOf(card->path());
+        const InGerman german;
+        QVERIFY(german.installed());
+        dialogs.onOpenFile = [this](QWidget*, const QString&, const QString&, const QString&) {
+            return file(QStringLiteral("list.toml"));
+        };
+        QStringList problems;
+        QString summary;
+        dialogs.onReview = [&](QDialog& dialog) {
+            auto* review = qobject_cast<SetlistReview*>(&dialog);
+            if (!review || review->applyButton) return int(QDialog::Rejected);
+            for (int i = 0; i < review->problems->count(); ++i)
+                problems << review->problems->item(i)->text();
+            summary = review->table->item(0, 0)->toolTip();
+            return int(QDialog::Accepted);
+        };
+        w->setlists->applySetlist();
+
+        QCOMPARE(problems,
+                 QStringList{file(QStringLiteral("list.toml")) +
+                             QStringLiteral(":3: Preset 1: loop1: gone.wav ist nicht vorhanden (%1); es "
+                                            "wurde nichts geschrieben")
+                                 .arg(file(QStringLiteral("gone.wav")))});
+        QCOMPARE(summary, QStringLiteral("Preset 1 „Preset 1“: Loop 1 <- gone.wav (nicht ladbar)"));
+        QVERIFY(popups.empty());
         w->close();
         QCOMPARE(digestOf(card->path()), before);
     }

@@ -9,6 +9,7 @@
 #include "LooperDisk.h"
 #include "LooperFormatConstants.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -21,6 +22,11 @@ namespace cardcheck {
 namespace {
 
 constexpr std::uint64_t READ_CHUNK_SECTORS = 2048;
+
+// A text of the report: lupdate finds it in QT_TRANSLATE_NOOP("CardCheck", ...) around the source.
+Text said(const char* source) {
+    return {QString::fromUtf8(source), QCoreApplication::translate("CardCheck", source)};
+}
 
 QString what(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
@@ -43,28 +49,47 @@ struct Read {
 
 } // namespace
 
+QStringList english(const Texts& texts) {
+    QStringList out;
+    for (const Text& t : texts)
+        out << t.english;
+    return out;
+}
+
+QStringList shown(const Texts& texts) {
+    QStringList out;
+    for (const Text& t : texts)
+        out << t.shown;
+    return out;
+}
+
+QString PresetReport::name() const {
+    return number == 0 ? QCoreApplication::translate("CardCheck", "preset 0 (the Blank Canvas)")
+                       : QCoreApplication::translate("CardCheck", "preset %1 \"%2\"").arg(number).arg(title);
+}
+
 bool Report::fine() const {
     if (!card.isEmpty() || !cutOff.isEmpty()) return false;
     return std::all_of(presets.begin(), presets.end(),
                        [](const PresetReport& p) { return p.problems.isEmpty(); });
 }
 
-QStringList Report::lines() const {
+QStringList Report::lines(Presets which) const {
     QStringList out;
-    for (const QString& c : card)
-        out << QStringLiteral("card: %1").arg(c);
+    for (const Text& c : card)
+        out << QCoreApplication::translate("CardCheck", "card: %1").arg(c.shown);
     for (const PresetReport& p : presets) {
-        const QString name = p.number == 0 ? QStringLiteral("preset 0 (the Blank Canvas)")
-                                           : QStringLiteral("preset %1 \"%2\"").arg(p.number).arg(p.title);
+        const QString name = p.name();
         if (p.problems.isEmpty()) {
-            out << QStringLiteral("%1: fine").arg(name);
+            if (which == Presets::All) out << QCoreApplication::translate("CardCheck", "%1: fine").arg(name);
             continue;
         }
-        for (const QString& problem : p.problems)
-            out << QStringLiteral("%1: %2").arg(name, problem);
-        if (!p.putBack.isEmpty()) out << QStringLiteral("%1: %2").arg(name, p.putBack);
+        for (const Text& problem : p.problems)
+            out << QCoreApplication::translate("CardCheck", "%1: %2").arg(name, problem.shown);
+        if (!p.putBack.isEmpty())
+            out << QCoreApplication::translate("CardCheck", "%1: %2").arg(name, p.putBack.shown);
     }
-    if (!cutOff.isEmpty()) out << cutOff;
+    if (!cutOff.isEmpty()) out << cutOff.shown;
     return out;
 }
 
@@ -79,26 +104,30 @@ Report check(LooperDisk& disk, const QString& cardName, history::CardHistory* hi
         const Bytes block = disk.readRawSectors(SECTOR_SUPERBLOCK_OFFSET, 1);
         const NamedItems sb = DiskSectorLayout::parseSuperBlock(block);
         if (sb.bytes("header") != bytesOf("VRD1"))
-            report.card << QStringLiteral("the superblock does not carry the looper's mark");
+            report.card << said(
+                QT_TRANSLATE_NOOP("CardCheck", "the superblock does not carry the looper's mark"));
         else if (sb.u32("DiskFormatVersion") != DISK_FORMAT_VERSION)
-            report.card << QStringLiteral(
-                               "the superblock names format version %1; this program knows version %2")
+            report.card << said(QT_TRANSLATE_NOOP(
+                                    "CardCheck",
+                                    "the superblock names format version %1; this program knows version %2"))
                                .arg(sb.u32("DiskFormatVersion"))
                                .arg(DISK_FORMAT_VERSION);
     } catch (const ChecksumException&) {
-        report.card << QStringLiteral(
-            "the superblock (the looper's settings) is damaged: its checksum does not match");
+        report.card << said(QT_TRANSLATE_NOOP(
+            "CardCheck", "the superblock (the looper's settings) is damaged: its checksum does not match"));
     } catch (const std::exception& e) {
-        report.card << QStringLiteral("the superblock cannot be read: %1").arg(what(e));
+        report.card << said(QT_TRANSLATE_NOOP("CardCheck", "the superblock cannot be read: %1")).arg(what(e));
     }
     NamedItems info;
     try {
         info = DiskSectorLayout::parseSlotsInfoBlock(disk.readRawSectors(SECTOR_SLOT_INFO_OFFSET, 1));
     } catch (const ChecksumException&) {
-        report.card << QStringLiteral("the table of preset slots is damaged: its checksum does not match");
+        report.card << said(QT_TRANSLATE_NOOP(
+            "CardCheck", "the table of preset slots is damaged: its checksum does not match"));
         return report;
     } catch (const std::exception& e) {
-        report.card << QStringLiteral("the table of preset slots cannot be read: %1").arg(what(e));
+        report.card << said(QT_TRANSLATE_NOOP("CardCheck", "the table of preset slots cannot be read: %1"))
+                           .arg(what(e));
         return report;
     }
     std::uint64_t partitionSectors = 0;
@@ -107,7 +136,8 @@ Report check(LooperDisk& disk, const QString& cardName, history::CardHistory* hi
         const std::uint64_t total = bytes > 0 ? std::uint64_t(bytes) / SECTOR_SIZE : 0;
         partitionSectors = total > PARTITION_START ? total - PARTITION_START : 0;
     } catch (const std::exception& e) {
-        report.card << QStringLiteral("the card's size cannot be read: %1").arg(what(e));
+        report.card
+            << said(QT_TRANSLATE_NOOP("CardCheck", "the card's size cannot be read: %1")).arg(what(e));
     }
 
     // Every slot: its place, its header, and its loops against their layers.
@@ -123,10 +153,10 @@ Report check(LooperDisk& disk, const QString& cardName, history::CardHistory* hi
         p.title = QStringLiteral("Preset %1").arg(n);
         const std::uint64_t end = first + mb * SECTORS_PER_MB;
         if (partitionSectors && end > partitionSectors)
-            p.problems << QStringLiteral("its slot runs past the end of the card");
+            p.problems << said(QT_TRANSLATE_NOOP("CardCheck", "its slot runs past the end of the card"));
         for (const auto& [s, e] : slotRanges)
             if (overlaps(first, end - first, s, e - s))
-                p.problems << QStringLiteral("its slot overlaps another slot");
+                p.problems << said(QT_TRANSLATE_NOOP("CardCheck", "its slot overlaps another slot"));
         slotRanges.push_back({first, end});
 
         NamedItems h;
@@ -142,19 +172,24 @@ Report check(LooperDisk& disk, const QString& cardName, history::CardHistory* hi
                 DiskSectorLayout::checkBlockChecksum(block, readBE32(block.data() + CHECKSUM_OFFSET),
                                                      "SlotHeader");
             } catch (const ChecksumException&) {
-                p.problems << QStringLiteral("its header is damaged: its checksum does not match");
+                p.problems << said(
+                    QT_TRANSLATE_NOOP("CardCheck", "its header is damaged: its checksum does not match"));
             }
         } catch (const std::exception& e) {
-            p.problems << QStringLiteral("its header cannot be read: %1").arg(what(e));
+            p.problems << said(QT_TRANSLATE_NOOP("CardCheck", "its header cannot be read: %1")).arg(what(e));
             report.presets.push_back(std::move(p));
             continue;
         }
         if (h.u32("ThisAddress") != first)
-            p.problems << QStringLiteral("its header says it lies at sector %1, not at %2 where its slot is")
+            p.problems << said(QT_TRANSLATE_NOOP(
+                                   "CardCheck",
+                                   "its header says it lies at sector %1, not at %2 where its slot is"))
                               .arg(h.u32("ThisAddress"))
                               .arg(first);
         if (h.u32("MBLength") != mb)
-            p.problems << QStringLiteral("its header gives its slot %1 MB; the table of slots gives it %2 MB")
+            p.problems << said(QT_TRANSLATE_NOOP(
+                                   "CardCheck",
+                                   "its header gives its slot %1 MB; the table of slots gives it %2 MB"))
                               .arg(h.u32("MBLength"))
                               .arg(mb);
 
@@ -163,34 +198,42 @@ Report check(LooperDisk& disk, const QString& cardName, history::CardHistory* hi
             if (!cardfacts::loopRecorded(h, i)) continue;
             const std::uint32_t position = h.rec("Loop").at(i).rec().u32("BasePosition");
             if (position > 3) {
-                p.problems << QStringLiteral("loop %1 names layer %2 of its 3").arg(i + 1).arg(position);
+                p.problems << said(QT_TRANSLATE_NOOP("CardCheck", "loop %1 names layer %2 of its 3"))
+                                  .arg(i + 1)
+                                  .arg(position);
                 continue;
             }
             const std::optional<BaseExtent> layer = LooperDisk::baseLayerOf(h, i + 1);
             if (!layer) {
-                p.problems << QStringLiteral("loop %1 is recorded, but its slot has no room for its layers")
+                p.problems << said(QT_TRANSLATE_NOOP(
+                                       "CardCheck",
+                                       "loop %1 is recorded, but its slot has no room for its layers"))
                                   .arg(i + 1);
                 continue;
             }
             const std::uint64_t sectors = cardfacts::sectorsCoveringSamples(cardfacts::loopLength(h, i));
             if (sectors > layer->capacity)
                 p.problems
-                    << QStringLiteral(
-                           "loop %1 runs past its layer: it claims %2 of audio, and its layer holds %3")
+                    << said(QT_TRANSLATE_NOOP(
+                                "CardCheck",
+                                "loop %1 runs past its layer: it claims %2 of audio, and its layer holds %3"))
                            .arg(i + 1)
                            .arg(seconds(sectors), seconds(layer->capacity));
             if (layer->start + layer->capacity > end)
-                p.problems << QStringLiteral("the layers of loop %1 lie past the end of its slot").arg(i + 1);
+                p.problems << said(QT_TRANSLATE_NOOP("CardCheck",
+                                                     "the layers of loop %1 lie past the end of its slot"))
+                                  .arg(i + 1);
             const std::uint64_t readable = std::min(sectors, layer->capacity);
             loops.push_back({i + 1, {layer->start, readable}});
             if (readable > 0 && (!partitionSectors || layer->start + readable <= partitionSectors))
                 reads.push_back({report.presets.size(), i + 1, layer->start, readable});
             else if (readable > 0)
-                p.problems << QStringLiteral("loop %1 lies past the end of the card").arg(i + 1);
+                p.problems << said(QT_TRANSLATE_NOOP("CardCheck", "loop %1 lies past the end of the card"))
+                                  .arg(i + 1);
         }
         if (loops.size() == 2 && overlaps(loops[0].second.first, loops[0].second.second,
                                           loops[1].second.first, loops[1].second.second))
-            p.problems << QStringLiteral("loops 1 and 2 lie over each other");
+            p.problems << said(QT_TRANSLATE_NOOP("CardCheck", "loops 1 and 2 lie over each other"));
         report.presets.push_back(std::move(p));
     }
 
@@ -199,7 +242,7 @@ Report check(LooperDisk& disk, const QString& cardName, history::CardHistory* hi
     for (const Read& r : reads)
         total += r.sectors;
     if (progress) {
-        progress->setLabel(QStringLiteral("Reading every loop..."));
+        progress->setLabel(QCoreApplication::translate("CardCheck", "Reading every loop..."));
         progress->nextTask();
         progress->setRange(0, (long long)total);
         progress->setCancellable(true);
@@ -210,7 +253,8 @@ Report check(LooperDisk& disk, const QString& cardName, history::CardHistory* hi
         try {
             for (std::uint64_t pos = 0; pos < r.sectors;) {
                 if ((cancelled && cancelled()) || (progress && progress->wasCanceled())) {
-                    report.card << QStringLiteral("the check was stopped before every loop was read");
+                    report.card << said(
+                        QT_TRANSLATE_NOOP("CardCheck", "the check was stopped before every loop was read"));
                     report.seconds = double(timer.elapsed()) / 1000.0;
                     return report;
                 }
@@ -223,7 +267,9 @@ Report check(LooperDisk& disk, const QString& cardName, history::CardHistory* hi
             }
         } catch (const std::exception& e) {
             report.presets[r.preset].problems
-                << QStringLiteral("loop %1 cannot be read: %2").arg(r.loop).arg(what(e));
+                << said(QT_TRANSLATE_NOOP("CardCheck", "loop %1 cannot be read: %2"))
+                       .arg(r.loop)
+                       .arg(what(e));
         }
     }
 
@@ -232,8 +278,10 @@ Report check(LooperDisk& disk, const QString& cardName, history::CardHistory* hi
         try {
             if (const std::optional<history::Change> cut = history->unfinished())
                 report.cutOff =
-                    QStringLiteral("the last change made from this computer, \"%1\", was cut off part-way; "
-                                   "'vorendal-card undo %2' puts its presets back as they were before it")
+                    said(QT_TRANSLATE_NOOP(
+                             "CardCheck",
+                             "the last change made from this computer, \"%1\", was cut off part-way; "
+                             "'vorendal-card undo %2' puts its presets back as they were before it"))
                         .arg(cut->words, cardName);
             const std::vector<history::Change> all = history->changes();
             for (PresetReport& p : report.presets) {
@@ -241,18 +289,21 @@ Report check(LooperDisk& disk, const QString& cardName, history::CardHistory* hi
                 for (auto it = all.rbegin(); it != all.rend(); ++it) {
                     if (std::find(it->presets.begin(), it->presets.end(), p.number) == it->presets.end())
                         continue;
-                    p.putBack = QStringLiteral(
-                                    "this computer's history holds it as it was before change %1 (\"%2\"): "
-                                    "'vorendal-card history %3 --restore %1 %4' puts that back")
-                                    .arg(it->id)
-                                    .arg(it->words, cardName)
-                                    .arg(p.number);
+                    p.putBack =
+                        said(QT_TRANSLATE_NOOP(
+                                 "CardCheck",
+                                 "this computer's history holds it as it was before change %1 (\"%2\"): "
+                                 "'vorendal-card history %3 --restore %1 %4' puts that back"))
+                            .arg(it->id)
+                            .arg(it->words, cardName)
+                            .arg(p.number);
                     break;
                 }
             }
         } catch (const std::exception& e) {
-            report.card
-                << QStringLiteral("this computer's history of the card cannot be read: %1").arg(what(e));
+            report.card << said(QT_TRANSLATE_NOOP("CardCheck",
+                                                  "this computer's history of the card cannot be read: %1"))
+                               .arg(what(e));
         }
     }
     report.seconds = double(timer.elapsed()) / 1000.0;

@@ -5,6 +5,7 @@
 // put it back.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,22 +22,45 @@ class CardHistory;
 
 namespace cardcheck {
 
+// A text of the report in English, as `vorendal-card check --json` gives it to scripts, and in the user's
+// language, as the window and the terminal show it.
+struct Text {
+    QString english;
+    QString shown;
+    bool isEmpty() const { return english.isEmpty(); }
+    // Fills the next placeholders of both, as QString::arg does.
+    template <typename... Args> Text arg(const Args&... args) const {
+        return {english.arg(args...), shown.arg(args...)};
+    }
+};
+
+using Texts = QList<Text>;
+
+// The English texts of a list, or its texts in the user's language.
+QStringList english(const Texts& texts);
+QStringList shown(const Texts& texts);
+
 struct PresetReport {
     int number = 0;
-    QString title;
-    QStringList problems; // empty: fine
-    QString putBack;      // how the history can put it back, when it can
+    QString title;  // as the card holds it
+    Texts problems; // empty: fine
+    Text putBack;   // how the history can put it back, when it can
+    // "preset 3 "Verse"" or "preset 0 (the Blank Canvas)", in the user's language.
+    QString name() const;
 };
 
 struct Report {
-    QStringList card; // problems of the card as a whole (superblock, slots-info block, slots)
+    Texts card; // problems of the card as a whole (superblock, slots-info block, slots)
     std::vector<PresetReport> presets;
-    QString cutOff; // a change the history shows as cut off part-way, and what to do about it
+    Text cutOff; // a change the history shows as cut off part-way, and what to do about it
     std::uint64_t bytesRead = 0;
     double seconds = 0;
     bool fine() const;
-    // The report as lines: the card, then each preset ("preset 3 "Verse": fine" or its problems).
-    QStringList lines() const;
+    // Which presets lines() names: every one, or only those with problems.
+    enum class Presets { All, WithProblems };
+    // The report as lines in the user's language: the card, then each preset ("preset 3 "Verse": fine" or its
+    // problems), then the change cut off.
+    QStringList lines(Presets which = Presets::All) const;
 };
 
 // Checks the card; `card` names it in the commands the report suggests. history may be null. Reading failures

@@ -32,17 +32,16 @@ int denominatorOf(const Preset& p) {
     return 1 << (p.PrimaryBeat + 1);
 }
 
+// "3", "3 and 5", "3, 5 and 7".
 QString presetList(const std::vector<int>& numbers) {
     QStringList parts;
     for (int n : numbers)
         parts << QString::number(n);
     if (parts.size() <= 1) return parts.join(QString());
     const QString last = parts.takeLast();
-    return parts.join(", ") + " and " + last;
-}
-
-QString presetsWord(std::size_t n) {
-    return n == 1 ? QStringLiteral("preset") : QStringLiteral("presets");
+    return QCoreApplication::translate("SetlistApply", "%1 and %2",
+                                       "the last two of a list of preset numbers")
+        .arg(parts.join(QStringLiteral(", ")), last);
 }
 
 // A preset as it was before the setlist touched it.
@@ -66,7 +65,9 @@ SetAside setAside(LooperHW& looper, const PresetRow& row, const SetlistPlan& pla
     // The whole preset, so that the file can be imported as it is should putting it back fail.
     s.staged =
         QDir(plan.folder()).filePath(QString("preset-%1.%2").arg(row.number).arg(PresetFile::EXTENSION));
-    if (progress.file) progress.file->setLabel(QString("Setting preset %1 aside...").arg(row.number));
+    if (progress.file)
+        progress.file->setLabel(
+            QCoreApplication::translate("SetlistApply", "Setting preset %1 aside...").arg(row.number));
     const std::array<std::uint64_t, 2> digests =
         PresetFile::write(content, cardbackup::describePreset(*looper.Presets[std::size_t(row.number)]),
                           s.staged, progress.file);
@@ -92,7 +93,8 @@ void applyRow(LooperConnection& c, LooperHW& looper, const PresetRow& row, const
     for (const LoopRow& l : row.loops) {
         if (progress.file) {
             c.progress = std::make_unique<ForwardedProgress>(*progress.file);
-            progress.file->setWindowTitle(QString("%1: Loop %2").arg(p.presetTitle).arg(l.loop));
+            progress.file->setWindowTitle(
+                QCoreApplication::translate("SetlistApply", "%1: Loop %2").arg(p.presetTitle).arg(l.loop));
         } else {
             c.progress.reset();
         }
@@ -121,8 +123,12 @@ QString putBack(LooperConnection& c, LooperHW& looper, int number, const SetAsid
         a.open = l.open;
         a.sectors = l.bytes / LooperFormatConstants::SECTOR_SIZE;
         a.digest = l.digest;
-        a.writeLabel = QString("Putting loop %1 of preset %2 back...").arg(i + 1).arg(number);
-        a.verifyLabel = QString("Verifying loop %1 of preset %2...").arg(i + 1).arg(number);
+        a.writeLabel = QCoreApplication::translate("SetlistApply", "Putting loop %1 of preset %2 back...")
+                           .arg(i + 1)
+                           .arg(number);
+        a.verifyLabel = QCoreApplication::translate("SetlistApply", "Verifying loop %1 of preset %2...")
+                            .arg(i + 1)
+                            .arg(number);
         back.loops.push_back({i, std::move(a)});
     }
     cardwrite::Options options;
@@ -155,18 +161,38 @@ QString keep(const QString& staged, int number, const QString& keepFolder) {
 
 // What the setlist did before it stopped, and what it did not reach: " The setlist was applied to ...".
 QString progressText(const std::vector<int>& written, const std::vector<int>& notReached) {
-    QStringList parts;
-    if (!written.empty())
-        parts << QString("the setlist was applied to %1 %2")
-                     .arg(presetsWord(written.size()), presetList(written));
-    if (!notReached.empty())
-        parts << QString("%1 %2 %3 not changed")
-                     .arg(presetsWord(notReached.size()), presetList(notReached),
-                          notReached.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"));
-    if (parts.isEmpty()) return QString();
-    QString text = parts.join("; ");
-    text[0] = text[0].toUpper();
-    return " " + text + ".";
+    if (written.empty() && notReached.empty()) return QString();
+    const QString done = presetList(written), left = presetList(notReached);
+    QString text;
+    if (notReached.empty()) {
+        text = (written.size() == 1
+                    ? QCoreApplication::translate("SetlistApply", "The setlist was applied to preset %1.")
+                    : QCoreApplication::translate("SetlistApply", "The setlist was applied to presets %1."))
+                   .arg(done);
+    } else if (written.empty()) {
+        text = (notReached.size() == 1
+                    ? QCoreApplication::translate("SetlistApply", "Preset %1 was not changed.")
+                    : QCoreApplication::translate("SetlistApply", "Presets %1 were not changed."))
+                   .arg(left);
+    } else if (written.size() == 1) {
+        text =
+            (notReached.size() == 1
+                 ? QCoreApplication::translate(
+                       "SetlistApply", "The setlist was applied to preset %1; preset %2 was not changed.")
+                 : QCoreApplication::translate(
+                       "SetlistApply", "The setlist was applied to preset %1; presets %2 were not changed."))
+                .arg(done, left);
+    } else {
+        text =
+            (notReached.size() == 1
+                 ? QCoreApplication::translate(
+                       "SetlistApply", "The setlist was applied to presets %1; preset %2 was not changed.")
+                 : QCoreApplication::translate(
+                       "SetlistApply", "The setlist was applied to presets %1; presets %2 were not changed."))
+                .arg(done, left);
+    }
+    // Joined to the sentence before it.
+    return QCoreApplication::translate("SetlistApply", " %1", "a sentence after another").arg(text);
 }
 
 } // namespace
@@ -175,7 +201,9 @@ void applySetlist(LooperConnection& c, const SetlistPlan& plan, const Progress& 
                   const QString& keepFolder) {
     if (!plan.canApply()) throw SetlistError(plan.problems);
     if (!c.looper)
-        throw OperationError(OperationError::Kind::Refused, "no looper card is open; nothing was written");
+        throw OperationError(
+            OperationError::Kind::Refused,
+            QCoreApplication::translate("SetlistApply", "no looper card is open; nothing was written"));
     if (const std::optional<QString> why = plan.differsFrom(*c.looper))
         throw OperationError(OperationError::Kind::Refused, *why);
     LooperHW& looper = *c.looper;
@@ -201,22 +229,26 @@ void applySetlist(LooperConnection& c, const SetlistPlan& plan, const Progress& 
         Preset& p = *looper.Presets.at(std::size_t(row.number));
         if ((progress.overall && progress.overall->wasCanceled()) ||
             (progress.file && progress.file->wasCanceled())) {
-            ApplyError e(OperationError::Kind::Cancelled,
-                         QString("The setlist was cancelled before preset %1.%2")
-                             .arg(row.number)
-                             .arg(progressText(written, notReached(k))));
+            ApplyError e(
+                OperationError::Kind::Cancelled,
+                QCoreApplication::translate("SetlistApply", "The setlist was cancelled before preset %1.%2")
+                    .arg(row.number)
+                    .arg(progressText(written, notReached(k))));
             e.written = written;
             throw e;
         }
         if (progress.overall) {
-            progress.overall->setLabel(QString("Preset %1 \"%2\" (%3 of %4)...")
-                                           .arg(row.number)
-                                           .arg(p.presetTitle)
-                                           .arg(k + 1)
-                                           .arg(rows.size()));
+            progress.overall->setLabel(
+                QCoreApplication::translate("SetlistApply", "Preset %1 \"%2\" (%3 of %4)...")
+                    .arg(row.number)
+                    .arg(p.presetTitle)
+                    .arg(k + 1)
+                    .arg(rows.size()));
             progress.overall->setValue((long long)k);
         }
-        const QString name = QString("preset %1 \"%2\"").arg(row.number).arg(p.presetTitle);
+        const QString name = QCoreApplication::translate("SetlistApply", "preset %1 \"%2\"")
+                                 .arg(row.number)
+                                 .arg(p.presetTitle);
 
         SetAside before;
         try {
@@ -224,7 +256,9 @@ void applySetlist(LooperConnection& c, const SetlistPlan& plan, const Progress& 
         } catch (const std::exception& e) {
             ApplyError error(
                 OperationError::kindOf(e, OperationError::Kind::Refused),
-                QString("%1 could not be set aside before writing, so it was left as it was: %2.%3")
+                QCoreApplication::translate("SetlistApply",
+                                            "%1 could not be set aside before writing, so it was left as it "
+                                            "was: %2.%3")
                     .arg(name, QString::fromLocal8Bit(e.what()))
                     .arg(progressText(written, notReached(k + 1))));
             error.written = written;
@@ -243,34 +277,40 @@ void applySetlist(LooperConnection& c, const SetlistPlan& plan, const Progress& 
             QString kept;
             QString state;
             if (op && changedElsewhere(*op)) {
-                state =
-                    QString("%1 was changed on the card by another program or by the looper, and shows what "
-                            "the card holds")
-                        .arg(name);
+                state = QCoreApplication::translate("SetlistApply",
+                                                    "%1 was changed on the card by another program or by the "
+                                                    "looper, and shows what the card holds")
+                            .arg(name);
             } else if (const QString failed = putBack(c, looper, row.number, before, progress);
                        failed.isEmpty()) {
                 restored = true;
-                state = QString("%1 is as it was before").arg(name);
+                state = QCoreApplication::translate("SetlistApply", "%1 is as it was before").arg(name);
             } else if (before.staged.isEmpty()) {
-                state = QString("%1 may hold part of the setlist: putting it back failed too (%2)")
+                state = QCoreApplication::translate(
+                            "SetlistApply", "%1 may hold part of the setlist: putting it back failed too "
+                                            "(%2)")
                             .arg(name, failed);
             } else {
                 before.file.reset();
                 kept = keep(before.staged, row.number, keepFolder);
-                state =
-                    kept.isEmpty()
-                        ? QString("%1 may hold part of the setlist: putting it back failed too (%2), and it "
-                                  "could not be kept outside the temporary folder")
-                              .arg(name, failed)
-                        : QString("%1 may hold part of the setlist: putting it back failed too (%2). As it "
-                                  "was, it is kept in %3: put it back with 'vorendal-card import %4 %5 %3' "
-                                  "(or Import Preset... in the window)")
-                              .arg(name, failed, kept, plan.card)
-                              .arg(row.number);
+                state = kept.isEmpty()
+                            ? QCoreApplication::translate(
+                                  "SetlistApply", "%1 may hold part of the setlist: putting it back failed "
+                                                  "too (%2), and it could not be kept outside the "
+                                                  "temporary folder")
+                                  .arg(name, failed)
+                            : QCoreApplication::translate(
+                                  "SetlistApply", "%1 may hold part of the setlist: putting it back failed "
+                                                  "too (%2). As it was, it is kept in %3: put it back "
+                                                  "with 'vorendal-card import %4 %5 %3' (or Import "
+                                                  "Preset... in the window)")
+                                  .arg(name, failed, kept, plan.card)
+                                  .arg(row.number);
             }
-            ApplyError error(kind, QString("Writing %1 failed: %2\n\n%3.%4")
-                                       .arg(name, why, state)
-                                       .arg(progressText(written, notReached(k + 1))));
+            ApplyError error(kind,
+                             QCoreApplication::translate("SetlistApply", "Writing %1 failed: %2\n\n%3.%4")
+                                 .arg(name, why, state)
+                                 .arg(progressText(written, notReached(k + 1))));
             error.written = written;
             error.failedPreset = row.number;
             error.putBack = restored;

@@ -8,6 +8,7 @@
 #include "LooperHW.h"
 #include "Preset.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -43,12 +44,18 @@ QString exportFileName(int preset, int loop) {
 
 Setlist exportSetlist(LooperConnection& connection, const QString& dir, const Progress& progress) {
     using Kind = OperationError::Kind;
-    if (!connection.looper) throw OperationError(Kind::Refused, "no looper card is open");
+    if (!connection.looper)
+        throw OperationError(Kind::Refused,
+                             QCoreApplication::translate("SetlistExport", "no looper card is open"));
     if (QFileInfo::exists(dir))
         throw OperationError(Kind::Refused,
-                             QString("%1 already exists; the setlist goes into a new folder").arg(dir));
+                             QCoreApplication::translate(
+                                 "SetlistExport", "%1 already exists; the setlist goes into a new folder")
+                                 .arg(dir));
     if (!QDir().mkdir(dir))
-        throw OperationError(Kind::Refused, QString("cannot make the folder %1").arg(dir));
+        throw OperationError(
+            Kind::Refused,
+            QCoreApplication::translate("SetlistExport", "cannot make the folder %1").arg(dir));
     const QString folder = QFileInfo(dir).absoluteFilePath();
     LooperHW& looper = *connection.looper;
     auto cancelled = [&] {
@@ -91,20 +98,27 @@ Setlist exportSetlist(LooperConnection& connection, const QString& dir, const Pr
             for (int loop = 1; loop <= 2; ++loop) {
                 if (!p.loopRec[std::size_t(loop - 1)]) continue;
                 if (cancelled())
-                    throw OperationError(Kind::Cancelled, "the export was cancelled; its folder was removed");
+                    throw OperationError(
+                        Kind::Cancelled,
+                        QCoreApplication::translate("SetlistExport",
+                                                    "the export was cancelled; its folder was removed"));
                 const QString name = exportFileName(int(n), loop);
                 if (progress.overall)
-                    progress.overall->setLabel(QString("Saving preset %1 loop %2 (%3 of %4)...")
-                                                   .arg(n)
-                                                   .arg(loop)
-                                                   .arg(saved + 1)
-                                                   .arg(loops));
+                    progress.overall->setLabel(
+                        QCoreApplication::translate("SetlistExport", "Saving preset %1 loop %2 (%3 of %4)...")
+                            .arg(n)
+                            .arg(loop)
+                            .arg(saved + 1)
+                            .arg(loops));
                 try {
                     connection.saveAudio(int(n), loop, QDir(folder).filePath(name));
                 } catch (const OperationError& err) {
                     throw OperationError(
-                        err.kind,
-                        QString("preset %1 loop %2 could not be saved: %3").arg(n).arg(loop).arg(err.text));
+                        err.kind, QCoreApplication::translate("SetlistExport",
+                                                              "preset %1 loop %2 could not be saved: %3")
+                                      .arg(n)
+                                      .arg(loop)
+                                      .arg(err.text));
                 }
                 LoopEntry& l = e.loops[std::size_t(loop - 1)].emplace();
                 l.file = name;
@@ -114,7 +128,9 @@ Setlist exportSetlist(LooperConnection& connection, const QString& dir, const Pr
             s.presets.push_back(std::move(e));
         }
         if (cancelled())
-            throw OperationError(Kind::Cancelled, "the export was cancelled; its folder was removed");
+            throw OperationError(Kind::Cancelled,
+                                 QCoreApplication::translate(
+                                     "SetlistExport", "the export was cancelled; its folder was removed"));
         const QByteArray text =
             QString(
                 "# The presets of %1, exported on %2.\n"
@@ -126,7 +142,8 @@ Setlist exportSetlist(LooperConnection& connection, const QString& dir, const Pr
         QSaveFile file(s.path);
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
             throw OperationError(Kind::Refused,
-                                 QString("cannot write %1: %2").arg(s.path, file.errorString()));
+                                 QCoreApplication::translate("SetlistExport", "cannot write %1: %2")
+                                     .arg(s.path, file.errorString()));
     } catch (...) {
         QDir(dir).removeRecursively();
         throw;

@@ -5,6 +5,7 @@
 
 #include <toml++/toml.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +66,10 @@ class Problems {
   public:
     explicit Problems(const QString& path) : path_(path) {}
     void add(int line, const QString& who, const QString& what) {
-        found_.push_back({line, QString("%1:%2: %3: %4").arg(path_).arg(line).arg(who, what)});
+        found_.push_back({line, QCoreApplication::translate("SetlistFile", "%1:%2: %3: %4")
+                                    .arg(path_)
+                                    .arg(line)
+                                    .arg(who, what)});
     }
     bool empty() const { return found_.empty(); }
     // In the order of the text: toml++ hands a table's keys over sorted by name.
@@ -99,17 +103,21 @@ std::optional<TimeSignature> timeSignatureOf(const QString& text) {
 PresetEntry readPreset(const toml::table& t, int ordinal, const QString& folder, Problems& problems) {
     PresetEntry p;
     p.line = lineOf(t);
-    QString who = QString("[[preset]] table %1").arg(ordinal);
+    QString who = QCoreApplication::translate("SetlistFile", "[[preset]] table %1").arg(ordinal);
     if (const toml::node* n = t.get("number")) {
         const std::optional<std::int64_t> v = n->value_exact<std::int64_t>();
         if (n->is_integer() && v && *v >= 1 && *v <= std::numeric_limits<int>::max()) {
             p.number = *v;
-            who = QString("preset %1").arg(p.number);
+            who = QCoreApplication::translate("SetlistFile", "preset %1").arg(p.number);
         } else {
-            problems.add(lineOf(*n), who, "number must be a whole number from 1 up");
+            problems.add(
+                lineOf(*n), who,
+                QCoreApplication::translate("SetlistFile", "number must be a whole number from 1 up"));
         }
     } else {
-        problems.add(p.line, who, "number is missing: every [[preset]] table names its preset");
+        problems.add(p.line, who,
+                     QCoreApplication::translate(
+                         "SetlistFile", "number is missing: every [[preset]] table names its preset"));
     }
 
     for (auto&& [key, node] : t) {
@@ -121,14 +129,15 @@ PresetEntry readPreset(const toml::table& t, int ordinal, const QString& folder,
         if (name == "title") {
             const std::optional<std::string> v = node.value_exact<std::string>();
             if (!v) {
-                refuse("title must be text in quotes");
+                refuse(QCoreApplication::translate("SetlistFile", "title must be text in quotes"));
                 continue;
             }
             const QString title = fromToml(*v);
             if (hasControlCharacters(title))
-                refuse("title must not hold control characters");
+                refuse(QCoreApplication::translate("SetlistFile", "title must not hold control characters"));
             else if (v->size() > std::size_t(cardrules::MAX_TITLE_BYTES))
-                refuse(QString("title \"%1\" is longer than the %2 bytes of UTF-8 the card keeps")
+                refuse(QCoreApplication::translate(
+                           "SetlistFile", "title \"%1\" is longer than the %2 bytes of UTF-8 the card keeps")
                            .arg(title)
                            .arg(cardrules::MAX_TITLE_BYTES));
             else
@@ -140,7 +149,8 @@ PresetEntry readPreset(const toml::table& t, int ordinal, const QString& folder,
             }
             const std::optional<std::int64_t> v = node.value_exact<std::int64_t>();
             if (!node.is_integer() || !v || *v < 0 || *v > cardrules::MAX_MEASURES)
-                refuse(QString("measures must be a whole number from 0 to %1, or \"auto\"")
+                refuse(QCoreApplication::translate(
+                           "SetlistFile", "measures must be a whole number from 0 to %1, or \"auto\"")
                            .arg(cardrules::MAX_MEASURES));
             else
                 p.measures = *v;
@@ -148,18 +158,19 @@ PresetEntry readPreset(const toml::table& t, int ordinal, const QString& folder,
             const std::optional<std::string> v = node.value_exact<std::string>();
             const std::optional<TimeSignature> ts = v ? timeSignatureOf(fromToml(*v)) : std::nullopt;
             if (!ts)
-                refuse(
-                    QString("time_signature must be \"beats/denominator\" with %1 to %2 beats over 2, 4, 8 "
-                            "or 16, like \"4/4\" or \"7/8\"")
-                        .arg(cardrules::MIN_BEATS)
-                        .arg(cardrules::MAX_BEATS));
+                refuse(QCoreApplication::translate("SetlistFile",
+                                                   "time_signature must be \"beats/denominator\" with %1 to "
+                                                   "%2 beats over 2, 4, 8 or 16, like \"4/4\" or \"7/8\"")
+                           .arg(cardrules::MIN_BEATS)
+                           .arg(cardrules::MAX_BEATS));
             else
                 p.timeSignature = ts;
         } else if (name == "loop1" || name == "loop2") {
             const std::optional<std::string> v = node.value_exact<std::string>();
             const QString file = v ? fromToml(*v) : QString();
             if (file.isEmpty() || hasControlCharacters(file)) {
-                refuse(QString("%1 must name an audio file, in quotes").arg(name));
+                refuse(QCoreApplication::translate("SetlistFile", "%1 must name an audio file, in quotes")
+                           .arg(name));
                 continue;
             }
             LoopEntry& l = p.loops[name == "loop1" ? 0 : 1].emplace();
@@ -171,18 +182,20 @@ PresetEntry readPreset(const toml::table& t, int ordinal, const QString& folder,
         } else if (name == "erase") {
             const std::optional<bool> v = node.value_exact<bool>();
             if (!v)
-                refuse("erase must be true or false");
+                refuse(QCoreApplication::translate("SetlistFile", "erase must be true or false"));
             else
                 p.erase = *v;
         } else if (name == "multiplier") {
             static const QRegularExpression form(QStringLiteral("^x[1-9][0-9]{0,8}$"));
             const std::optional<std::string> v = node.value_exact<std::string>();
             if (!v || !form.match(fromToml(*v)).hasMatch())
-                refuse("multiplier must be written as on the pedal, like \"x2\"");
+                refuse(QCoreApplication::translate(
+                    "SetlistFile", "multiplier must be written as on the pedal, like \"x2\""));
             else
                 p.multiplier = fromToml(*v);
         } else {
-            refuse(QString("unknown key \"%1\"; a preset takes %2").arg(name, KEYS.join(", ")));
+            refuse(QCoreApplication::translate("SetlistFile", "unknown key \"%1\"; a preset takes %2")
+                       .arg(name, KEYS.join(", ")));
         }
     }
 
@@ -196,13 +209,18 @@ PresetEntry readPreset(const toml::table& t, int ordinal, const QString& folder,
                                             ? std::optional<double>(double(n->as_integer()->get()))
                                             : n->value_exact<double>();
         if (!v || !std::isfinite(*v) || *v < 0.0 || *v > 1.0) {
-            problems.add(line, who, QString("%1 must be a number from 0 to 1").arg(name));
+            problems.add(
+                line, who,
+                QCoreApplication::translate("SetlistFile", "%1 must be a number from 0 to 1").arg(name));
             continue;
         }
         if (!p.loops[std::size_t(i)]) {
             // A loop named with a bad value has been refused already.
             if (!t.get("loop" + std::to_string(i + 1)))
-                problems.add(line, who, QString("%1 is given without loop%2").arg(name).arg(i + 1));
+                problems.add(line, who,
+                             QCoreApplication::translate("SetlistFile", "%1 is given without loop%2")
+                                 .arg(name)
+                                 .arg(i + 1));
             continue;
         }
         p.loops[std::size_t(i)]->volume = *v;
@@ -247,7 +265,7 @@ Setlist parseSetlist(const QByteArray& text, const QString& path) {
         root = toml::parse(std::string_view(text.constData(), std::size_t(text.size())),
                            std::string_view(path.toStdString()));
     } catch (const toml::parse_error& e) {
-        throw SetlistError({QString("%1:%2:%3: %4")
+        throw SetlistError({QCoreApplication::translate("SetlistFile", "%1:%2:%3: %4")
                                 .arg(path)
                                 .arg(e.source().begin.line)
                                 .arg(e.source().begin.column)
@@ -259,13 +277,17 @@ Setlist parseSetlist(const QByteArray& text, const QString& path) {
         const QString name = fromToml(key.str());
         const int line = int(key.source().begin.line) ? int(key.source().begin.line) : lineOf(node);
         if (name != "preset") {
-            problems.add(line, "setlist",
-                         QString("unknown key \"%1\"; a setlist holds [[preset]] tables only").arg(name));
+            problems.add(line, QCoreApplication::translate("SetlistFile", "setlist"),
+                         QCoreApplication::translate(
+                             "SetlistFile", "unknown key \"%1\"; a setlist holds [[preset]] tables only")
+                             .arg(name));
             continue;
         }
         const toml::array* tables = node.as_array();
         if (!tables || !tables->is_array_of_tables()) {
-            problems.add(line, "setlist", "each preset must be a [[preset]] table");
+            problems.add(
+                line, QCoreApplication::translate("SetlistFile", "setlist"),
+                QCoreApplication::translate("SetlistFile", "each preset must be a [[preset]] table"));
             continue;
         }
         int ordinal = 0;
@@ -274,8 +296,11 @@ Setlist parseSetlist(const QByteArray& text, const QString& path) {
             if (p.number > 0) {
                 const auto [at, fresh] = seen.emplace(p.number, p.line);
                 if (!fresh)
-                    problems.add(p.line, QString("preset %1").arg(p.number),
-                                 QString("named twice: its first table is at line %1").arg(at->second));
+                    problems.add(p.line,
+                                 QCoreApplication::translate("SetlistFile", "preset %1").arg(p.number),
+                                 QCoreApplication::translate("SetlistFile",
+                                                             "named twice: its first table is at line %1")
+                                     .arg(at->second));
             }
             s.presets.push_back(std::move(p));
         }
@@ -287,7 +312,8 @@ Setlist parseSetlist(const QByteArray& text, const QString& path) {
 Setlist readSetlist(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw SetlistError({QString("%1: cannot be read: %2").arg(path, file.errorString())});
+        throw SetlistError({QCoreApplication::translate("SetlistFile", "%1: cannot be read: %2")
+                                .arg(path, file.errorString())});
     return parseSetlist(file.readAll(), path);
 }
 

@@ -18,6 +18,7 @@
 #include "SoxInspection.h"
 #include "WaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -57,13 +58,15 @@ QByteArray headerBytes(const Preset& p) {
 std::optional<QString> SetlistPlan::differsFrom(const LooperHW& looper) const {
     if (&looper != looper_ || looper.openSerial != openSerial_ || !looper.looperData ||
         QString::fromStdString(looper.looperData->device().toString()) != device_)
-        return QStringLiteral(
-            "the setlist was checked against another card; check it again. Nothing was written");
+        return QCoreApplication::translate("SetlistPlan",
+                                           "the setlist was checked against another card; check it again. "
+                                           "Nothing was written");
     for (const auto& [number, header] : headers_)
         if (number >= int(looper.Presets.size()) ||
             headerBytes(*looper.Presets[std::size_t(number)]) != header)
-            return QString("preset %1 has changed since the setlist was checked; check it again. Nothing was "
-                           "written")
+            return QCoreApplication::translate("SetlistPlan",
+                                               "preset %1 has changed since the setlist was checked; check "
+                                               "it again. Nothing was written")
                 .arg(number);
     return std::nullopt;
 }
@@ -73,9 +76,10 @@ double LoopRow::seconds() const {
 }
 
 QString PresetRow::describe() const {
-    return QString("preset %1 \"%2\": %3")
+    return QCoreApplication::translate("SetlistPlan", "preset %1 \"%2\": %3")
         .arg(number)
-        .arg(titleBefore, changes.isEmpty() ? QStringLiteral("unchanged") : changes.join("; "));
+        .arg(titleBefore, changes.isEmpty() ? QCoreApplication::translate("SetlistPlan", "unchanged")
+                                            : changes.join(QStringLiteral("; ")));
 }
 
 QStringList SetlistPlan::lines() const {
@@ -98,7 +102,8 @@ QString signatureText(const TimeSignature& t) {
 // What SoX said, or that it said nothing.
 QString soxWords(const QString& text) {
     const QString t = text.trimmed();
-    return t.isEmpty() ? QStringLiteral("SoX gave no reason") : t.split('\n').last().trimmed();
+    return t.isEmpty() ? QCoreApplication::translate("SetlistPlan", "SoX gave no reason")
+                       : t.split('\n').last().trimmed();
 }
 
 struct Inspected {
@@ -124,7 +129,8 @@ class Converter {
         if (!inspected.error.isEmpty()) return failed(inspected.error);
         const soxcmd::SourceInfo& info = inspected.info;
         if (info.channels != 1 && info.channels != 2)
-            return failed(QString("%1 has %2 channels; the looper takes mono or stereo audio")
+            return failed(QCoreApplication::translate(
+                              "SetlistPlan", "%1 has %2 channels; the looper takes mono or stereo audio")
                               .arg(file)
                               .arg(info.channels));
         // Everything the conversion depends on: the same key is the same converted file.
@@ -144,7 +150,7 @@ class Converter {
             args << QString::fromStdString(a);
         const QString tempPath = QString::fromStdString(temp);
         if (ProgressReporter* f = progress_.file) {
-            f->setLabel(QString("Converting %1...").arg(file));
+            f->setLabel(QCoreApplication::translate("SetlistPlan", "Converting %1...").arg(file));
             f->setRange(0, QFileInfo(source).size());
             f->setValue(0);
             f->setCancellable(true);
@@ -160,7 +166,8 @@ class Converter {
             if (progress_.file) progress_.file->setValue(QFileInfo(tempPath).size());
         }
         if (!worker.done) {
-            out.error = QString("SoX could not convert %1: %2").arg(file, soxWords(worker.errorText));
+            out.error = QCoreApplication::translate("SetlistPlan", "SoX could not convert %1: %2")
+                            .arg(file, soxWords(worker.errorText));
             return out;
         }
         try {
@@ -171,14 +178,16 @@ class Converter {
             out.frameCount = wav.frameCount();
             out.path = tempPath;
         } catch (const std::exception& e) {
-            out.error = QString("the conversion of %1 cannot be read: %2").arg(file, e.what());
+            out.error = QCoreApplication::translate("SetlistPlan", "the conversion of %1 cannot be read: %2")
+                            .arg(file, e.what());
         }
         return out;
     }
 
     static OperationError cancelledError() {
         return OperationError(OperationError::Kind::Cancelled,
-                              "checking the setlist was cancelled; nothing was written");
+                              QCoreApplication::translate(
+                                  "SetlistPlan", "checking the setlist was cancelled; nothing was written"));
     }
 
     bool cancelled() const {
@@ -197,17 +206,18 @@ class Converter {
         Inspected& out = inspected_[source];
         const QFileInfo fi(source);
         if (!fi.exists()) {
-            out.error = QString("%1 is not there (%2)").arg(file, source);
+            out.error = QCoreApplication::translate("SetlistPlan", "%1 is not there (%2)").arg(file, source);
             return out;
         }
         if (fi.isDir()) {
-            out.error = QString("%1 is a folder, not an audio file").arg(file);
+            out.error =
+                QCoreApplication::translate("SetlistPlan", "%1 is a folder, not an audio file").arg(file);
             return out;
         }
         try {
             out.info = soxcmd::inspectSource(c_.soxPath, source);
         } catch (const std::exception& e) {
-            out.error = QString("SoX cannot read %1 as audio: %2")
+            out.error = QCoreApplication::translate("SetlistPlan", "SoX cannot read %1 as audio: %2")
                             .arg(file, soxWords(QString::fromLocal8Bit(e.what())));
         }
         return out;
@@ -221,18 +231,27 @@ class Converter {
     std::vector<Converted> failures_;
 };
 
-QString tooLongAdvice(cardrules::LoopFit fit) {
+// The problem of a loop that is too long (`problem`), with the advice that goes with it.
+QString withTooLongAdvice(const QString& problem, cardrules::LoopFit fit) {
     switch (fit) {
     case cardrules::LoopFit::TooLongForLoop1:
-        return QStringLiteral("; a smaller multiplier gives loop 1 more room");
+        return QCoreApplication::translate("SetlistPlan", "%1; a smaller multiplier gives loop 1 more room")
+            .arg(problem);
     case cardrules::LoopFit::TooLongForLoop2:
-        return QStringLiteral("; a larger multiplier gives loop 2 more room");
+        return QCoreApplication::translate("SetlistPlan", "%1; a larger multiplier gives loop 2 more room")
+            .arg(problem);
     case cardrules::LoopFit::TooLongForLooper:
-        return QStringLiteral("; no loop of this preset holds that much");
+        return QCoreApplication::translate("SetlistPlan", "%1; no loop of this preset holds that much")
+            .arg(problem);
     case cardrules::LoopFit::Fits:
         break;
     }
-    return QString();
+    return problem;
+}
+
+// A problem of the setlist, and that nothing was written because of it.
+QString nothingWritten(const QString& problem) {
+    return QCoreApplication::translate("SetlistPlan", "%1; nothing was written").arg(problem);
 }
 
 std::shared_ptr<SetlistPlan::Folder> makeFolder(const LooperConnection& c) {
@@ -249,8 +268,9 @@ std::shared_ptr<SetlistPlan::Folder> makeFolder(const LooperConnection& c) {
     f->own = std::make_unique<PrivateTempDir>(QStringLiteral("vorendal-setlist"));
     if (!f->own->isValid())
         throw OperationError(OperationError::Kind::Refused,
-                             QString("no temporary folder can be made for the converted audio (%1); nothing "
-                                     "was written")
+                             QCoreApplication::translate(
+                                 "SetlistPlan", "no temporary folder can be made for the converted audio "
+                                                "(%1); nothing was written")
                                  .arg(f->own->errorString()));
     f->path = f->own->path();
     return f;
@@ -262,7 +282,9 @@ std::shared_ptr<SetlistPlan::Folder> makeFolder(const LooperConnection& c) {
 SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, const QString& card,
                          const Progress& progress) {
     if (!connection.looper)
-        throw OperationError(OperationError::Kind::Refused, "no looper card is open; nothing was written");
+        throw OperationError(
+            OperationError::Kind::Refused,
+            QCoreApplication::translate("SetlistPlan", "no looper card is open; nothing was written"));
     LooperHW& looper = *connection.looper;
     SetlistPlan plan;
     plan.setlistPath = setlist.path;
@@ -272,7 +294,10 @@ SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, c
     plan.device_ = QString::fromStdString(looper.looperData->device().toString());
     const int lastPreset = int(looper.Presets.size()) - 1;
     auto problem = [&](int line, const QString& who, const QString& what) {
-        plan.problems << QString("%1:%2: %3: %4").arg(setlist.path).arg(line).arg(who, what);
+        plan.problems << QCoreApplication::translate("SetlistPlan", "%1:%2: %3: %4")
+                             .arg(setlist.path)
+                             .arg(line)
+                             .arg(who, what);
     };
 
     int files = 0;
@@ -280,9 +305,11 @@ SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, c
         if (e.number >= 1 && e.number <= lastPreset) files += int(bool(e.loops[0])) + int(bool(e.loops[1]));
     if (files > 0 && connection.soxPath.isEmpty())
         throw OperationError(OperationError::Kind::Refused,
-                             "SoX, the audio converter that loading needs, was not found. Install SoX (on "
-                             "Debian and Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) "
-                             "and try again.");
+                             QCoreApplication::translate(
+                                 "SetlistPlan", "SoX, the audio converter that loading needs, was not found. "
+                                                "Install SoX (on Debian and Ubuntu the packages sox "
+                                                "and libsox-fmt-all, on macOS from Homebrew) and try "
+                                                "again."));
     if (files > 0) plan.folder_ = makeFolder(connection);
     Converter converter(connection, plan.folder_ ? plan.folder_->path : QString(), progress);
     if (progress.overall) {
@@ -292,10 +319,10 @@ SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, c
     int converted = 0;
 
     for (const PresetEntry& e : setlist.presets) {
-        const QString who = QString("preset %1").arg(e.number);
+        const QString who = QCoreApplication::translate("SetlistPlan", "preset %1").arg(e.number);
         if (e.number < 1 || e.number > lastPreset) {
             problem(e.line, who,
-                    cardrules::noSuchPresetText(int(e.number), card, lastPreset) + "; nothing was written");
+                    nothingWritten(cardrules::noSuchPresetText(int(e.number), card, lastPreset)));
             continue;
         }
         const Preset& p = *looper.Presets[std::size_t(e.number)];
@@ -311,15 +338,16 @@ SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, c
         row.measuresBefore = row.measures = p.MeasuresIn;
 
         if (e.multiplier && *e.multiplier != row.multiplier)
-            problem(
-                e.lineOf("multiplier"), who,
-                QString("multiplier: the setlist says %1, but the preset on %2 has %3; set it on the card "
-                        "first, or leave the key out; nothing was written")
-                    .arg(*e.multiplier, card, row.multiplier));
+            problem(e.lineOf("multiplier"), who,
+                    QCoreApplication::translate(
+                        "SetlistPlan", "multiplier: the setlist says %1, but the preset on %2 has %3; "
+                                       "set it on the card first, or leave the key out; nothing was "
+                                       "written")
+                        .arg(*e.multiplier, card, row.multiplier));
 
         if (e.erase && (p.audioRec || p.loopRec[0] || p.loopRec[1])) {
             row.erase = true;
-            row.changes << QStringLiteral("erase its audio first");
+            row.changes << QCoreApplication::translate("SetlistPlan", "erase its audio first");
         }
         if (e.title) {
             const QString wanted =
@@ -328,11 +356,12 @@ SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, c
             if (shown != p.presetTitle || wanted.isEmpty() != isUnnamed(p)) {
                 row.setTitle = wanted;
                 row.title = shown;
-                row.changes << QString("title \"%1\" -> \"%2\"").arg(p.presetTitle, shown);
+                row.changes << QCoreApplication::translate("SetlistPlan", "title \"%1\" -> \"%2\"")
+                                   .arg(p.presetTitle, shown);
             }
         }
         if (row.timeSignature != row.timeSignatureBefore)
-            row.changes << QString("time signature %1 -> %2")
+            row.changes << QCoreApplication::translate("SetlistPlan", "time signature %1 -> %2")
                                .arg(signatureText(row.timeSignatureBefore), signatureText(row.timeSignature));
 
         const cardrules::LoopLimits limits = cardrules::loopLimits(p);
@@ -343,7 +372,10 @@ SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, c
             const QString key = QString("loop%1").arg(i + 1);
             if (progress.overall)
                 progress.overall->setLabel(
-                    QString("Converting %1 (%2 of %3)...").arg(l.file).arg(converted + 1).arg(files));
+                    QCoreApplication::translate("SetlistPlan", "Converting %1 (%2 of %3)...")
+                        .arg(l.file)
+                        .arg(converted + 1)
+                        .arg(files));
             const Converted& c = converter.convert(l.file, l.path, p.split, i + 1, l.gain());
             if (progress.overall) progress.overall->setValue(++converted);
             LoopRow r;
@@ -353,9 +385,13 @@ SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, c
             r.gain = l.gain();
             r.capacity = cardrules::loopCapacity(limits, i + 1);
             if (!c.error.isEmpty()) {
-                problem(l.line, who, QString("%1: %2; nothing was written").arg(key, c.error));
+                problem(l.line, who,
+                        QCoreApplication::translate("SetlistPlan", "%1: %2; nothing was written")
+                            .arg(key, c.error));
                 row.loops.push_back(r);
-                loopChanges << QString("loop %1 <- %2 (cannot be loaded)").arg(i + 1).arg(l.file);
+                loopChanges << QCoreApplication::translate("SetlistPlan", "loop %1 <- %2 (cannot be loaded)")
+                                   .arg(i + 1)
+                                   .arg(l.file);
                 continue;
             }
             r.converted = c.path;
@@ -371,15 +407,20 @@ SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, c
             const QString duration = cardrules::durationText(r.seconds());
             if (!r.fits)
                 problem(l.line, who,
-                        QString("%1: %2 (%3) is too long: loop %4 of this preset holds %5 with multiplier "
-                                "%6%7; nothing was written")
-                            .arg(key, l.file, duration)
-                            .arg(i + 1)
-                            .arg(cardrules::durationText(cardfacts::secondsOfFrames(double(r.capacity))),
-                                 row.multiplier, tooLongAdvice(fit)));
-            loopChanges << QString("loop %1 <- %2 (%3%4)")
+                        nothingWritten(withTooLongAdvice(
+                            QCoreApplication::translate(
+                                "SetlistPlan", "%1: %2 (%3) is too long: loop %4 of this preset holds "
+                                               "%5 with multiplier %6")
+                                .arg(key, l.file, duration)
+                                .arg(i + 1)
+                                .arg(cardrules::durationText(cardfacts::secondsOfFrames(double(r.capacity))),
+                                     row.multiplier),
+                            fit)));
+            loopChanges << (r.fits
+                                ? QCoreApplication::translate("SetlistPlan", "loop %1 <- %2 (%3)")
+                                : QCoreApplication::translate("SetlistPlan", "loop %1 <- %2 (%3, too long)"))
                                .arg(i + 1)
-                               .arg(l.file, duration, r.fits ? QString() : QStringLiteral(", too long"));
+                               .arg(l.file, duration);
             row.loops.push_back(r);
         }
 
@@ -389,23 +430,31 @@ SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, c
                 if (r.loop == 1) first = &r;
             if (!first) {
                 problem(e.lineOf("measures"), who,
-                        "measures = \"auto\" counts the measures of loop1, which this preset does not name; "
-                        "nothing was written");
+                        QCoreApplication::translate("SetlistPlan",
+                                                    "measures = \"auto\" counts the measures of loop1, which "
+                                                    "this preset does not name; nothing was written"));
             } else if (!first->converted.isEmpty()) {
                 if (progress.overall)
-                    progress.overall->setLabel(QString("Finding the tempo of %1...").arg(first->file));
+                    progress.overall->setLabel(
+                        QCoreApplication::translate("SetlistPlan", "Finding the tempo of %1...")
+                            .arg(first->file));
                 std::optional<looptempo::Tempo> tempo;
                 try {
                     looptempo::TempoAnalysis analysis(first->converted);
                     if (progress.file) {
-                        progress.file->setLabel(QString("Finding the tempo of %1...").arg(first->file));
+                        progress.file->setLabel(
+                            QCoreApplication::translate("SetlistPlan", "Finding the tempo of %1...")
+                                .arg(first->file));
                         progress.file->setRange(0, analysis.framesToAnalyse());
                     }
                     for (auto steps = analysis.run(); const auto done = steps.next();) {
                         if (progress.file) progress.file->setValue(*done);
                         if (converter.cancelled())
-                            throw OperationError(OperationError::Kind::Cancelled,
-                                                 "checking the setlist was cancelled; nothing was written");
+                            throw OperationError(
+                                OperationError::Kind::Cancelled,
+                                QCoreApplication::translate(
+                                    "SetlistPlan",
+                                    "checking the setlist was cancelled; nothing was written"));
                     }
                     tempo = analysis.result();
                 } catch (const OperationError&) {
@@ -422,20 +471,23 @@ SetlistPlan checkSetlist(LooperConnection& connection, const Setlist& setlist, c
                     row.measures = *advice.measures;
                 else
                     problem(e.lineOf("measures"), who,
-                            QString("measures = \"auto\" found no count: %1 Give measures a number; nothing "
-                                    "was written")
+                            QCoreApplication::translate(
+                                "SetlistPlan", "measures = \"auto\" found no count: %1 Give measures a "
+                                               "number; nothing was written")
                                 .arg(advice.text()));
             }
         } else if (e.measures) {
             row.measures = *e.measures;
         }
         if (row.measures != row.measuresBefore)
-            row.changes << QString("measures %1 -> %2%3")
-                               .arg(row.measuresBefore)
-                               .arg(row.measures)
-                               .arg(row.tempo && row.tempo->bpm
-                                        ? QString(" (%1 BPM)").arg(std::llround(*row.tempo->bpm))
-                                        : QString());
+            row.changes << (row.tempo && row.tempo->bpm
+                                ? QCoreApplication::translate("SetlistPlan", "measures %1 -> %2 (%3 BPM)")
+                                      .arg(row.measuresBefore)
+                                      .arg(row.measures)
+                                      .arg(std::llround(*row.tempo->bpm))
+                                : QCoreApplication::translate("SetlistPlan", "measures %1 -> %2")
+                                      .arg(row.measuresBefore)
+                                      .arg(row.measures));
         row.changes << loopChanges;
         plan.presets.push_back(std::move(row));
     }
