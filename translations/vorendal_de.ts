@@ -374,6 +374,129 @@ Diese Presets ändern sich:
     </message>
 </context>
 <context>
+    <name>CardCheck</name>
+    <message>
+        <source>preset 0 (the Blank Canvas)</source>
+        <translation>Preset 0 (das Blank Canvas)</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>Preset %1 „%2“</translation>
+    </message>
+    <message>
+        <source>card: %1</source>
+        <translation>Karte: %1</translation>
+    </message>
+    <message>
+        <source>%1: fine</source>
+        <translation>%1: in Ordnung</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the superblock does not carry the looper&apos;s mark</source>
+        <translation>der Superblock trägt nicht die Kennung des Loopers</translation>
+    </message>
+    <message>
+        <source>the superblock names format version %1; this program knows version %2</source>
+        <translation>der Superblock nennt die Formatversion %1; dieses Programm kennt Version %2</translation>
+    </message>
+    <message>
+        <source>the superblock (the looper&apos;s settings) is damaged: its checksum does not match</source>
+        <translation>der Superblock (die Einstellungen des Loopers) ist beschädigt: seine Prüfsumme stimmt nicht</translation>
+    </message>
+    <message>
+        <source>the superblock cannot be read: %1</source>
+        <translation>der Superblock lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>the table of preset slots is damaged: its checksum does not match</source>
+        <translation>die Tabelle der Preset-Plätze ist beschädigt: ihre Prüfsumme stimmt nicht</translation>
+    </message>
+    <message>
+        <source>the table of preset slots cannot be read: %1</source>
+        <translation>die Tabelle der Preset-Plätze lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>the card&apos;s size cannot be read: %1</source>
+        <translation>die Größe der Karte lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>its slot runs past the end of the card</source>
+        <translation>sein Platz reicht über das Ende der Karte hinaus</translation>
+    </message>
+    <message>
+        <source>its slot overlaps another slot</source>
+        <translation>sein Platz überschneidet sich mit einem anderen Platz</translation>
+    </message>
+    <message>
+        <source>its header is damaged: its checksum does not match</source>
+        <translation>sein Kopf ist beschädigt: seine Prüfsumme stimmt nicht</translation>
+    </message>
+    <message>
+        <source>its header cannot be read: %1</source>
+        <translation>sein Kopf lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>its header says it lies at sector %1, not at %2 where its slot is</source>
+        <translation>laut seinem Kopf liegt es bei Sektor %1, nicht bei %2, wo sein Platz ist</translation>
+    </message>
+    <message>
+        <source>its header gives its slot %1 MB; the table of slots gives it %2 MB</source>
+        <translation>sein Kopf gibt seinem Platz %1 MB; die Tabelle der Plätze gibt ihm %2 MB</translation>
+    </message>
+    <message>
+        <source>loop %1 names layer %2 of its 3</source>
+        <translation>Loop %1 nennt Ebene %2 seiner 3</translation>
+    </message>
+    <message>
+        <source>loop %1 is recorded, but its slot has no room for its layers</source>
+        <translation>Loop %1 ist aufgenommen, aber sein Platz hat keinen Raum für seine Ebenen</translation>
+    </message>
+    <message>
+        <source>loop %1 runs past its layer: it claims %2 of audio, and its layer holds %3</source>
+        <translation>Loop %1 reicht über seine Ebene hinaus: er gibt %2 Audio an, und seine Ebene fasst %3</translation>
+    </message>
+    <message>
+        <source>the layers of loop %1 lie past the end of its slot</source>
+        <translation>die Ebenen von Loop %1 liegen hinter dem Ende seines Platzes</translation>
+    </message>
+    <message>
+        <source>loop %1 lies past the end of the card</source>
+        <translation>Loop %1 liegt hinter dem Ende der Karte</translation>
+    </message>
+    <message>
+        <source>loops 1 and 2 lie over each other</source>
+        <translation>Loop 1 und Loop 2 liegen übereinander</translation>
+    </message>
+    <message>
+        <source>Reading every loop...</source>
+        <translation>Alle Loops werden gelesen...</translation>
+    </message>
+    <message>
+        <source>the check was stopped before every loop was read</source>
+        <translation>die Prüfung wurde angehalten, bevor alle Loops gelesen waren</translation>
+    </message>
+    <message>
+        <source>loop %1 cannot be read: %2</source>
+        <translation>Loop %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the last change made from this computer, &quot;%1&quot;, was cut off part-way; &apos;vorendal-card undo %2&apos; puts its presets back as they were before it</source>
+        <translation>die letzte Änderung von diesem Computer aus, &quot;%1&quot;, wurde mittendrin abgebrochen; &apos;vorendal-card undo %2&apos; stellt ihre Presets so zurück, wie sie davor waren</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s history holds it as it was before change %1 (&quot;%2&quot;): &apos;vorendal-card history %3 --restore %1 %4&apos; puts that back</source>
+        <translation>der Verlauf auf diesem Computer enthält es, wie es vor Änderung %1 (&quot;%2&quot;) war: &apos;vorendal-card history %3 --restore %1 %4&apos; stellt das zurück</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s history of the card cannot be read: %1</source>
+        <translation>der Verlauf der Karte auf diesem Computer lässt sich nicht lesen: %1</translation>
+    </message>
+</context>
+<context>
     <name>CardCheckFlow</name>
     <message>
         <source>Read every block, preset and loop of the card and say what is wrong, writing nothing</source>
@@ -2222,6 +2345,14 @@ Unter %1 wurde ein Looper gefunden, ließ sich aber nicht öffnen: Zugriff verwe
 
 %3</translation>
     </message>
+    <message>
+        <source>the preset has no slot header</source>
+        <translation>das Preset hat keinen Kopf</translation>
+    </message>
+    <message>
+        <source>loading was cancelled; nothing was written</source>
+        <translation>Laden abgebrochen; es wurde nichts geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>LooperHW</name>
@@ -3092,6 +3223,115 @@ ERASE %1?</source>
     </message>
 </context>
 <context>
+    <name>SetlistApply</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of preset numbers</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Setting preset %1 aside...</source>
+        <translation>Preset %1 wird beiseitegelegt...</translation>
+    </message>
+    <message>
+        <source>%1: Loop %2</source>
+        <translation>%1: Loop %2</translation>
+    </message>
+    <message>
+        <source>Putting loop %1 of preset %2 back...</source>
+        <translation>Loop %1 von Preset %2 wird zurückgeschrieben...</translation>
+    </message>
+    <message>
+        <source>Verifying loop %1 of preset %2...</source>
+        <translation>Loop %1 von Preset %2 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1.</source>
+        <translation>Die Setlist wurde auf Preset %1 angewendet.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1.</source>
+        <translation>Die Setlist wurde auf die Presets %1 angewendet.</translation>
+    </message>
+    <message>
+        <source>Preset %1 was not changed.</source>
+        <translation>Preset %1 wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Presets %1 were not changed.</source>
+        <translation>Die Presets %1 wurden nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1; preset %2 was not changed.</source>
+        <translation>Die Setlist wurde auf Preset %1 angewendet; Preset %2 wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1; presets %2 were not changed.</source>
+        <translation>Die Setlist wurde auf Preset %1 angewendet; die Presets %2 wurden nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1; preset %2 was not changed.</source>
+        <translation>Die Setlist wurde auf die Presets %1 angewendet; Preset %2 wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1; presets %2 were not changed.</source>
+        <translation>Die Setlist wurde auf die Presets %1 angewendet; die Presets %2 wurden nicht geändert.</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <comment>a sentence after another</comment>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>no looper card is open; nothing was written</source>
+        <translation>es ist keine Looper-Karte geöffnet; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>The setlist was cancelled before preset %1.%2</source>
+        <translation>Die Setlist wurde vor Preset %1 abgebrochen.%2</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot; (%3 of %4)...</source>
+        <translation>Preset %1 „%2“ (%3 von %4)...</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>Preset %1 „%2“</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside before writing, so it was left as it was: %2.%3</source>
+        <translation>%1 ließ sich vor dem Schreiben nicht beiseitelegen und blieb daher, wie es war: %2.%3</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the card by another program or by the looper, and shows what the card holds</source>
+        <translation>%1 wurde auf der Karte von einem anderen Programm oder vom Looper geändert und zeigt, was die Karte enthält</translation>
+    </message>
+    <message>
+        <source>%1 is as it was before</source>
+        <translation>%1 ist wie vorher</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2)</source>
+        <translation>%1 kann einen Teil der Setlist enthalten: auch das Zurückstellen schlug fehl (%2)</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2), and it could not be kept outside the temporary folder</source>
+        <translation>%1 kann einen Teil der Setlist enthalten: auch das Zurückstellen schlug fehl (%2), und es ließ sich nicht außerhalb des temporären Ordners aufbewahren</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2). As it was, it is kept in %3: put it back with &apos;vorendal-card import %4 %5 %3&apos; (or Import Preset... in the window)</source>
+        <translation>%1 kann einen Teil der Setlist enthalten: auch das Zurückstellen schlug fehl (%2). So wie es war, ist es in %3 aufbewahrt: Stellen Sie es mit &apos;vorendal-card import %4 %5 %3&apos; zurück (oder im Fenster mit Preset importieren...)</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2
+
+%3.%4</source>
+        <translation>Das Schreiben von %1 schlug fehl: %2
+
+%3.%4</translation>
+    </message>
+</context>
+<context>
     <name>SetlistCommands</name>
     <message>
         <source>--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it</source>
@@ -3136,6 +3376,128 @@ ERASE %1?</source>
     <message>
         <source>Wrote %1 presets and %2 loops of %3 into %4 (%5)</source>
         <translation>%1 Presets und %2 Loops von %3 in %4 geschrieben (%5)</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistExport</name>
+    <message>
+        <source>no looper card is open</source>
+        <translation>es ist keine Looper-Karte geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the setlist goes into a new folder</source>
+        <translation>%1 existiert bereits; die Setlist kommt in einen neuen Ordner</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the export was cancelled; its folder was removed</source>
+        <translation>der Export wurde abgebrochen; sein Ordner wurde entfernt</translation>
+    </message>
+    <message>
+        <source>Saving preset %1 loop %2 (%3 of %4)...</source>
+        <translation>Preset %1 Loop %2 wird gespeichert (%3 von %4)...</translation>
+    </message>
+    <message>
+        <source>preset %1 loop %2 could not be saved: %3</source>
+        <translation>Preset %1 Loop %2 ließ sich nicht speichern: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistFile</name>
+    <message>
+        <source>%1:%2: %3: %4</source>
+        <translation>%1:%2: %3: %4</translation>
+    </message>
+    <message>
+        <source>[[preset]] table %1</source>
+        <translation>[[preset]]-Tabelle %1</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>Preset %1</translation>
+    </message>
+    <message>
+        <source>number must be a whole number from 1 up</source>
+        <translation>number muss eine ganze Zahl ab 1 sein</translation>
+    </message>
+    <message>
+        <source>number is missing: every [[preset]] table names its preset</source>
+        <translation>number fehlt: jede [[preset]]-Tabelle nennt ihr Preset</translation>
+    </message>
+    <message>
+        <source>title must be text in quotes</source>
+        <translation>title muss Text in Anführungszeichen sein</translation>
+    </message>
+    <message>
+        <source>title must not hold control characters</source>
+        <translation>title darf keine Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>title &quot;%1&quot; is longer than the %2 bytes of UTF-8 the card keeps</source>
+        <translation>title „%1“ ist länger als die %2 Bytes UTF-8, die die Karte speichert</translation>
+    </message>
+    <message>
+        <source>measures must be a whole number from 0 to %1, or &quot;auto&quot;</source>
+        <translation>measures muss eine ganze Zahl von 0 bis %1 sein oder &quot;auto&quot;</translation>
+    </message>
+    <message>
+        <source>time_signature must be &quot;beats/denominator&quot; with %1 to %2 beats over 2, 4, 8 or 16, like &quot;4/4&quot; or &quot;7/8&quot;</source>
+        <translation>time_signature muss &quot;Schläge/Nenner&quot; sein, mit %1 bis %2 Schlägen über 2, 4, 8 oder 16, wie &quot;4/4&quot; oder &quot;7/8&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must name an audio file, in quotes</source>
+        <translation>%1 muss eine Audiodatei nennen, in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>erase must be true or false</source>
+        <translation>erase muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>multiplier must be written as on the pedal, like &quot;x2&quot;</source>
+        <translation>multiplier muss so geschrieben werden wie am Pedal, etwa &quot;x2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a preset takes %2</source>
+        <translation>unbekannter Schlüssel &quot;%1&quot;; ein Preset nimmt %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to 1</source>
+        <translation>%1 muss eine Zahl von 0 bis 1 sein</translation>
+    </message>
+    <message>
+        <source>%1 is given without loop%2</source>
+        <translation>%1 ist ohne loop%2 angegeben</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: %4</source>
+        <translation>%1:%2:%3: %4</translation>
+    </message>
+    <message>
+        <source>setlist</source>
+        <translation>Setlist</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a setlist holds [[preset]] tables only</source>
+        <translation>unbekannter Schlüssel &quot;%1&quot;; eine Setlist enthält nur [[preset]]-Tabellen</translation>
+    </message>
+    <message>
+        <source>each preset must be a [[preset]] table</source>
+        <translation>jedes Preset muss eine [[preset]]-Tabelle sein</translation>
+    </message>
+    <message>
+        <source>named twice: its first table is at line %1</source>
+        <translation>zweimal genannt: seine erste Tabelle steht in Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: lässt sich nicht lesen: %2</translation>
     </message>
 </context>
 <context>
@@ -3235,6 +3597,157 @@ ERASE %1?</source>
     <message>
         <source>Exported %1 presets and %2 loops into %3</source>
         <translation>%1 Presets und %2 Loops nach %3 exportiert</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistPlan</name>
+    <message>
+        <source>the setlist was checked against another card; check it again. Nothing was written</source>
+        <translation>die Setlist wurde mit einer anderen Karte geprüft; prüfen Sie sie erneut. Es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>preset %1 has changed since the setlist was checked; check it again. Nothing was written</source>
+        <translation>Preset %1 hat sich geändert, seit die Setlist geprüft wurde; prüfen Sie sie erneut. Es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;: %3</source>
+        <translation>Preset %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>SoX gave no reason</source>
+        <translation>SoX nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>%1 has %2 channels; the looper takes mono or stereo audio</source>
+        <translation>%1 hat %2 Kanäle; der Looper nimmt Mono- oder Stereo-Audio</translation>
+    </message>
+    <message>
+        <source>Converting %1...</source>
+        <translation>%1 wird umgewandelt...</translation>
+    </message>
+    <message>
+        <source>SoX could not convert %1: %2</source>
+        <translation>SoX konnte %1 nicht umwandeln: %2</translation>
+    </message>
+    <message>
+        <source>the conversion of %1 cannot be read: %2</source>
+        <translation>die Umwandlung von %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>checking the setlist was cancelled; nothing was written</source>
+        <translation>die Prüfung der Setlist wurde abgebrochen; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is not there (%2)</source>
+        <translation>%1 ist nicht vorhanden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not an audio file</source>
+        <translation>%1 ist ein Ordner, keine Audiodatei</translation>
+    </message>
+    <message>
+        <source>SoX cannot read %1 as audio: %2</source>
+        <translation>SoX kann %1 nicht als Audio lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1; a smaller multiplier gives loop 1 more room</source>
+        <translation>%1; ein kleinerer Multiplikator gibt Loop 1 mehr Platz</translation>
+    </message>
+    <message>
+        <source>%1; a larger multiplier gives loop 2 more room</source>
+        <translation>%1; ein größerer Multiplikator gibt Loop 2 mehr Platz</translation>
+    </message>
+    <message>
+        <source>%1; no loop of this preset holds that much</source>
+        <translation>%1; kein Loop dieses Presets fasst so viel</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>no temporary folder can be made for the converted audio (%1); nothing was written</source>
+        <translation>es lässt sich kein temporärer Ordner für das umgewandelte Audio anlegen (%1); es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>no looper card is open; nothing was written</source>
+        <translation>es ist keine Looper-Karte geöffnet; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3: %4</source>
+        <translation>%1:%2: %3: %4</translation>
+    </message>
+    <message>
+        <source>SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.</source>
+        <translation>SoX, der Audiokonverter, den das Laden braucht, wurde nicht gefunden. Installieren Sie SoX (unter Debian und Ubuntu die Pakete sox und libsox-fmt-all, unter macOS über Homebrew) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>Preset %1</translation>
+    </message>
+    <message>
+        <source>multiplier: the setlist says %1, but the preset on %2 has %3; set it on the card first, or leave the key out; nothing was written</source>
+        <translation>multiplier: die Setlist nennt %1, aber das Preset auf %2 hat %3; stellen Sie ihn zuerst auf der Karte ein oder lassen Sie den Schlüssel weg; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>erase its audio first</source>
+        <translation>zuerst sein Audio löschen</translation>
+    </message>
+    <message>
+        <source>title &quot;%1&quot; -&gt; &quot;%2&quot;</source>
+        <translation>Titel „%1“ -&gt; „%2“</translation>
+    </message>
+    <message>
+        <source>time signature %1 -&gt; %2</source>
+        <translation>Taktart %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Converting %1 (%2 of %3)...</source>
+        <translation>%1 wird umgewandelt (%2 von %3)...</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (cannot be loaded)</source>
+        <translation>Loop %1 &lt;- %2 (nicht ladbar)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) is too long: loop %4 of this preset holds %5 with multiplier %6</source>
+        <translation>%1: %2 (%3) ist zu lang: Loop %4 dieses Presets fasst %5 mit Multiplikator %6</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3)</source>
+        <translation>Loop %1 &lt;- %2 (%3)</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3, too long)</source>
+        <translation>Loop %1 &lt;- %2 (%3, zu lang)</translation>
+    </message>
+    <message>
+        <source>measures = &quot;auto&quot; counts the measures of loop1, which this preset does not name; nothing was written</source>
+        <translation>measures = &quot;auto&quot; zählt die Takte von loop1, das dieses Preset nicht nennt; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Finding the tempo of %1...</source>
+        <translation>Tempo von %1 wird ermittelt...</translation>
+    </message>
+    <message>
+        <source>measures = &quot;auto&quot; found no count: %1 Give measures a number; nothing was written</source>
+        <translation>measures = &quot;auto&quot; fand keine Anzahl: %1 Geben Sie measures eine Zahl; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2 (%3 BPM)</source>
+        <translation>Takte %1 -&gt; %2 (%3 BPM)</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2</source>
+        <translation>Takte %1 -&gt; %2</translation>
     </message>
 </context>
 <context>
@@ -3358,6 +3871,10 @@ ERASE %1?</source>
     <message>
         <source>Preset %1 %2: %3 measures of %4</source>
         <translation>Preset %1 %2: %3 Takte im %4-Takt</translation>
+    </message>
+    <message>
+        <source>finding the tempo was cancelled</source>
+        <translation>Tempoerkennung abgebrochen</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,129 @@ Estos presets cambian:
     </message>
 </context>
 <context>
+    <name>CardCheck</name>
+    <message>
+        <source>preset 0 (the Blank Canvas)</source>
+        <translation>preset 0 (el Blank Canvas)</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>preset %1 «%2»</translation>
+    </message>
+    <message>
+        <source>card: %1</source>
+        <translation>tarjeta: %1</translation>
+    </message>
+    <message>
+        <source>%1: fine</source>
+        <translation>%1: bien</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the superblock does not carry the looper&apos;s mark</source>
+        <translation>el superbloque no lleva la marca del looper</translation>
+    </message>
+    <message>
+        <source>the superblock names format version %1; this program knows version %2</source>
+        <translation>el superbloque indica la versión de formato %1; este programa conoce la versión %2</translation>
+    </message>
+    <message>
+        <source>the superblock (the looper&apos;s settings) is damaged: its checksum does not match</source>
+        <translation>el superbloque (los ajustes del looper) está dañado: su suma de comprobación no coincide</translation>
+    </message>
+    <message>
+        <source>the superblock cannot be read: %1</source>
+        <translation>no se puede leer el superbloque: %1</translation>
+    </message>
+    <message>
+        <source>the table of preset slots is damaged: its checksum does not match</source>
+        <translation>la tabla de ranuras de presets está dañada: su suma de comprobación no coincide</translation>
+    </message>
+    <message>
+        <source>the table of preset slots cannot be read: %1</source>
+        <translation>no se puede leer la tabla de ranuras de presets: %1</translation>
+    </message>
+    <message>
+        <source>the card&apos;s size cannot be read: %1</source>
+        <translation>no se puede leer el tamaño de la tarjeta: %1</translation>
+    </message>
+    <message>
+        <source>its slot runs past the end of the card</source>
+        <translation>su ranura sobrepasa el final de la tarjeta</translation>
+    </message>
+    <message>
+        <source>its slot overlaps another slot</source>
+        <translation>su ranura se solapa con otra ranura</translation>
+    </message>
+    <message>
+        <source>its header is damaged: its checksum does not match</source>
+        <translation>su cabecera está dañada: su suma de comprobación no coincide</translation>
+    </message>
+    <message>
+        <source>its header cannot be read: %1</source>
+        <translation>no se puede leer su cabecera: %1</translation>
+    </message>
+    <message>
+        <source>its header says it lies at sector %1, not at %2 where its slot is</source>
+        <translation>su cabecera dice que está en el sector %1, no en el %2, donde está su ranura</translation>
+    </message>
+    <message>
+        <source>its header gives its slot %1 MB; the table of slots gives it %2 MB</source>
+        <translation>su cabecera da a su ranura %1 MB; la tabla de ranuras le da %2 MB</translation>
+    </message>
+    <message>
+        <source>loop %1 names layer %2 of its 3</source>
+        <translation>el loop %1 indica la capa %2 de sus 3</translation>
+    </message>
+    <message>
+        <source>loop %1 is recorded, but its slot has no room for its layers</source>
+        <translation>el loop %1 está grabado, pero su ranura no tiene sitio para sus capas</translation>
+    </message>
+    <message>
+        <source>loop %1 runs past its layer: it claims %2 of audio, and its layer holds %3</source>
+        <translation>el loop %1 sobrepasa su capa: indica %2 de audio, y su capa admite %3</translation>
+    </message>
+    <message>
+        <source>the layers of loop %1 lie past the end of its slot</source>
+        <translation>las capas del loop %1 quedan más allá del final de su ranura</translation>
+    </message>
+    <message>
+        <source>loop %1 lies past the end of the card</source>
+        <translation>el loop %1 queda más allá del final de la tarjeta</translation>
+    </message>
+    <message>
+        <source>loops 1 and 2 lie over each other</source>
+        <translation>los loops 1 y 2 se solapan</translation>
+    </message>
+    <message>
+        <source>Reading every loop...</source>
+        <translation>Leyendo todos los loops...</translation>
+    </message>
+    <message>
+        <source>the check was stopped before every loop was read</source>
+        <translation>la comprobación se detuvo antes de leer todos los loops</translation>
+    </message>
+    <message>
+        <source>loop %1 cannot be read: %2</source>
+        <translation>no se puede leer el loop %1: %2</translation>
+    </message>
+    <message>
+        <source>the last change made from this computer, &quot;%1&quot;, was cut off part-way; &apos;vorendal-card undo %2&apos; puts its presets back as they were before it</source>
+        <translation>el último cambio hecho desde este ordenador, &quot;%1&quot;, quedó interrumpido a medias; &apos;vorendal-card undo %2&apos; devuelve sus presets a como estaban antes</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s history holds it as it was before change %1 (&quot;%2&quot;): &apos;vorendal-card history %3 --restore %1 %4&apos; puts that back</source>
+        <translation>el historial de este ordenador lo guarda como estaba antes del cambio %1 (&quot;%2&quot;): &apos;vorendal-card history %3 --restore %1 %4&apos; lo devuelve a ese estado</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s history of the card cannot be read: %1</source>
+        <translation>no se puede leer el historial de la tarjeta en este ordenador: %1</translation>
+    </message>
+</context>
+<context>
     <name>CardCheckFlow</name>
     <message>
         <source>Read every block, preset and loop of the card and say what is wrong, writing nothing</source>
@@ -2211,6 +2334,14 @@ Se vio un looper en %1, pero no se pudo abrir: permiso denegado. %2</translation
 
 %3</translation>
     </message>
+    <message>
+        <source>the preset has no slot header</source>
+        <translation>el preset no tiene cabecera</translation>
+    </message>
+    <message>
+        <source>loading was cancelled; nothing was written</source>
+        <translation>carga cancelada; no se ha escrito nada</translation>
+    </message>
 </context>
 <context>
     <name>LooperHW</name>
@@ -3081,6 +3212,115 @@ ERASE %1?</source>
     </message>
 </context>
 <context>
+    <name>SetlistApply</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of preset numbers</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Setting preset %1 aside...</source>
+        <translation>Apartando el preset %1...</translation>
+    </message>
+    <message>
+        <source>%1: Loop %2</source>
+        <translation>%1: loop %2</translation>
+    </message>
+    <message>
+        <source>Putting loop %1 of preset %2 back...</source>
+        <translation>Devolviendo el loop %1 del preset %2...</translation>
+    </message>
+    <message>
+        <source>Verifying loop %1 of preset %2...</source>
+        <translation>Verificando el loop %1 del preset %2...</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1.</source>
+        <translation>La setlist se aplicó al preset %1.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1.</source>
+        <translation>La setlist se aplicó a los presets %1.</translation>
+    </message>
+    <message>
+        <source>Preset %1 was not changed.</source>
+        <translation>El preset %1 no se modificó.</translation>
+    </message>
+    <message>
+        <source>Presets %1 were not changed.</source>
+        <translation>Los presets %1 no se modificaron.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1; preset %2 was not changed.</source>
+        <translation>La setlist se aplicó al preset %1; el preset %2 no se modificó.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1; presets %2 were not changed.</source>
+        <translation>La setlist se aplicó al preset %1; los presets %2 no se modificaron.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1; preset %2 was not changed.</source>
+        <translation>La setlist se aplicó a los presets %1; el preset %2 no se modificó.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1; presets %2 were not changed.</source>
+        <translation>La setlist se aplicó a los presets %1; los presets %2 no se modificaron.</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <comment>a sentence after another</comment>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>no looper card is open; nothing was written</source>
+        <translation>no hay ninguna tarjeta de looper abierta; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>The setlist was cancelled before preset %1.%2</source>
+        <translation>La setlist se canceló antes del preset %1.%2</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot; (%3 of %4)...</source>
+        <translation>Preset %1 «%2» (%3 de %4)...</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>el preset %1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside before writing, so it was left as it was: %2.%3</source>
+        <translation>%1 no se pudo apartar antes de escribir, así que se dejó como estaba: %2.%3</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the card by another program or by the looper, and shows what the card holds</source>
+        <translation>%1 fue modificado en la tarjeta por otro programa o por el looper, y muestra lo que contiene la tarjeta</translation>
+    </message>
+    <message>
+        <source>%1 is as it was before</source>
+        <translation>%1 está como estaba antes</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2)</source>
+        <translation>%1 puede contener parte de la setlist: devolverlo también falló (%2)</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2), and it could not be kept outside the temporary folder</source>
+        <translation>%1 puede contener parte de la setlist: devolverlo también falló (%2), y no se pudo guardar fuera de la carpeta temporal</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2). As it was, it is kept in %3: put it back with &apos;vorendal-card import %4 %5 %3&apos; (or Import Preset... in the window)</source>
+        <translation>%1 puede contener parte de la setlist: devolverlo también falló (%2). Tal como estaba, se guarda en %3: devuélvelo con &apos;vorendal-card import %4 %5 %3&apos; (o Importar preset... en la ventana)</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2
+
+%3.%4</source>
+        <translation>No se pudo escribir %1: %2
+
+%3.%4</translation>
+    </message>
+</context>
+<context>
     <name>SetlistCommands</name>
     <message>
         <source>--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it</source>
@@ -3125,6 +3365,128 @@ ERASE %1?</source>
     <message>
         <source>Wrote %1 presets and %2 loops of %3 into %4 (%5)</source>
         <translation>%1 presets y %2 loops de %3 escritos en %4 (%5)</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistExport</name>
+    <message>
+        <source>no looper card is open</source>
+        <translation>no hay ninguna tarjeta de looper abierta</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the setlist goes into a new folder</source>
+        <translation>%1 ya existe; la setlist va en una carpeta nueva</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the export was cancelled; its folder was removed</source>
+        <translation>la exportación se canceló; su carpeta se ha eliminado</translation>
+    </message>
+    <message>
+        <source>Saving preset %1 loop %2 (%3 of %4)...</source>
+        <translation>Guardando el preset %1 loop %2 (%3 de %4)...</translation>
+    </message>
+    <message>
+        <source>preset %1 loop %2 could not be saved: %3</source>
+        <translation>no se pudo guardar el preset %1 loop %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistFile</name>
+    <message>
+        <source>%1:%2: %3: %4</source>
+        <translation>%1:%2: %3: %4</translation>
+    </message>
+    <message>
+        <source>[[preset]] table %1</source>
+        <translation>tabla [[preset]] %1</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>preset %1</translation>
+    </message>
+    <message>
+        <source>number must be a whole number from 1 up</source>
+        <translation>number debe ser un número entero desde 1</translation>
+    </message>
+    <message>
+        <source>number is missing: every [[preset]] table names its preset</source>
+        <translation>falta number: cada tabla [[preset]] nombra su preset</translation>
+    </message>
+    <message>
+        <source>title must be text in quotes</source>
+        <translation>title debe ser un texto entre comillas</translation>
+    </message>
+    <message>
+        <source>title must not hold control characters</source>
+        <translation>title no debe contener caracteres de control</translation>
+    </message>
+    <message>
+        <source>title &quot;%1&quot; is longer than the %2 bytes of UTF-8 the card keeps</source>
+        <translation>title «%1» supera los %2 bytes de UTF-8 que guarda la tarjeta</translation>
+    </message>
+    <message>
+        <source>measures must be a whole number from 0 to %1, or &quot;auto&quot;</source>
+        <translation>measures debe ser un número entero de 0 a %1, o &quot;auto&quot;</translation>
+    </message>
+    <message>
+        <source>time_signature must be &quot;beats/denominator&quot; with %1 to %2 beats over 2, 4, 8 or 16, like &quot;4/4&quot; or &quot;7/8&quot;</source>
+        <translation>time_signature debe ser &quot;tiempos/denominador&quot; con %1 a %2 tiempos sobre 2, 4, 8 o 16, como &quot;4/4&quot; o &quot;7/8&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must name an audio file, in quotes</source>
+        <translation>%1 debe nombrar un archivo de audio, entre comillas</translation>
+    </message>
+    <message>
+        <source>erase must be true or false</source>
+        <translation>erase debe ser true o false</translation>
+    </message>
+    <message>
+        <source>multiplier must be written as on the pedal, like &quot;x2&quot;</source>
+        <translation>multiplier debe escribirse como en el pedal, por ejemplo &quot;x2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a preset takes %2</source>
+        <translation>clave desconocida &quot;%1&quot;; un preset admite %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to 1</source>
+        <translation>%1 debe ser un número de 0 a 1</translation>
+    </message>
+    <message>
+        <source>%1 is given without loop%2</source>
+        <translation>%1 se da sin loop%2</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: %4</source>
+        <translation>%1:%2:%3: %4</translation>
+    </message>
+    <message>
+        <source>setlist</source>
+        <translation>setlist</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a setlist holds [[preset]] tables only</source>
+        <translation>clave desconocida &quot;%1&quot;; una setlist solo contiene tablas [[preset]]</translation>
+    </message>
+    <message>
+        <source>each preset must be a [[preset]] table</source>
+        <translation>cada preset debe ser una tabla [[preset]]</translation>
+    </message>
+    <message>
+        <source>named twice: its first table is at line %1</source>
+        <translation>nombrado dos veces: su primera tabla está en la línea %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: no se puede leer: %2</translation>
     </message>
 </context>
 <context>
@@ -3224,6 +3586,157 @@ ERASE %1?</source>
     <message>
         <source>Exported %1 presets and %2 loops into %3</source>
         <translation>%1 presets y %2 loops exportados a %3</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistPlan</name>
+    <message>
+        <source>the setlist was checked against another card; check it again. Nothing was written</source>
+        <translation>la setlist se comprobó con otra tarjeta; vuelve a comprobarla. No se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>preset %1 has changed since the setlist was checked; check it again. Nothing was written</source>
+        <translation>el preset %1 ha cambiado desde que se comprobó la setlist; vuelve a comprobarla. No se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;: %3</source>
+        <translation>preset %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>sin cambios</translation>
+    </message>
+    <message>
+        <source>SoX gave no reason</source>
+        <translation>SoX no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>%1 has %2 channels; the looper takes mono or stereo audio</source>
+        <translation>%1 tiene %2 canales; el looper admite audio mono o estéreo</translation>
+    </message>
+    <message>
+        <source>Converting %1...</source>
+        <translation>Convirtiendo %1...</translation>
+    </message>
+    <message>
+        <source>SoX could not convert %1: %2</source>
+        <translation>SoX no pudo convertir %1: %2</translation>
+    </message>
+    <message>
+        <source>the conversion of %1 cannot be read: %2</source>
+        <translation>no se puede leer la conversión de %1: %2</translation>
+    </message>
+    <message>
+        <source>checking the setlist was cancelled; nothing was written</source>
+        <translation>se canceló la comprobación de la setlist; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 is not there (%2)</source>
+        <translation>%1 no existe (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not an audio file</source>
+        <translation>%1 es una carpeta, no un archivo de audio</translation>
+    </message>
+    <message>
+        <source>SoX cannot read %1 as audio: %2</source>
+        <translation>SoX no puede leer %1 como audio: %2</translation>
+    </message>
+    <message>
+        <source>%1; a smaller multiplier gives loop 1 more room</source>
+        <translation>%1; un multiplicador menor da más espacio al loop 1</translation>
+    </message>
+    <message>
+        <source>%1; a larger multiplier gives loop 2 more room</source>
+        <translation>%1; un multiplicador mayor da más espacio al loop 2</translation>
+    </message>
+    <message>
+        <source>%1; no loop of this preset holds that much</source>
+        <translation>%1; ningún loop de este preset admite tanto</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>no temporary folder can be made for the converted audio (%1); nothing was written</source>
+        <translation>no se puede crear una carpeta temporal para el audio convertido (%1); no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>no looper card is open; nothing was written</source>
+        <translation>no hay ninguna tarjeta de looper abierta; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3: %4</source>
+        <translation>%1:%2: %3: %4</translation>
+    </message>
+    <message>
+        <source>SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.</source>
+        <translation>No se ha encontrado SoX, el conversor de audio que necesita la carga. Instala SoX (en Debian y Ubuntu los paquetes sox y libsox-fmt-all, en macOS con Homebrew) y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>preset %1</translation>
+    </message>
+    <message>
+        <source>multiplier: the setlist says %1, but the preset on %2 has %3; set it on the card first, or leave the key out; nothing was written</source>
+        <translation>multiplier: la setlist dice %1, pero el preset en %2 tiene %3; ajústalo primero en la tarjeta, o quita la clave; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>erase its audio first</source>
+        <translation>borrar primero su audio</translation>
+    </message>
+    <message>
+        <source>title &quot;%1&quot; -&gt; &quot;%2&quot;</source>
+        <translation>título «%1» -&gt; «%2»</translation>
+    </message>
+    <message>
+        <source>time signature %1 -&gt; %2</source>
+        <translation>compás %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Converting %1 (%2 of %3)...</source>
+        <translation>Convirtiendo %1 (%2 de %3)...</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (cannot be loaded)</source>
+        <translation>loop %1 &lt;- %2 (no se puede cargar)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) is too long: loop %4 of this preset holds %5 with multiplier %6</source>
+        <translation>%1: %2 (%3) es demasiado largo: el loop %4 de este preset admite %5 con el multiplicador %6</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3)</source>
+        <translation>loop %1 &lt;- %2 (%3)</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3, too long)</source>
+        <translation>loop %1 &lt;- %2 (%3, demasiado largo)</translation>
+    </message>
+    <message>
+        <source>measures = &quot;auto&quot; counts the measures of loop1, which this preset does not name; nothing was written</source>
+        <translation>measures = &quot;auto&quot; cuenta los compases de loop1, que este preset no nombra; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>Finding the tempo of %1...</source>
+        <translation>Buscando el tempo de %1...</translation>
+    </message>
+    <message>
+        <source>measures = &quot;auto&quot; found no count: %1 Give measures a number; nothing was written</source>
+        <translation>measures = &quot;auto&quot; no encontró ningún número: %1 Da un número a measures; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2 (%3 BPM)</source>
+        <translation>compases %1 -&gt; %2 (%3 BPM)</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2</source>
+        <translation>compases %1 -&gt; %2</translation>
     </message>
 </context>
 <context>
@@ -3347,6 +3860,10 @@ ERASE %1?</source>
     <message>
         <source>Preset %1 %2: %3 measures of %4</source>
         <translation>Preset %1 %2: %3 compases de %4</translation>
+    </message>
+    <message>
+        <source>finding the tempo was cancelled</source>
+        <translation>detección del tempo cancelada</translation>
     </message>
 </context>
 </TS>

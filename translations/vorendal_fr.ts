@@ -374,6 +374,129 @@ Ces presets changent :
     </message>
 </context>
 <context>
+    <name>CardCheck</name>
+    <message>
+        <source>preset 0 (the Blank Canvas)</source>
+        <translation>preset 0 (le Blank Canvas)</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>preset %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>card: %1</source>
+        <translation>carte : %1</translation>
+    </message>
+    <message>
+        <source>%1: fine</source>
+        <translation>%1 : en bon état</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the superblock does not carry the looper&apos;s mark</source>
+        <translation>le superbloc ne porte pas la marque du looper</translation>
+    </message>
+    <message>
+        <source>the superblock names format version %1; this program knows version %2</source>
+        <translation>le superbloc indique la version de format %1 ; ce programme connaît la version %2</translation>
+    </message>
+    <message>
+        <source>the superblock (the looper&apos;s settings) is damaged: its checksum does not match</source>
+        <translation>le superbloc (les réglages du looper) est endommagé : sa somme de contrôle ne correspond pas</translation>
+    </message>
+    <message>
+        <source>the superblock cannot be read: %1</source>
+        <translation>le superbloc ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>the table of preset slots is damaged: its checksum does not match</source>
+        <translation>la table des emplacements de presets est endommagée : sa somme de contrôle ne correspond pas</translation>
+    </message>
+    <message>
+        <source>the table of preset slots cannot be read: %1</source>
+        <translation>la table des emplacements de presets ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>the card&apos;s size cannot be read: %1</source>
+        <translation>la taille de la carte ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>its slot runs past the end of the card</source>
+        <translation>son emplacement dépasse la fin de la carte</translation>
+    </message>
+    <message>
+        <source>its slot overlaps another slot</source>
+        <translation>son emplacement chevauche un autre emplacement</translation>
+    </message>
+    <message>
+        <source>its header is damaged: its checksum does not match</source>
+        <translation>son en-tête est endommagé : sa somme de contrôle ne correspond pas</translation>
+    </message>
+    <message>
+        <source>its header cannot be read: %1</source>
+        <translation>son en-tête ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>its header says it lies at sector %1, not at %2 where its slot is</source>
+        <translation>son en-tête le situe au secteur %1, et non au secteur %2 où se trouve son emplacement</translation>
+    </message>
+    <message>
+        <source>its header gives its slot %1 MB; the table of slots gives it %2 MB</source>
+        <translation>son en-tête donne %1 Mo à son emplacement ; la table des emplacements lui donne %2 Mo</translation>
+    </message>
+    <message>
+        <source>loop %1 names layer %2 of its 3</source>
+        <translation>la boucle %1 désigne la couche %2 de ses 3</translation>
+    </message>
+    <message>
+        <source>loop %1 is recorded, but its slot has no room for its layers</source>
+        <translation>la boucle %1 est enregistrée, mais son emplacement n&apos;a pas de place pour ses couches</translation>
+    </message>
+    <message>
+        <source>loop %1 runs past its layer: it claims %2 of audio, and its layer holds %3</source>
+        <translation>la boucle %1 dépasse sa couche : elle annonce %2 d&apos;audio, et sa couche en contient %3</translation>
+    </message>
+    <message>
+        <source>the layers of loop %1 lie past the end of its slot</source>
+        <translation>les couches de la boucle %1 se trouvent au-delà de la fin de son emplacement</translation>
+    </message>
+    <message>
+        <source>loop %1 lies past the end of the card</source>
+        <translation>la boucle %1 se trouve au-delà de la fin de la carte</translation>
+    </message>
+    <message>
+        <source>loops 1 and 2 lie over each other</source>
+        <translation>les boucles 1 et 2 se chevauchent</translation>
+    </message>
+    <message>
+        <source>Reading every loop...</source>
+        <translation>Lecture de toutes les boucles...</translation>
+    </message>
+    <message>
+        <source>the check was stopped before every loop was read</source>
+        <translation>la vérification a été arrêtée avant que toutes les boucles soient lues</translation>
+    </message>
+    <message>
+        <source>loop %1 cannot be read: %2</source>
+        <translation>la boucle %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>the last change made from this computer, &quot;%1&quot;, was cut off part-way; &apos;vorendal-card undo %2&apos; puts its presets back as they were before it</source>
+        <translation>la dernière modification faite depuis cet ordinateur, &quot;%1&quot;, a été interrompue en cours de route ; &apos;vorendal-card undo %2&apos; remet ses presets comme ils étaient avant</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s history holds it as it was before change %1 (&quot;%2&quot;): &apos;vorendal-card history %3 --restore %1 %4&apos; puts that back</source>
+        <translation>l&apos;historique de cet ordinateur le contient tel qu&apos;il était avant la modification %1 (&quot;%2&quot;) : &apos;vorendal-card history %3 --restore %1 %4&apos; le rétablit</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s history of the card cannot be read: %1</source>
+        <translation>l&apos;historique de la carte sur cet ordinateur ne peut pas être lu : %1</translation>
+    </message>
+</context>
+<context>
     <name>CardCheckFlow</name>
     <message>
         <source>Read every block, preset and loop of the card and say what is wrong, writing nothing</source>
@@ -2223,6 +2346,14 @@ Un looper a été vu sur %1 mais n&apos;a pas pu être ouvert : permission refus
 
 %3</translation>
     </message>
+    <message>
+        <source>the preset has no slot header</source>
+        <translation>le preset n&apos;a pas d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>loading was cancelled; nothing was written</source>
+        <translation>chargement annulé ; rien n&apos;a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>LooperHW</name>
@@ -3093,6 +3224,115 @@ EFFACER %1 ?</translation>
     </message>
 </context>
 <context>
+    <name>SetlistApply</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of preset numbers</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Setting preset %1 aside...</source>
+        <translation>Mise de côté du preset %1...</translation>
+    </message>
+    <message>
+        <source>%1: Loop %2</source>
+        <translation>%1 : boucle %2</translation>
+    </message>
+    <message>
+        <source>Putting loop %1 of preset %2 back...</source>
+        <translation>Remise en place de la boucle %1 du preset %2...</translation>
+    </message>
+    <message>
+        <source>Verifying loop %1 of preset %2...</source>
+        <translation>Vérification de la boucle %1 du preset %2...</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1.</source>
+        <translation>La setlist a été appliquée au preset %1.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1.</source>
+        <translation>La setlist a été appliquée aux presets %1.</translation>
+    </message>
+    <message>
+        <source>Preset %1 was not changed.</source>
+        <translation>Le preset %1 n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Presets %1 were not changed.</source>
+        <translation>Les presets %1 n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1; preset %2 was not changed.</source>
+        <translation>La setlist a été appliquée au preset %1 ; le preset %2 n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1; presets %2 were not changed.</source>
+        <translation>La setlist a été appliquée au preset %1 ; les presets %2 n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1; preset %2 was not changed.</source>
+        <translation>La setlist a été appliquée aux presets %1 ; le preset %2 n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1; presets %2 were not changed.</source>
+        <translation>La setlist a été appliquée aux presets %1 ; les presets %2 n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <comment>a sentence after another</comment>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>no looper card is open; nothing was written</source>
+        <translation>aucune carte de looper n&apos;est ouverte ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>The setlist was cancelled before preset %1.%2</source>
+        <translation>La setlist a été annulée avant le preset %1.%2</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot; (%3 of %4)...</source>
+        <translation>Preset %1 « %2 » (%3 sur %4)...</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>le preset %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside before writing, so it was left as it was: %2.%3</source>
+        <translation>%1 n&apos;a pas pu être mis de côté avant l&apos;écriture, il a donc été laissé tel quel : %2.%3</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the card by another program or by the looper, and shows what the card holds</source>
+        <translation>%1 a été modifié sur la carte par un autre programme ou par le looper, et montre ce que contient la carte</translation>
+    </message>
+    <message>
+        <source>%1 is as it was before</source>
+        <translation>%1 est tel qu&apos;il était avant</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2)</source>
+        <translation>%1 peut contenir une partie de la setlist : sa remise en place a échoué elle aussi (%2)</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2), and it could not be kept outside the temporary folder</source>
+        <translation>%1 peut contenir une partie de la setlist : sa remise en place a échoué elle aussi (%2), et il n&apos;a pas pu être conservé hors du dossier temporaire</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2). As it was, it is kept in %3: put it back with &apos;vorendal-card import %4 %5 %3&apos; (or Import Preset... in the window)</source>
+        <translation>%1 peut contenir une partie de la setlist : sa remise en place a échoué elle aussi (%2). Tel qu&apos;il était, il est conservé dans %3 : remettez-le avec &apos;vorendal-card import %4 %5 %3&apos; (ou Importer un preset... dans la fenêtre)</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2
+
+%3.%4</source>
+        <translation>L&apos;écriture a échoué pour %1 : %2
+
+%3.%4</translation>
+    </message>
+</context>
+<context>
     <name>SetlistCommands</name>
     <message>
         <source>--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it</source>
@@ -3137,6 +3377,128 @@ EFFACER %1 ?</translation>
     <message>
         <source>Wrote %1 presets and %2 loops of %3 into %4 (%5)</source>
         <translation>%1 presets et %2 boucles de %3 écrits dans %4 (%5)</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistExport</name>
+    <message>
+        <source>no looper card is open</source>
+        <translation>aucune carte de looper n&apos;est ouverte</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the setlist goes into a new folder</source>
+        <translation>%1 existe déjà ; la setlist va dans un nouveau dossier</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>the export was cancelled; its folder was removed</source>
+        <translation>l&apos;export a été annulé ; son dossier a été supprimé</translation>
+    </message>
+    <message>
+        <source>Saving preset %1 loop %2 (%3 of %4)...</source>
+        <translation>Enregistrement du preset %1 boucle %2 (%3 sur %4)...</translation>
+    </message>
+    <message>
+        <source>preset %1 loop %2 could not be saved: %3</source>
+        <translation>le preset %1 boucle %2 n&apos;a pas pu être enregistré : %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistFile</name>
+    <message>
+        <source>%1:%2: %3: %4</source>
+        <translation>%1:%2 : %3 : %4</translation>
+    </message>
+    <message>
+        <source>[[preset]] table %1</source>
+        <translation>table [[preset]] %1</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>preset %1</translation>
+    </message>
+    <message>
+        <source>number must be a whole number from 1 up</source>
+        <translation>number doit être un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>number is missing: every [[preset]] table names its preset</source>
+        <translation>number manque : chaque table [[preset]] nomme son preset</translation>
+    </message>
+    <message>
+        <source>title must be text in quotes</source>
+        <translation>title doit être un texte entre guillemets</translation>
+    </message>
+    <message>
+        <source>title must not hold control characters</source>
+        <translation>title ne doit pas contenir de caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>title &quot;%1&quot; is longer than the %2 bytes of UTF-8 the card keeps</source>
+        <translation>title « %1 » dépasse les %2 octets d&apos;UTF-8 que garde la carte</translation>
+    </message>
+    <message>
+        <source>measures must be a whole number from 0 to %1, or &quot;auto&quot;</source>
+        <translation>measures doit être un nombre entier de 0 à %1, ou &quot;auto&quot;</translation>
+    </message>
+    <message>
+        <source>time_signature must be &quot;beats/denominator&quot; with %1 to %2 beats over 2, 4, 8 or 16, like &quot;4/4&quot; or &quot;7/8&quot;</source>
+        <translation>time_signature doit être &quot;temps/dénominateur&quot; avec %1 à %2 temps sur 2, 4, 8 ou 16, comme &quot;4/4&quot; ou &quot;7/8&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must name an audio file, in quotes</source>
+        <translation>%1 doit nommer un fichier audio, entre guillemets</translation>
+    </message>
+    <message>
+        <source>erase must be true or false</source>
+        <translation>erase doit valoir true ou false</translation>
+    </message>
+    <message>
+        <source>multiplier must be written as on the pedal, like &quot;x2&quot;</source>
+        <translation>multiplier doit s&apos;écrire comme sur la pédale, par exemple &quot;x2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a preset takes %2</source>
+        <translation>clé inconnue &quot;%1&quot; ; un preset accepte %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to 1</source>
+        <translation>%1 doit être un nombre de 0 à 1</translation>
+    </message>
+    <message>
+        <source>%1 is given without loop%2</source>
+        <translation>%1 est donné sans loop%2</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: %4</source>
+        <translation>%1:%2:%3 : %4</translation>
+    </message>
+    <message>
+        <source>setlist</source>
+        <translation>setlist</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a setlist holds [[preset]] tables only</source>
+        <translation>clé inconnue &quot;%1&quot; ; une setlist ne contient que des tables [[preset]]</translation>
+    </message>
+    <message>
+        <source>each preset must be a [[preset]] table</source>
+        <translation>chaque preset doit être une table [[preset]]</translation>
+    </message>
+    <message>
+        <source>named twice: its first table is at line %1</source>
+        <translation>nommé deux fois : sa première table est à la ligne %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1 : ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -3236,6 +3598,157 @@ EFFACER %1 ?</translation>
     <message>
         <source>Exported %1 presets and %2 loops into %3</source>
         <translation>%1 presets et %2 boucles exportés dans %3</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistPlan</name>
+    <message>
+        <source>the setlist was checked against another card; check it again. Nothing was written</source>
+        <translation>la setlist a été vérifiée sur une autre carte ; vérifiez-la à nouveau. Rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>preset %1 has changed since the setlist was checked; check it again. Nothing was written</source>
+        <translation>le preset %1 a changé depuis la vérification de la setlist ; vérifiez-la à nouveau. Rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;: %3</source>
+        <translation>preset %1 « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>inchangé</translation>
+    </message>
+    <message>
+        <source>SoX gave no reason</source>
+        <translation>SoX n&apos;a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>%1 has %2 channels; the looper takes mono or stereo audio</source>
+        <translation>%1 a %2 canaux ; le looper accepte l&apos;audio mono ou stéréo</translation>
+    </message>
+    <message>
+        <source>Converting %1...</source>
+        <translation>Conversion de %1...</translation>
+    </message>
+    <message>
+        <source>SoX could not convert %1: %2</source>
+        <translation>SoX n&apos;a pas pu convertir %1 : %2</translation>
+    </message>
+    <message>
+        <source>the conversion of %1 cannot be read: %2</source>
+        <translation>la conversion de %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>checking the setlist was cancelled; nothing was written</source>
+        <translation>la vérification de la setlist a été annulée ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 is not there (%2)</source>
+        <translation>%1 n&apos;existe pas (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not an audio file</source>
+        <translation>%1 est un dossier, pas un fichier audio</translation>
+    </message>
+    <message>
+        <source>SoX cannot read %1 as audio: %2</source>
+        <translation>SoX ne peut pas lire %1 comme de l&apos;audio : %2</translation>
+    </message>
+    <message>
+        <source>%1; a smaller multiplier gives loop 1 more room</source>
+        <translation>%1 ; un multiplicateur plus petit donne plus de place à la boucle 1</translation>
+    </message>
+    <message>
+        <source>%1; a larger multiplier gives loop 2 more room</source>
+        <translation>%1 ; un multiplicateur plus grand donne plus de place à la boucle 2</translation>
+    </message>
+    <message>
+        <source>%1; no loop of this preset holds that much</source>
+        <translation>%1 ; aucune boucle de ce preset ne contient autant</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1 ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>no temporary folder can be made for the converted audio (%1); nothing was written</source>
+        <translation>aucun dossier temporaire ne peut être créé pour l&apos;audio converti (%1) ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>no looper card is open; nothing was written</source>
+        <translation>aucune carte de looper n&apos;est ouverte ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3: %4</source>
+        <translation>%1:%2 : %3 : %4</translation>
+    </message>
+    <message>
+        <source>SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.</source>
+        <translation>SoX, le convertisseur audio nécessaire au chargement, est introuvable. Installez SoX (sous Debian et Ubuntu les paquets sox et libsox-fmt-all, sous macOS avec Homebrew) et réessayez.</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>preset %1</translation>
+    </message>
+    <message>
+        <source>multiplier: the setlist says %1, but the preset on %2 has %3; set it on the card first, or leave the key out; nothing was written</source>
+        <translation>multiplier : la setlist indique %1, mais le preset sur %2 a %3 ; réglez-le d&apos;abord sur la carte, ou retirez la clé ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>erase its audio first</source>
+        <translation>effacer d&apos;abord son audio</translation>
+    </message>
+    <message>
+        <source>title &quot;%1&quot; -&gt; &quot;%2&quot;</source>
+        <translation>titre « %1 » -&gt; « %2 »</translation>
+    </message>
+    <message>
+        <source>time signature %1 -&gt; %2</source>
+        <translation>signature rythmique %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Converting %1 (%2 of %3)...</source>
+        <translation>Conversion de %1 (%2 sur %3)...</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1 : %2 ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (cannot be loaded)</source>
+        <translation>boucle %1 &lt;- %2 (ne peut pas être chargé)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) is too long: loop %4 of this preset holds %5 with multiplier %6</source>
+        <translation>%1 : %2 (%3) est trop long : la boucle %4 de ce preset contient %5 avec le multiplicateur %6</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3)</source>
+        <translation>boucle %1 &lt;- %2 (%3)</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3, too long)</source>
+        <translation>boucle %1 &lt;- %2 (%3, trop long)</translation>
+    </message>
+    <message>
+        <source>measures = &quot;auto&quot; counts the measures of loop1, which this preset does not name; nothing was written</source>
+        <translation>measures = &quot;auto&quot; compte les mesures de loop1, que ce preset ne nomme pas ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>Finding the tempo of %1...</source>
+        <translation>Recherche du tempo de %1...</translation>
+    </message>
+    <message>
+        <source>measures = &quot;auto&quot; found no count: %1 Give measures a number; nothing was written</source>
+        <translation>measures = &quot;auto&quot; n&apos;a trouvé aucun nombre : %1 Donnez un nombre à measures ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2 (%3 BPM)</source>
+        <translation>mesures %1 -&gt; %2 (%3 BPM)</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2</source>
+        <translation>mesures %1 -&gt; %2</translation>
     </message>
 </context>
 <context>
@@ -3359,6 +3872,10 @@ EFFACER %1 ?</translation>
     <message>
         <source>Preset %1 %2: %3 measures of %4</source>
         <translation>Preset %1 %2 : %3 mesures en %4</translation>
+    </message>
+    <message>
+        <source>finding the tempo was cancelled</source>
+        <translation>détection du tempo annulée</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,129 @@ These presets change:
     </message>
 </context>
 <context>
+    <name>CardCheck</name>
+    <message>
+        <source>preset 0 (the Blank Canvas)</source>
+        <translation>プリセット 0 (Blank Canvas)</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>プリセット %1「%2」</translation>
+    </message>
+    <message>
+        <source>card: %1</source>
+        <translation>カード: %1</translation>
+    </message>
+    <message>
+        <source>%1: fine</source>
+        <translation>%1: 正常</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the superblock does not carry the looper&apos;s mark</source>
+        <translation>スーパーブロックにルーパーの識別子がありません</translation>
+    </message>
+    <message>
+        <source>the superblock names format version %1; this program knows version %2</source>
+        <translation>スーパーブロックのフォーマットバージョンは %1 ですが、このプログラムが扱えるのはバージョン %2 です</translation>
+    </message>
+    <message>
+        <source>the superblock (the looper&apos;s settings) is damaged: its checksum does not match</source>
+        <translation>スーパーブロック (ルーパーの設定) が破損しています: チェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>the superblock cannot be read: %1</source>
+        <translation>スーパーブロックを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>the table of preset slots is damaged: its checksum does not match</source>
+        <translation>プリセットスロットの表が破損しています: チェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>the table of preset slots cannot be read: %1</source>
+        <translation>プリセットスロットの表を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>the card&apos;s size cannot be read: %1</source>
+        <translation>カードのサイズを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>its slot runs past the end of the card</source>
+        <translation>スロットがカードの終わりを越えています</translation>
+    </message>
+    <message>
+        <source>its slot overlaps another slot</source>
+        <translation>スロットが別のスロットと重なっています</translation>
+    </message>
+    <message>
+        <source>its header is damaged: its checksum does not match</source>
+        <translation>ヘッダーが破損しています: チェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>its header cannot be read: %1</source>
+        <translation>ヘッダーを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>its header says it lies at sector %1, not at %2 where its slot is</source>
+        <translation>ヘッダーでは位置がセクター %1 となっていますが、スロットがあるのはセクター %2 です</translation>
+    </message>
+    <message>
+        <source>its header gives its slot %1 MB; the table of slots gives it %2 MB</source>
+        <translation>ヘッダーではスロットは %1 MB ですが、スロットの表では %2 MB です</translation>
+    </message>
+    <message>
+        <source>loop %1 names layer %2 of its 3</source>
+        <translation>ループ %1 は 3 つのうちレイヤー %2 を指しています</translation>
+    </message>
+    <message>
+        <source>loop %1 is recorded, but its slot has no room for its layers</source>
+        <translation>ループ %1 は録音済みですが、スロットにそのレイヤーを置く場所がありません</translation>
+    </message>
+    <message>
+        <source>loop %1 runs past its layer: it claims %2 of audio, and its layer holds %3</source>
+        <translation>ループ %1 がレイヤーを越えています: オーディオは %2 とされていますが、レイヤーに入るのは %3 です</translation>
+    </message>
+    <message>
+        <source>the layers of loop %1 lie past the end of its slot</source>
+        <translation>ループ %1 のレイヤーがスロットの終わりより後ろにあります</translation>
+    </message>
+    <message>
+        <source>loop %1 lies past the end of the card</source>
+        <translation>ループ %1 がカードの終わりより後ろにあります</translation>
+    </message>
+    <message>
+        <source>loops 1 and 2 lie over each other</source>
+        <translation>ループ 1 と 2 が重なっています</translation>
+    </message>
+    <message>
+        <source>Reading every loop...</source>
+        <translation>すべてのループを読み込み中...</translation>
+    </message>
+    <message>
+        <source>the check was stopped before every loop was read</source>
+        <translation>すべてのループを読み込む前に検査が止められました</translation>
+    </message>
+    <message>
+        <source>loop %1 cannot be read: %2</source>
+        <translation>ループ %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>the last change made from this computer, &quot;%1&quot;, was cut off part-way; &apos;vorendal-card undo %2&apos; puts its presets back as they were before it</source>
+        <translation>このコンピューターからの最後の変更 &quot;%1&quot; は途中で中断されました。&apos;vorendal-card undo %2&apos; でそのプリセットを変更前の状態に戻せます</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s history holds it as it was before change %1 (&quot;%2&quot;): &apos;vorendal-card history %3 --restore %1 %4&apos; puts that back</source>
+        <translation>このコンピューターの履歴に変更 %1 (&quot;%2&quot;) の前の状態があります: &apos;vorendal-card history %3 --restore %1 %4&apos; でその状態に戻せます</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s history of the card cannot be read: %1</source>
+        <translation>このコンピューターにあるカードの履歴を読み込めません: %1</translation>
+    </message>
+</context>
+<context>
     <name>CardCheckFlow</name>
     <message>
         <source>Read every block, preset and loop of the card and say what is wrong, writing nothing</source>
@@ -2202,6 +2325,14 @@ A looper was seen at %1 but could not be opened: permission denied. %2</source>
 
 %3</translation>
     </message>
+    <message>
+        <source>the preset has no slot header</source>
+        <translation>プリセットにヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>loading was cancelled; nothing was written</source>
+        <translation>読み込みを中止しました。何も書き込んでいません</translation>
+    </message>
 </context>
 <context>
     <name>LooperHW</name>
@@ -3072,6 +3203,115 @@ ERASE %1?</source>
     </message>
 </context>
 <context>
+    <name>SetlistApply</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of preset numbers</comment>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>Setting preset %1 aside...</source>
+        <translation>プリセット %1 を退避中...</translation>
+    </message>
+    <message>
+        <source>%1: Loop %2</source>
+        <translation>%1: ループ %2</translation>
+    </message>
+    <message>
+        <source>Putting loop %1 of preset %2 back...</source>
+        <translation>プリセット %2 のループ %1 を戻しています...</translation>
+    </message>
+    <message>
+        <source>Verifying loop %1 of preset %2...</source>
+        <translation>プリセット %2 のループ %1 を照合中...</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1.</source>
+        <translation>セットリストをプリセット %1 に適用しました。</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1.</source>
+        <translation>セットリストをプリセット %1 に適用しました。</translation>
+    </message>
+    <message>
+        <source>Preset %1 was not changed.</source>
+        <translation>プリセット %1 は変更されていません。</translation>
+    </message>
+    <message>
+        <source>Presets %1 were not changed.</source>
+        <translation>プリセット %1 は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1; preset %2 was not changed.</source>
+        <translation>セットリストをプリセット %1 に適用しました。プリセット %2 は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1; presets %2 were not changed.</source>
+        <translation>セットリストをプリセット %1 に適用しました。プリセット %2 は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1; preset %2 was not changed.</source>
+        <translation>セットリストをプリセット %1 に適用しました。プリセット %2 は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1; presets %2 were not changed.</source>
+        <translation>セットリストをプリセット %1 に適用しました。プリセット %2 は変更されていません。</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <comment>a sentence after another</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>no looper card is open; nothing was written</source>
+        <translation>ルーパーのカードが開かれていません。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>The setlist was cancelled before preset %1.%2</source>
+        <translation>セットリストはプリセット %1 の前で取り消されました。%2</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot; (%3 of %4)...</source>
+        <translation>プリセット %1「%2」(%3/%4)...</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>プリセット %1「%2」</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside before writing, so it was left as it was: %2.%3</source>
+        <translation>%1 は書き込みの前に退避できなかったため、そのままにしました: %2。%3</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the card by another program or by the looper, and shows what the card holds</source>
+        <translation>%1 はほかのプログラムかルーパーによってカード上で変更されたため、カードの内容を表示しています</translation>
+    </message>
+    <message>
+        <source>%1 is as it was before</source>
+        <translation>%1 は元のままです</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2)</source>
+        <translation>%1 にはセットリストの一部が書き込まれているかもしれません: 元に戻すのにも失敗しました (%2)</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2), and it could not be kept outside the temporary folder</source>
+        <translation>%1 にはセットリストの一部が書き込まれているかもしれません: 元に戻すのにも失敗し (%2)、一時フォルダーの外に保存することもできませんでした</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2). As it was, it is kept in %3: put it back with &apos;vorendal-card import %4 %5 %3&apos; (or Import Preset... in the window)</source>
+        <translation>%1 にはセットリストの一部が書き込まれているかもしれません: 元に戻すのにも失敗しました (%2)。元の状態は %3 に保存してあります: &apos;vorendal-card import %4 %5 %3&apos; (またはウィンドウの「プリセットを読み込み...」) で戻してください</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2
+
+%3.%4</source>
+        <translation>%1 の書き込みに失敗しました: %2
+
+%3。%4</translation>
+    </message>
+</context>
+<context>
     <name>SetlistCommands</name>
     <message>
         <source>--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it</source>
@@ -3116,6 +3356,128 @@ ERASE %1?</source>
     <message>
         <source>Wrote %1 presets and %2 loops of %3 into %4 (%5)</source>
         <translation>%3 の %1 個のプリセットと %2 個のループを %4 に書き出しました (%5)</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistExport</name>
+    <message>
+        <source>no looper card is open</source>
+        <translation>ルーパーのカードが開かれていません</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the setlist goes into a new folder</source>
+        <translation>%1 はすでにあります。セットリストは新しいフォルダーに書き出します</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>the export was cancelled; its folder was removed</source>
+        <translation>書き出しは取り消されました。そのフォルダーは削除しました</translation>
+    </message>
+    <message>
+        <source>Saving preset %1 loop %2 (%3 of %4)...</source>
+        <translation>プリセット %1 ループ %2 を保存中 (%3/%4)...</translation>
+    </message>
+    <message>
+        <source>preset %1 loop %2 could not be saved: %3</source>
+        <translation>プリセット %1 ループ %2 を保存できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistFile</name>
+    <message>
+        <source>%1:%2: %3: %4</source>
+        <translation>%1:%2: %3: %4</translation>
+    </message>
+    <message>
+        <source>[[preset]] table %1</source>
+        <translation>[[preset]] テーブル %1</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>プリセット %1</translation>
+    </message>
+    <message>
+        <source>number must be a whole number from 1 up</source>
+        <translation>number は 1 以上の整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>number is missing: every [[preset]] table names its preset</source>
+        <translation>number がありません: [[preset]] テーブルにはそれぞれプリセットの番号が必要です</translation>
+    </message>
+    <message>
+        <source>title must be text in quotes</source>
+        <translation>title は引用符で囲んだテキストでなければなりません</translation>
+    </message>
+    <message>
+        <source>title must not hold control characters</source>
+        <translation>title に制御文字を含めることはできません</translation>
+    </message>
+    <message>
+        <source>title &quot;%1&quot; is longer than the %2 bytes of UTF-8 the card keeps</source>
+        <translation>title「%1」はカードが保存できる UTF-8 の %2 バイトより長いです</translation>
+    </message>
+    <message>
+        <source>measures must be a whole number from 0 to %1, or &quot;auto&quot;</source>
+        <translation>measures は 0 から %1 までの整数か &quot;auto&quot; でなければなりません</translation>
+    </message>
+    <message>
+        <source>time_signature must be &quot;beats/denominator&quot; with %1 to %2 beats over 2, 4, 8 or 16, like &quot;4/4&quot; or &quot;7/8&quot;</source>
+        <translation>time_signature は &quot;拍数/分母&quot; の形で、2、4、8、16 分音符の %1 から %2 拍でなければなりません (&quot;4/4&quot; や &quot;7/8&quot; など)</translation>
+    </message>
+    <message>
+        <source>%1 must name an audio file, in quotes</source>
+        <translation>%1 にはオーディオファイルを引用符で囲んで指定しなければなりません</translation>
+    </message>
+    <message>
+        <source>erase must be true or false</source>
+        <translation>erase は true か false でなければなりません</translation>
+    </message>
+    <message>
+        <source>multiplier must be written as on the pedal, like &quot;x2&quot;</source>
+        <translation>multiplier はペダルの表示どおりに &quot;x2&quot; のように書かなければなりません</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a preset takes %2</source>
+        <translation>不明なキー &quot;%1&quot; です。プリセットに使えるキーは %2 です</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to 1</source>
+        <translation>%1 は 0 から 1 までの数でなければなりません</translation>
+    </message>
+    <message>
+        <source>%1 is given without loop%2</source>
+        <translation>%1 が loop%2 なしで指定されています</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: %4</source>
+        <translation>%1:%2:%3: %4</translation>
+    </message>
+    <message>
+        <source>setlist</source>
+        <translation>セットリスト</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a setlist holds [[preset]] tables only</source>
+        <translation>不明なキー &quot;%1&quot; です。セットリストに書けるのは [[preset]] テーブルだけです</translation>
+    </message>
+    <message>
+        <source>each preset must be a [[preset]] table</source>
+        <translation>プリセットはそれぞれ [[preset]] テーブルでなければなりません</translation>
+    </message>
+    <message>
+        <source>named twice: its first table is at line %1</source>
+        <translation>2 回指定されています: 最初のテーブルは %1 行目です</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: 読み込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -3215,6 +3577,157 @@ ERASE %1?</source>
     <message>
         <source>Exported %1 presets and %2 loops into %3</source>
         <translation>%1 個のプリセットと %2 個のループを %3 に書き出しました</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistPlan</name>
+    <message>
+        <source>the setlist was checked against another card; check it again. Nothing was written</source>
+        <translation>セットリストは別のカードに対して確認されました。もう一度確認してください。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>preset %1 has changed since the setlist was checked; check it again. Nothing was written</source>
+        <translation>セットリストの確認後にプリセット %1 が変更されました。もう一度確認してください。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;: %3</source>
+        <translation>プリセット %1「%2」: %3</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>SoX gave no reason</source>
+        <translation>SoX は理由を示しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 has %2 channels; the looper takes mono or stereo audio</source>
+        <translation>%1 は %2 チャンネルです。ルーパーが扱えるのはモノラルかステレオのオーディオです</translation>
+    </message>
+    <message>
+        <source>Converting %1...</source>
+        <translation>%1 を変換中...</translation>
+    </message>
+    <message>
+        <source>SoX could not convert %1: %2</source>
+        <translation>SoX は %1 を変換できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the conversion of %1 cannot be read: %2</source>
+        <translation>%1 を変換したものを読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>checking the setlist was cancelled; nothing was written</source>
+        <translation>セットリストの確認は取り消されました。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>%1 is not there (%2)</source>
+        <translation>%1 がありません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not an audio file</source>
+        <translation>%1 はフォルダーで、オーディオファイルではありません</translation>
+    </message>
+    <message>
+        <source>SoX cannot read %1 as audio: %2</source>
+        <translation>SoX は %1 をオーディオとして読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1; a smaller multiplier gives loop 1 more room</source>
+        <translation>%1。倍率を小さくするとループ 1 に入る長さが増えます</translation>
+    </message>
+    <message>
+        <source>%1; a larger multiplier gives loop 2 more room</source>
+        <translation>%1。倍率を大きくするとループ 2 に入る長さが増えます</translation>
+    </message>
+    <message>
+        <source>%1; no loop of this preset holds that much</source>
+        <translation>%1。このプリセットのどのループにもそれほど長くは入りません</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>no temporary folder can be made for the converted audio (%1); nothing was written</source>
+        <translation>変換したオーディオ用の一時フォルダーを作成できません (%1)。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>no looper card is open; nothing was written</source>
+        <translation>ルーパーのカードが開かれていません。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3: %4</source>
+        <translation>%1:%2: %3: %4</translation>
+    </message>
+    <message>
+        <source>SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.</source>
+        <translation>読み込みに必要なオーディオ変換ツール SoX が見つかりません。SoX をインストールして (Debian と Ubuntu ではパッケージ sox と libsox-fmt-all、macOS では Homebrew から) やり直してください。</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>プリセット %1</translation>
+    </message>
+    <message>
+        <source>multiplier: the setlist says %1, but the preset on %2 has %3; set it on the card first, or leave the key out; nothing was written</source>
+        <translation>multiplier: セットリストでは %1 ですが、%2 のプリセットは %3 です。先にカードで設定するか、このキーを外してください。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>erase its audio first</source>
+        <translation>先にオーディオを消去</translation>
+    </message>
+    <message>
+        <source>title &quot;%1&quot; -&gt; &quot;%2&quot;</source>
+        <translation>タイトル「%1」-&gt;「%2」</translation>
+    </message>
+    <message>
+        <source>time signature %1 -&gt; %2</source>
+        <translation>拍子 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Converting %1 (%2 of %3)...</source>
+        <translation>%1 を変換中 (%2/%3)...</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (cannot be loaded)</source>
+        <translation>ループ %1 &lt;- %2 (読み込めません)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) is too long: loop %4 of this preset holds %5 with multiplier %6</source>
+        <translation>%1: %2 (%3) は長すぎます。このプリセットのループ %4 に入るのは倍率 %6 で %5 です</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3)</source>
+        <translation>ループ %1 &lt;- %2 (%3)</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3, too long)</source>
+        <translation>ループ %1 &lt;- %2 (%3、長すぎます)</translation>
+    </message>
+    <message>
+        <source>measures = &quot;auto&quot; counts the measures of loop1, which this preset does not name; nothing was written</source>
+        <translation>measures = &quot;auto&quot; は loop1 の小節数を数えますが、このプリセットには loop1 がありません。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>Finding the tempo of %1...</source>
+        <translation>%1 のテンポを検出中...</translation>
+    </message>
+    <message>
+        <source>measures = &quot;auto&quot; found no count: %1 Give measures a number; nothing was written</source>
+        <translation>measures = &quot;auto&quot; では小節数が求まりませんでした: %1 measures に数を指定してください。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2 (%3 BPM)</source>
+        <translation>小節数 %1 -&gt; %2 (%3 BPM)</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2</source>
+        <translation>小節数 %1 -&gt; %2</translation>
     </message>
 </context>
 <context>
@@ -3338,6 +3851,10 @@ ERASE %1?</source>
     <message>
         <source>Preset %1 %2: %3 measures of %4</source>
         <translation>プリセット %1 %2: %4 拍子で %3 小節</translation>
+    </message>
+    <message>
+        <source>finding the tempo was cancelled</source>
+        <translation>テンポの検出を中止しました</translation>
     </message>
 </context>
 </TS>

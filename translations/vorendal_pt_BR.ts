@@ -374,6 +374,129 @@ Estes presets mudam:
     </message>
 </context>
 <context>
+    <name>CardCheck</name>
+    <message>
+        <source>preset 0 (the Blank Canvas)</source>
+        <translation>preset 0 (o Blank Canvas)</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>preset %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>card: %1</source>
+        <translation>cartão: %1</translation>
+    </message>
+    <message>
+        <source>%1: fine</source>
+        <translation>%1: em ordem</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the superblock does not carry the looper&apos;s mark</source>
+        <translation>o superbloco não traz a marca do looper</translation>
+    </message>
+    <message>
+        <source>the superblock names format version %1; this program knows version %2</source>
+        <translation>o superbloco indica a versão de formato %1; este programa conhece a versão %2</translation>
+    </message>
+    <message>
+        <source>the superblock (the looper&apos;s settings) is damaged: its checksum does not match</source>
+        <translation>o superbloco (as configurações do looper) está danificado: sua soma de verificação não confere</translation>
+    </message>
+    <message>
+        <source>the superblock cannot be read: %1</source>
+        <translation>o superbloco não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>the table of preset slots is damaged: its checksum does not match</source>
+        <translation>a tabela de slots de presets está danificada: sua soma de verificação não confere</translation>
+    </message>
+    <message>
+        <source>the table of preset slots cannot be read: %1</source>
+        <translation>a tabela de slots de presets não pode ser lida: %1</translation>
+    </message>
+    <message>
+        <source>the card&apos;s size cannot be read: %1</source>
+        <translation>o tamanho do cartão não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>its slot runs past the end of the card</source>
+        <translation>seu slot passa do fim do cartão</translation>
+    </message>
+    <message>
+        <source>its slot overlaps another slot</source>
+        <translation>seu slot se sobrepõe a outro slot</translation>
+    </message>
+    <message>
+        <source>its header is damaged: its checksum does not match</source>
+        <translation>seu cabeçalho está danificado: sua soma de verificação não confere</translation>
+    </message>
+    <message>
+        <source>its header cannot be read: %1</source>
+        <translation>seu cabeçalho não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>its header says it lies at sector %1, not at %2 where its slot is</source>
+        <translation>seu cabeçalho diz que ele fica no setor %1, não no %2, onde está seu slot</translation>
+    </message>
+    <message>
+        <source>its header gives its slot %1 MB; the table of slots gives it %2 MB</source>
+        <translation>seu cabeçalho dá ao seu slot %1 MB; a tabela de slots lhe dá %2 MB</translation>
+    </message>
+    <message>
+        <source>loop %1 names layer %2 of its 3</source>
+        <translation>o loop %1 indica a camada %2 de suas 3</translation>
+    </message>
+    <message>
+        <source>loop %1 is recorded, but its slot has no room for its layers</source>
+        <translation>o loop %1 está gravado, mas seu slot não tem espaço para suas camadas</translation>
+    </message>
+    <message>
+        <source>loop %1 runs past its layer: it claims %2 of audio, and its layer holds %3</source>
+        <translation>o loop %1 passa da sua camada: ele indica %2 de áudio, e sua camada comporta %3</translation>
+    </message>
+    <message>
+        <source>the layers of loop %1 lie past the end of its slot</source>
+        <translation>as camadas do loop %1 ficam além do fim do seu slot</translation>
+    </message>
+    <message>
+        <source>loop %1 lies past the end of the card</source>
+        <translation>o loop %1 fica além do fim do cartão</translation>
+    </message>
+    <message>
+        <source>loops 1 and 2 lie over each other</source>
+        <translation>os loops 1 e 2 se sobrepõem</translation>
+    </message>
+    <message>
+        <source>Reading every loop...</source>
+        <translation>Lendo todos os loops...</translation>
+    </message>
+    <message>
+        <source>the check was stopped before every loop was read</source>
+        <translation>a verificação foi interrompida antes de todos os loops serem lidos</translation>
+    </message>
+    <message>
+        <source>loop %1 cannot be read: %2</source>
+        <translation>o loop %1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>the last change made from this computer, &quot;%1&quot;, was cut off part-way; &apos;vorendal-card undo %2&apos; puts its presets back as they were before it</source>
+        <translation>a última alteração feita a partir deste computador, &quot;%1&quot;, foi interrompida no meio; &apos;vorendal-card undo %2&apos; volta seus presets ao que eram antes dela</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s history holds it as it was before change %1 (&quot;%2&quot;): &apos;vorendal-card history %3 --restore %1 %4&apos; puts that back</source>
+        <translation>o histórico deste computador o guarda como era antes da alteração %1 (&quot;%2&quot;): &apos;vorendal-card history %3 --restore %1 %4&apos; o devolve a esse estado</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s history of the card cannot be read: %1</source>
+        <translation>o histórico do cartão neste computador não pode ser lido: %1</translation>
+    </message>
+</context>
+<context>
     <name>CardCheckFlow</name>
     <message>
         <source>Read every block, preset and loop of the card and say what is wrong, writing nothing</source>
@@ -2208,6 +2331,14 @@ Um looper foi visto em %1, mas não pôde ser aberto: permissão negada. %2</tra
 
 %3</translation>
     </message>
+    <message>
+        <source>the preset has no slot header</source>
+        <translation>o preset não tem cabeçalho</translation>
+    </message>
+    <message>
+        <source>loading was cancelled; nothing was written</source>
+        <translation>carregamento cancelado; nada foi gravado</translation>
+    </message>
 </context>
 <context>
     <name>LooperHW</name>
@@ -3078,6 +3209,115 @@ APAGAR %1?</translation>
     </message>
 </context>
 <context>
+    <name>SetlistApply</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of preset numbers</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Setting preset %1 aside...</source>
+        <translation>Guardando o preset %1 à parte...</translation>
+    </message>
+    <message>
+        <source>%1: Loop %2</source>
+        <translation>%1: loop %2</translation>
+    </message>
+    <message>
+        <source>Putting loop %1 of preset %2 back...</source>
+        <translation>Restaurando o loop %1 do preset %2...</translation>
+    </message>
+    <message>
+        <source>Verifying loop %1 of preset %2...</source>
+        <translation>Verificando o loop %1 do preset %2...</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1.</source>
+        <translation>A setlist foi aplicada ao preset %1.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1.</source>
+        <translation>A setlist foi aplicada aos presets %1.</translation>
+    </message>
+    <message>
+        <source>Preset %1 was not changed.</source>
+        <translation>O preset %1 não foi alterado.</translation>
+    </message>
+    <message>
+        <source>Presets %1 were not changed.</source>
+        <translation>Os presets %1 não foram alterados.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1; preset %2 was not changed.</source>
+        <translation>A setlist foi aplicada ao preset %1; o preset %2 não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to preset %1; presets %2 were not changed.</source>
+        <translation>A setlist foi aplicada ao preset %1; os presets %2 não foram alterados.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1; preset %2 was not changed.</source>
+        <translation>A setlist foi aplicada aos presets %1; o preset %2 não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The setlist was applied to presets %1; presets %2 were not changed.</source>
+        <translation>A setlist foi aplicada aos presets %1; os presets %2 não foram alterados.</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <comment>a sentence after another</comment>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>no looper card is open; nothing was written</source>
+        <translation>nenhum cartão de looper está aberto; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>The setlist was cancelled before preset %1.%2</source>
+        <translation>A setlist foi cancelada antes do preset %1.%2</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot; (%3 of %4)...</source>
+        <translation>Preset %1 &quot;%2&quot; (%3 de %4)...</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;</source>
+        <translation>o preset %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside before writing, so it was left as it was: %2.%3</source>
+        <translation>%1 não pôde ser guardado à parte antes da gravação, então foi deixado como estava: %2.%3</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the card by another program or by the looper, and shows what the card holds</source>
+        <translation>%1 foi alterado no cartão por outro programa ou pelo looper, e mostra o que o cartão contém</translation>
+    </message>
+    <message>
+        <source>%1 is as it was before</source>
+        <translation>%1 está como era antes</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2)</source>
+        <translation>%1 pode conter parte da setlist: restaurá-lo também falhou (%2)</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2), and it could not be kept outside the temporary folder</source>
+        <translation>%1 pode conter parte da setlist: restaurá-lo também falhou (%2), e ele não pôde ser guardado fora da pasta temporária</translation>
+    </message>
+    <message>
+        <source>%1 may hold part of the setlist: putting it back failed too (%2). As it was, it is kept in %3: put it back with &apos;vorendal-card import %4 %5 %3&apos; (or Import Preset... in the window)</source>
+        <translation>%1 pode conter parte da setlist: restaurá-lo também falhou (%2). Como era, ele está guardado em %3: restaure-o com &apos;vorendal-card import %4 %5 %3&apos; (ou Importar preset... na janela)</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2
+
+%3.%4</source>
+        <translation>Não foi possível gravar %1: %2
+
+%3.%4</translation>
+    </message>
+</context>
+<context>
     <name>SetlistCommands</name>
     <message>
         <source>--dry-run writes nothing; --no-verify, --no-history and --history-limit do not go with it</source>
@@ -3122,6 +3362,128 @@ APAGAR %1?</translation>
     <message>
         <source>Wrote %1 presets and %2 loops of %3 into %4 (%5)</source>
         <translation>%1 presets e %2 loops de %3 gravados em %4 (%5)</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistExport</name>
+    <message>
+        <source>no looper card is open</source>
+        <translation>nenhum cartão de looper está aberto</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the setlist goes into a new folder</source>
+        <translation>%1 já existe; a setlist vai para uma pasta nova</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>the export was cancelled; its folder was removed</source>
+        <translation>a exportação foi cancelada; sua pasta foi removida</translation>
+    </message>
+    <message>
+        <source>Saving preset %1 loop %2 (%3 of %4)...</source>
+        <translation>Salvando o preset %1 loop %2 (%3 de %4)...</translation>
+    </message>
+    <message>
+        <source>preset %1 loop %2 could not be saved: %3</source>
+        <translation>não foi possível salvar o preset %1 loop %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistFile</name>
+    <message>
+        <source>%1:%2: %3: %4</source>
+        <translation>%1:%2: %3: %4</translation>
+    </message>
+    <message>
+        <source>[[preset]] table %1</source>
+        <translation>tabela [[preset]] %1</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>preset %1</translation>
+    </message>
+    <message>
+        <source>number must be a whole number from 1 up</source>
+        <translation>number deve ser um número inteiro a partir de 1</translation>
+    </message>
+    <message>
+        <source>number is missing: every [[preset]] table names its preset</source>
+        <translation>falta number: cada tabela [[preset]] indica seu preset</translation>
+    </message>
+    <message>
+        <source>title must be text in quotes</source>
+        <translation>title deve ser um texto entre aspas</translation>
+    </message>
+    <message>
+        <source>title must not hold control characters</source>
+        <translation>title não deve conter caracteres de controle</translation>
+    </message>
+    <message>
+        <source>title &quot;%1&quot; is longer than the %2 bytes of UTF-8 the card keeps</source>
+        <translation>title &quot;%1&quot; passa dos %2 bytes de UTF-8 que o cartão guarda</translation>
+    </message>
+    <message>
+        <source>measures must be a whole number from 0 to %1, or &quot;auto&quot;</source>
+        <translation>measures deve ser um número inteiro de 0 a %1, ou &quot;auto&quot;</translation>
+    </message>
+    <message>
+        <source>time_signature must be &quot;beats/denominator&quot; with %1 to %2 beats over 2, 4, 8 or 16, like &quot;4/4&quot; or &quot;7/8&quot;</source>
+        <translation>time_signature deve ser &quot;tempos/denominador&quot; com %1 a %2 tempos sobre 2, 4, 8 ou 16, como &quot;4/4&quot; ou &quot;7/8&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must name an audio file, in quotes</source>
+        <translation>%1 deve indicar um arquivo de áudio, entre aspas</translation>
+    </message>
+    <message>
+        <source>erase must be true or false</source>
+        <translation>erase deve ser true ou false</translation>
+    </message>
+    <message>
+        <source>multiplier must be written as on the pedal, like &quot;x2&quot;</source>
+        <translation>multiplier deve ser escrito como no pedal, por exemplo &quot;x2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a preset takes %2</source>
+        <translation>chave desconhecida &quot;%1&quot;; um preset aceita %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to 1</source>
+        <translation>%1 deve ser um número de 0 a 1</translation>
+    </message>
+    <message>
+        <source>%1 is given without loop%2</source>
+        <translation>%1 é dado sem loop%2</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: %4</source>
+        <translation>%1:%2:%3: %4</translation>
+    </message>
+    <message>
+        <source>setlist</source>
+        <translation>setlist</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; a setlist holds [[preset]] tables only</source>
+        <translation>chave desconhecida &quot;%1&quot;; uma setlist só contém tabelas [[preset]]</translation>
+    </message>
+    <message>
+        <source>each preset must be a [[preset]] table</source>
+        <translation>cada preset deve ser uma tabela [[preset]]</translation>
+    </message>
+    <message>
+        <source>named twice: its first table is at line %1</source>
+        <translation>indicado duas vezes: sua primeira tabela está na linha %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: não pode ser lido: %2</translation>
     </message>
 </context>
 <context>
@@ -3221,6 +3583,157 @@ APAGAR %1?</translation>
     <message>
         <source>Exported %1 presets and %2 loops into %3</source>
         <translation>%1 presets e %2 loops exportados para %3</translation>
+    </message>
+</context>
+<context>
+    <name>SetlistPlan</name>
+    <message>
+        <source>the setlist was checked against another card; check it again. Nothing was written</source>
+        <translation>a setlist foi verificada com outro cartão; verifique-a de novo. Nada foi gravado</translation>
+    </message>
+    <message>
+        <source>preset %1 has changed since the setlist was checked; check it again. Nothing was written</source>
+        <translation>o preset %1 mudou desde que a setlist foi verificada; verifique-a de novo. Nada foi gravado</translation>
+    </message>
+    <message>
+        <source>preset %1 &quot;%2&quot;: %3</source>
+        <translation>preset %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>sem alterações</translation>
+    </message>
+    <message>
+        <source>SoX gave no reason</source>
+        <translation>o SoX não deu motivo</translation>
+    </message>
+    <message>
+        <source>%1 has %2 channels; the looper takes mono or stereo audio</source>
+        <translation>%1 tem %2 canais; o looper aceita áudio mono ou estéreo</translation>
+    </message>
+    <message>
+        <source>Converting %1...</source>
+        <translation>Convertendo %1...</translation>
+    </message>
+    <message>
+        <source>SoX could not convert %1: %2</source>
+        <translation>o SoX não conseguiu converter %1: %2</translation>
+    </message>
+    <message>
+        <source>the conversion of %1 cannot be read: %2</source>
+        <translation>a conversão de %1 não pode ser lida: %2</translation>
+    </message>
+    <message>
+        <source>checking the setlist was cancelled; nothing was written</source>
+        <translation>a verificação da setlist foi cancelada; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1 is not there (%2)</source>
+        <translation>%1 não existe (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not an audio file</source>
+        <translation>%1 é uma pasta, não um arquivo de áudio</translation>
+    </message>
+    <message>
+        <source>SoX cannot read %1 as audio: %2</source>
+        <translation>o SoX não consegue ler %1 como áudio: %2</translation>
+    </message>
+    <message>
+        <source>%1; a smaller multiplier gives loop 1 more room</source>
+        <translation>%1; um multiplicador menor dá mais espaço ao loop 1</translation>
+    </message>
+    <message>
+        <source>%1; a larger multiplier gives loop 2 more room</source>
+        <translation>%1; um multiplicador maior dá mais espaço ao loop 2</translation>
+    </message>
+    <message>
+        <source>%1; no loop of this preset holds that much</source>
+        <translation>%1; nenhum loop deste preset comporta tanto</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>no temporary folder can be made for the converted audio (%1); nothing was written</source>
+        <translation>não é possível criar uma pasta temporária para o áudio convertido (%1); nada foi gravado</translation>
+    </message>
+    <message>
+        <source>no looper card is open; nothing was written</source>
+        <translation>nenhum cartão de looper está aberto; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3: %4</source>
+        <translation>%1:%2: %3: %4</translation>
+    </message>
+    <message>
+        <source>SoX, the audio converter that loading needs, was not found. Install SoX (on Debian and Ubuntu the packages sox and libsox-fmt-all, on macOS from Homebrew) and try again.</source>
+        <translation>O SoX, o conversor de áudio de que o carregamento precisa, não foi encontrado. Instale o SoX (no Debian e no Ubuntu os pacotes sox e libsox-fmt-all, no macOS pelo Homebrew) e tente de novo.</translation>
+    </message>
+    <message>
+        <source>preset %1</source>
+        <translation>preset %1</translation>
+    </message>
+    <message>
+        <source>multiplier: the setlist says %1, but the preset on %2 has %3; set it on the card first, or leave the key out; nothing was written</source>
+        <translation>multiplier: a setlist diz %1, mas o preset em %2 tem %3; ajuste-o primeiro no cartão, ou retire a chave; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>erase its audio first</source>
+        <translation>apagar primeiro seu áudio</translation>
+    </message>
+    <message>
+        <source>title &quot;%1&quot; -&gt; &quot;%2&quot;</source>
+        <translation>título &quot;%1&quot; -&gt; &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>time signature %1 -&gt; %2</source>
+        <translation>fórmula de compasso %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Converting %1 (%2 of %3)...</source>
+        <translation>Convertendo %1 (%2 de %3)...</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing was written</source>
+        <translation>%1: %2; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (cannot be loaded)</source>
+        <translation>loop %1 &lt;- %2 (não pode ser carregado)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) is too long: loop %4 of this preset holds %5 with multiplier %6</source>
+        <translation>%1: %2 (%3) é longo demais: o loop %4 deste preset comporta %5 com o multiplicador %6</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3)</source>
+        <translation>loop %1 &lt;- %2 (%3)</translation>
+    </message>
+    <message>
+        <source>loop %1 &lt;- %2 (%3, too long)</source>
+        <translation>loop %1 &lt;- %2 (%3, longo demais)</translation>
+    </message>
+    <message>
+        <source>measures = &quot;auto&quot; counts the measures of loop1, which this preset does not name; nothing was written</source>
+        <translation>measures = &quot;auto&quot; conta os compassos de loop1, que este preset não indica; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>Finding the tempo of %1...</source>
+        <translation>Encontrando o andamento de %1...</translation>
+    </message>
+    <message>
+        <source>measures = &quot;auto&quot; found no count: %1 Give measures a number; nothing was written</source>
+        <translation>measures = &quot;auto&quot; não encontrou uma contagem: %1 Dê um número a measures; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2 (%3 BPM)</source>
+        <translation>compassos %1 -&gt; %2 (%3 BPM)</translation>
+    </message>
+    <message>
+        <source>measures %1 -&gt; %2</source>
+        <translation>compassos %1 -&gt; %2</translation>
     </message>
 </context>
 <context>
@@ -3344,6 +3857,10 @@ APAGAR %1?</translation>
     <message>
         <source>Preset %1 %2: %3 measures of %4</source>
         <translation>Preset %1 %2: %3 compassos de %4</translation>
+    </message>
+    <message>
+        <source>finding the tempo was cancelled</source>
+        <translation>detecção do andamento cancelada</translation>
     </message>
 </context>
 </TS>
