@@ -2097,6 +2097,22 @@ Der aktuelle Mirror Shuffle ist %2.</translation>
         <source>Loop &amp;Library</source>
         <translation>Loop-&amp;Bibliothek</translation>
     </message>
+    <message>
+        <source>Load %1 Into</source>
+        <translation>%1 laden in</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot;</source>
+        <translation>Preset %1 „%2“</translation>
+    </message>
+    <message>
+        <source>Loop &amp;%1</source>
+        <translation>Loop &amp;%1</translation>
+    </message>
+    <message>
+        <source>No preset takes audio</source>
+        <translation>Kein Preset nimmt Audio auf</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScan</name>

@@ -2086,6 +2086,22 @@ El Mirror Shuffle actual es %2.</translation>
         <source>Loop &amp;Library</source>
         <translation>&amp;Biblioteca de loops</translation>
     </message>
+    <message>
+        <source>Load %1 Into</source>
+        <translation>Cargar %1 en</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot;</source>
+        <translation>Preset %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Loop &amp;%1</source>
+        <translation>Loop &amp;%1</translation>
+    </message>
+    <message>
+        <source>No preset takes audio</source>
+        <translation>Ningún preset admite audio</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScan</name>

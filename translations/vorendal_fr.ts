@@ -2098,6 +2098,22 @@ Le Mirror Shuffle actuel est %2.</translation>
         <source>Loop &amp;Library</source>
         <translation>&amp;Bibliothèque de boucles</translation>
     </message>
+    <message>
+        <source>Load %1 Into</source>
+        <translation>Charger %1 dans</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot;</source>
+        <translation>Preset %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>Loop &amp;%1</source>
+        <translation>Boucle &amp;%1</translation>
+    </message>
+    <message>
+        <source>No preset takes audio</source>
+        <translation>Aucun preset ne prend d&apos;audio</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScan</name>

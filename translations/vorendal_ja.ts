@@ -2077,6 +2077,22 @@ The current Mirror Shuffle is %2.</source>
         <source>Loop &amp;Library</source>
         <translation>ループライブラリ(&amp;L)</translation>
     </message>
+    <message>
+        <source>Load %1 Into</source>
+        <translation>%1 の読み込み先</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot;</source>
+        <translation>プリセット %1「%2」</translation>
+    </message>
+    <message>
+        <source>Loop &amp;%1</source>
+        <translation>ループ &amp;%1</translation>
+    </message>
+    <message>
+        <source>No preset takes audio</source>
+        <translation>オーディオを読み込めるプリセットがありません</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScan</name>

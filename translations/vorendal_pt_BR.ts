@@ -2083,6 +2083,22 @@ O Mirror Shuffle atual é %2.</translation>
         <source>Loop &amp;Library</source>
         <translation>&amp;Biblioteca de loops</translation>
     </message>
+    <message>
+        <source>Load %1 Into</source>
+        <translation>Carregar %1 em</translation>
+    </message>
+    <message>
+        <source>Preset %1 &quot;%2&quot;</source>
+        <translation>Preset %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Loop &amp;%1</source>
+        <translation>Loop &amp;%1</translation>
+    </message>
+    <message>
+        <source>No preset takes audio</source>
+        <translation>Nenhum preset aceita áudio</translation>
+    </message>
 </context>
 <context>
     <name>LibraryScan</name>

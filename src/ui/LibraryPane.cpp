@@ -15,6 +15,7 @@
 #include "UiFonts.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -23,8 +24,10 @@
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -253,6 +256,30 @@ std::optional<std::pair<int, int>> LibraryView::droppedLoop(const QMimeData* mim
     return std::make_pair(preset, loop);
 }
 
+void LibraryView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (current.isValid() && mods == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            emit loadMenuRequested(current, viewport()->mapToGlobal(visualRect(current).bottomLeft()));
+            return;
+        }
+        if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+            emit playRequested(current);
+            return;
+        }
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void LibraryView::contextMenuEvent(QContextMenuEvent* event) {
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex at = keyboard ? currentIndex() : indexAt(event->pos());
+    if (!at.isValid()) return;
+    emit loadMenuRequested(at, keyboard ? viewport()->mapToGlobal(visualRect(at).bottomLeft())
+                                        : event->globalPos());
+}
+
 void LibraryView::dragEnterEvent(QDragEnterEvent* event) {
     if (droppedLoop(event->mimeData())) {
         event->setDropAction(Qt::CopyAction);
@@ -356,6 +383,9 @@ LibraryPane::LibraryPane(LMainWindow& window)
     view->setColumnWidth(LibraryModel::LengthColumn,
                          view->fontMetrics().horizontalAdvance(QStringLiteral("00:00.0")) + 16);
     connect(view, &QAbstractItemView::clicked, this, &LibraryPane::clicked);
+    connect(view, &LibraryView::loadMenuRequested, this, &LibraryPane::showLoadMenu);
+    connect(view, &LibraryView::playRequested, this,
+            [this](const QModelIndex& index) { togglePlay(index.data(LibraryModel::PathRole).toString()); });
     connect(view, &LibraryView::loopDropped, this,
             [this](int preset, int loop) { saveLoopHere(preset, loop); });
     layout->addWidget(view, 1);
@@ -459,6 +489,52 @@ void LibraryPane::showCount() {
         status->setText(
             QCoreApplication::translate("LibraryPane", "%1 of %2 audio files").arg(shown).arg(all));
     }
+}
+
+QMenu* LibraryPane::loadMenu(const QString& path, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    const QString file = QFileInfo(path).fileName();
+    menu->setTitle(QCoreApplication::translate("LibraryPane", "Load %1 Into").arg(file));
+    menu->setAccessibleName(menu->title());
+    for (PresetBox* box : window_.presetBoxes) {
+        LPresetAudioWidget* audio = box->audioWidget;
+        LoadButton* const buttons[] = {audio->toLoop1Load, audio->toLoop2Load};
+        if (!buttons[0]->isEnabled() && !buttons[1]->isEnabled()) continue;
+        // An untitled preset shows its number only.
+        const Preset& p = *box->preset;
+        const bool untitled = p.presetTitle == QStringLiteral("Preset %1").arg(p.presetNum);
+        QMenu* preset =
+            menu->addMenu(untitled ? QCoreApplication::translate("LibraryPane", "Preset %1").arg(p.presetNum)
+                                   : QCoreApplication::translate("LibraryPane", "Preset %1 \"%2\"")
+                                         .arg(p.presetNum)
+                                         .arg(p.presetTitle));
+        for (LoadButton* button : buttons) {
+            QAction* loop = preset->addAction(
+                QCoreApplication::translate("LibraryPane", "Loop &%1").arg(button->loopNum));
+            loop->setEnabled(button->isEnabled());
+            if (!button->isEnabled()) loop->setToolTip(button->toolTip());
+            const QPointer<LoadButton> target(button);
+            // Once the menu has closed: the load asks its own questions.
+            connect(loop, &QAction::triggered, this, [target, path] {
+                QTimer::singleShot(0, target, [target, path] {
+                    if (target && target->isEnabled()) target->loadLoop(path);
+                });
+            });
+        }
+    }
+    if (menu->isEmpty())
+        menu->addAction(QCoreApplication::translate("LibraryPane", "No preset takes audio"))
+            ->setEnabled(false);
+    return menu;
+}
+
+void LibraryPane::showLoadMenu(const QModelIndex& index, const QPoint& globalPos) {
+    const QString path = index.data(LibraryModel::PathRole).toString();
+    if (path.isEmpty()) return;
+    if (openLoadMenu) openLoadMenu->close();
+    openLoadMenu = loadMenu(path, view);
+    openLoadMenu->setAttribute(Qt::WA_DeleteOnClose);
+    openLoadMenu->popup(globalPos);
 }
 
 void LibraryPane::clicked(const QModelIndex& index) {

@@ -17,6 +17,7 @@
 #include <QAbstractTableModel>
 #include <QDockWidget>
 #include <QHash>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -28,6 +29,7 @@ class LMainWindow;
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTimer;
@@ -100,8 +102,14 @@ class LibraryView : public QTreeView {
 
   signals:
     void loopDropped(int preset, int loop);
+    // Enter on a row, or its context menu: the menu that loads the row's file, at `globalPos`.
+    void loadMenuRequested(const QModelIndex& index, const QPoint& globalPos);
+    // Space on a row: its preview played or stopped.
+    void playRequested(const QModelIndex& index);
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -133,6 +141,13 @@ class LibraryPane : public QDockWidget {
     QString saveLoopHere(int preset, int loop);
     // Whether the listing and the reading of lengths and overviews have ended.
     bool isIdle() const;
+    // The keyboard's way (and the context menu's) to what a drag onto a load button does: a menu with a
+    // submenu for each preset that takes audio, whose "Loop 1" and "Loop 2" load `path` there through that
+    // load button (its checks, volume question and progress), each enabled as its button is.
+    QMenu* loadMenu(const QString& path, QWidget* parent);
+    // The load menu of the file in `index`'s row, opened at `globalPos`; kept in openLoadMenu while open.
+    void showLoadMenu(const QModelIndex& index, const QPoint& globalPos);
+    QPointer<QMenu> openLoadMenu;
 
     QLabel* folderLabel = nullptr;
     QPushButton* chooseButton = nullptr;

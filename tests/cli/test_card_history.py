@@ -33,6 +33,15 @@ def loop_sector(image, slot, loop):
     return first + 6144 + 3 * l1 * 2048 + (position - 1) * l1 * multiplier * 2048
 
 
+def damage_header(image, slot):
+    """Spoils the checksum of a preset's header on the image."""
+    size, first = slots(image)[slot]
+    with open(image, "r+b") as f:
+        offset = (PARTITION_START + first) * SECTOR + 40
+        byte = os.pread(f.fileno(), 1, offset)
+        os.pwrite(f.fileno(), bytes([byte[0] ^ 0xFF]), offset)
+
+
 class HistoryTestCase(CardTestCase):
     def card(self, name="card.img"):
         """Preset 1 "Intro" with both loops, preset 2 "Verse" with loop 1, preset 3 empty; made with the history
@@ -403,11 +412,7 @@ class CheckTests(HistoryTestCase):
         image = self.card()
         self.ok("set", image, 1, "--title", "Intro 2")
         # The header of preset 1 damaged after the change.
-        size, first = slots(image)[1]
-        with open(image, "r+b") as f:
-            offset = (PARTITION_START + first) * SECTOR + 40
-            byte = os.pread(f.fileno(), 1, offset)
-            os.pwrite(f.fileno(), bytes([byte[0] ^ 0xFF]), offset)
+        damage_header(image, 1)
         r = run("check", image)
         self.assertEqual(r.status, 1, r)
         self.assertIn("vorendal-card", r.out)
@@ -415,11 +420,7 @@ class CheckTests(HistoryTestCase):
     def test_the_report_speaks_the_users_language_and_its_json_stays_english(self):
         image = self.card()
         self.ok("set", image, 1, "--title", "Intro 2")
-        size, first = slots(image)[1]
-        with open(image, "r+b") as f:
-            offset = (PARTITION_START + first) * SECTOR + 40
-            byte = os.pread(f.fileno(), 1, offset)
-            os.pwrite(f.fileno(), bytes([byte[0] ^ 0xFF]), offset)
+        damage_header(image, 1)
 
         def language(lang, *args):
             env = {k: v for k, v in os.environ.items() if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}

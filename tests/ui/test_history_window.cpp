@@ -177,6 +177,18 @@ class HistoryWindowTest : public QObject {
         return out.join(QLatin1Char('\n'));
     }
 
+    // Spoils the checksum of a preset's header on the card, behind the window's back.
+    void damageHeader(int preset) {
+        auto disk = card->open();
+        disk->device().setSafeToWrite(true);
+        const std::uint64_t at = disk->getSlotHeader(preset).u32("ThisAddress");
+        Bytes sector = disk->readRawSectors(at, 1);
+        sector[40] ^= 0xFF;
+        disk->writeRawSectors(at, sector);
+        disk->flush();
+        disk->closeDisk();
+    }
+
   private slots:
     void initTestCase() {
         controller.setApplication(qobject_cast<QApplication*>(QCoreApplication::instance()));
@@ -549,14 +561,7 @@ class HistoryWindowTest : public QObject {
         LMainWindow* w = open(keepHistory);
         if (keepHistory) loadTone(w, 2);
         if (damage == QLatin1String("header")) {
-            auto disk = card->open();
-            disk->device().setSafeToWrite(true);
-            const std::uint64_t at = disk->getSlotHeader(2).u32("ThisAddress");
-            Bytes sector = disk->readRawSectors(at, 1);
-            sector[40] ^= 0xFF;
-            disk->writeRawSectors(at, sector);
-            disk->flush();
-            disk->closeDisk();
+            damageHeader(2);
         } else if (damage == QLatin1String("length")) {
             tamper(*card, 1, [](NamedItems& h) { h.rec("Loop").at(0).rec()["Length"] = 40u * 2048 * 128; });
         }
@@ -595,16 +600,7 @@ class HistoryWindowTest : public QObject {
     // taken from the report and not from the words of its lines: the sound presets stay in the details.
     void checkCardInGerman() {
         LMainWindow* w = open(false);
-        {
-            auto disk = card->open();
-            disk->device().setSafeToWrite(true);
-            const std::uint64_t at = disk->getSlotHeader(2).u32("ThisAddress");
-            Bytes sector = disk->readRawSectors(at, 1);
-            sector[40] ^= 0xFF;
-            disk->writeRawSectors(at, sector);
-            disk->flush();
-            disk->closeDisk();
-        }
+        damageHeader(2);
         const InGerman german;
         QVERIFY(german.installed());
         Dialogs::Question report;

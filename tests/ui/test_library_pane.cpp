@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QSettings>
@@ -240,6 +241,63 @@ class LibraryPaneTest : public QObject {
         QCOMPARE(qint64(p.slotData->rec("Loop").at(0).rec().u32("Length")),
                  qint64(cardfacts::loadableFrames(44100) * 2));
         QVERIFY(!p.loopRec[1]);
+    }
+
+    // Without a mouse: Enter on a row opens a menu of presets and loops, walked with the arrow keys; the file
+    // goes where a drop on that load button puts it. Loop 2 of an empty preset is there but cannot be
+    // chosen, as its button cannot take a drop.
+    void enterOnAFileLoadsItIntoTheLoopChosenFromTheKeyboard() {
+        LibraryPane* pane = open();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->isIdle(), 30000);
+        int asked = 0;
+        dialogs.onVolume = [&](VolumeDialog&) {
+            ++asked;
+            return int(QDialog::Accepted);
+        };
+        window->looper->Presets[1]->setPresetTitle(QStringLiteral("Verse"));
+        const QStringList names = shownNames(*pane);
+        const int row = int(names.indexOf(QStringLiteral("Kick.wav")));
+        QVERIFY(row >= 0);
+        window->activateWindow();
+        pane->view->setFocus();
+        QTRY_VERIFY(pane->view->hasFocus());
+        pane->view->setCurrentIndex(pane->proxy->index(row, LibraryModel::NameColumn));
+
+        QTest::keyClick(pane->view, Qt::Key_Return);
+        QTRY_VERIFY(pane->openLoadMenu && pane->openLoadMenu->isVisible());
+        QMenu* menu = pane->openLoadMenu;
+        // One entry per preset that takes audio: preset 0 takes none.
+        QStringList presets;
+        for (QAction* a : menu->actions())
+            presets << a->text();
+        QCOMPARE(presets, (QStringList{QStringLiteral("Preset 1 \"Verse\""), QStringLiteral("Preset 2"),
+                                       QStringLiteral("Preset 3")}));
+        QMenu* second = menu->actions().at(1)->menu();
+        QVERIFY(second);
+        QVERIFY(second->actions().at(0)->isEnabled());
+        QVERIFY(!second->actions().at(1)->isEnabled());
+        // Down to preset 2, Right into its loops, Enter on loop 1.
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTRY_VERIFY(second->isVisible());
+        QCOMPARE(second->activeAction(), second->actions().at(0));
+        QTest::keyClick(second, Qt::Key_Return);
+        QTRY_COMPARE(asked, 1);
+        const Preset& p = *window->looper->Presets[2];
+        QTRY_VERIFY(p.loopRec[0]);
+        QCOMPARE(qint64(p.slotData->rec("Loop").at(0).rec().u32("Length")),
+                 qint64(cardfacts::loadableFrames(44100) * 2));
+        QVERIFY(!p.loopRec[1]);
+        QVERIFY(!window->looper->Presets[1]->loopRec[0]);
+        // Now loop 2 of preset 2 takes audio too.
+        QVERIFY(pane->loadMenu(library + "/Kick.wav", pane)
+                    ->actions()
+                    .at(1)
+                    ->menu()
+                    ->actions()
+                    .at(1)
+                    ->isEnabled());
     }
 
     void severalFilesDroppedOnAPanelFillBothLoops() {
