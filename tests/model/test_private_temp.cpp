@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +119,47 @@ TEST(PrivateTempDir, TheFolderOfARunThatIsEndingIsKept) {
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
     EXPECT_EQ(PrivateTempDir::removeLeftovers(prefix), 1);
     EXPECT_FALSE(QFileInfo::exists(ending));
+}
+
+// Two programs starting at once clean up the same leftover folder. The second takes the lock at the moment
+// the first has given it up: its lock must not be removed under it (Qt then warns "Could not remove our own
+// lock file" on the second's standard error), and the folder goes once the second has done.
+TEST(PrivateTempDir, ALockTakenByAnotherCleanUpMeanwhileIsLeftToIt) {
+    const QString prefix = QString("vorendal-test%1-twice").arg(::getpid());
+    const QString leftover = leftoverOfADeadRun(prefix);
+    ASSERT_FALSE(leftover.isEmpty());
+    QFile converted(QDir(leftover).filePath("takep.wav"));
+    ASSERT_TRUE(converted.open(QIODevice::WriteOnly));
+    converted.close();
+    ASSERT_TRUE(QDir(leftover).mkpath("drag/deeper"));
+
+    const QString lockPath = QDir(leftover).filePath(PrivateTempDir::LOCK_FILE_NAME);
+    std::unique_ptr<QLockFile> other;
+    QStringList leftWhenEmptied;
+    PrivateTempDir::leftoverEmptied = [&](const QString& folder) {
+        EXPECT_EQ(folder, leftover);
+        leftWhenEmptied = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        other = std::make_unique<QLockFile>(lockPath);
+        other->setStaleLockTime(0);
+        EXPECT_TRUE(other->tryLock(0));
+    };
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { warnings << m; });
+
+    EXPECT_EQ(PrivateTempDir::removeLeftovers(prefix), 0);
+    PrivateTempDir::leftoverEmptied = nullptr;
+    // The audio and the folders went while the first held the lock; the second's lock is still there.
+    EXPECT_EQ(leftWhenEmptied, QStringList());
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(QFileInfo::exists(lockPath));
+    other->unlock();
+    other.reset();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, QStringList());
+    // The second one's clean-up ends as the first one's would have: the folder, empty, goes.
+    EXPECT_TRUE(QDir().rmdir(leftover));
 }
 
 TEST(Interrupts, TheFirstSignalIsRecordedAndReportedOnTheEventLoop) {

@@ -13,6 +13,7 @@
 #endif
 
 const char* const PrivateTempDir::LOCK_FILE_NAME = "owner.lock";
+std::function<void(const QString&)> PrivateTempDir::leftoverEmptied;
 
 namespace {
 
@@ -92,8 +93,23 @@ int PrivateTempDir::removeLeftovers(const QString& prefix, const QString& tempRo
         lock.setStaleLockTime(0);
         // A lock held by a live process is kept; one whose process is gone is taken over.
         if (!lock.tryLock(0)) continue;
+        // Another program starting beside this one may be cleaning up the same folder. Everything but the
+        // lock files goes while the lock is held; the lock is given up; the folder goes only if it is then
+        // empty. A lock the other one takes in between is never removed under it: the folder stays, and the
+        // other one removes it.
+        const QString lockName = QString::fromLatin1(LOCK_FILE_NAME);
+        const QDir dir(entry.filePath());
+        for (const QFileInfo& item :
+             dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            if (item.fileName().startsWith(lockName)) continue; // the lock and Qt's ".rmlock" beside it
+            if (item.isDir() && !item.isSymLink())
+                QDir(item.filePath()).removeRecursively();
+            else
+                QFile::remove(item.filePath());
+        }
         lock.unlock();
-        if (QDir(entry.filePath()).removeRecursively()) ++removed;
+        if (leftoverEmptied) leftoverEmptied(entry.filePath());
+        if (root.rmdir(entry.fileName())) ++removed;
     }
     return removed;
 }

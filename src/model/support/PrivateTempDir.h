@@ -8,6 +8,7 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -35,6 +36,11 @@ class PrivateTempDir {
 
     // The name of the lock file inside each folder.
     static const char* const LOCK_FILE_NAME;
+
+    // Test seam: called by removeLeftovers with a leftover folder once everything in it is gone and its lock
+    // given up, just before the empty folder itself is removed (when another run's clean-up may take the
+    // lock in between).
+    static std::function<void(const QString& folder)> leftoverEmptied;
 
   private:
     std::unique_ptr<QTemporaryDir> dir_;
