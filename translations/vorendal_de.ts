@@ -1660,10 +1660,6 @@ part-way)</source>
 <context>
     <name>HistoryFlow</name>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -1959,6 +1955,10 @@ Der aktuelle Mirror Shuffle ist %2.</translation>
     <message>
         <source>&amp;About Vorendal</source>
         <translation>Ü&amp;ber Vorendal</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -1649,10 +1649,6 @@ part-way)</source>
 <context>
     <name>HistoryFlow</name>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -1948,6 +1944,10 @@ El Mirror Shuffle actual es %2.</translation>
     <message>
         <source>&amp;About Vorendal</source>
         <translation>&amp;Acerca de Vorendal</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
     </message>
 </context>
 <context>

@@ -1661,10 +1661,6 @@ part-way)</source>
 <context>
     <name>HistoryFlow</name>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
@@ -1960,6 +1956,10 @@ Le Mirror Shuffle actuel est %2.</translation>
     <message>
         <source>&amp;About Vorendal</source>
         <translation>À &amp;propos de Vorendal</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
     </message>
 </context>
 <context>

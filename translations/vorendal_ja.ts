@@ -1640,10 +1640,6 @@ part-way)</source>
 <context>
     <name>HistoryFlow</name>
     <message>
-        <source>&amp;Edit</source>
-        <translation>編集(&amp;E)</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
@@ -1939,6 +1935,10 @@ The current Mirror Shuffle is %2.</source>
     <message>
         <source>&amp;About Vorendal</source>
         <translation>Vorendal について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
     </message>
 </context>
 <context>

@@ -1646,10 +1646,6 @@ part-way)</source>
 <context>
     <name>HistoryFlow</name>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
@@ -1945,6 +1941,10 @@ O Mirror Shuffle atual é %2.</translation>
     <message>
         <source>&amp;About Vorendal</source>
         <translation>&amp;Sobre o Vorendal</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,19 @@ QString cardHelp() {
         "'vorendal-card list' shows it (such as sdb).");
 }
 
+// A command's help ended by what CARD is and one line on what the command needs or leaves alone.
+QString withCard(const QString& help, const QString& last) {
+    return help + "\n\n" + cardHelp() + "\n" + last;
+}
+
+QString readsOnly() {
+    return QCoreApplication::translate("CommandHelp", "Only reads the card.");
+}
+
+QString needsSox() {
+    return QCoreApplication::translate("CommandHelp", "Needs SoX, as load does.");
+}
+
 // The history options of every command that writes, as its help says them.
 QString historyNote() {
     return QCoreApplication::translate(
@@ -53,68 +66,64 @@ QString formatHelp() {
 }
 
 QString infoHelp() {
-    return QCoreApplication::translate(
-               "CommandHelp",
-               "Shows the looper's name, firmware version, error code and mirror shuffle, and every preset "
-               "from 0\n"
-               "(the Blank Canvas) with its title, measures, time signature, multiplier, split mode and both "
-               "loops\n"
-               "(when recorded: how long it plays, as minutes:seconds.tenths such as 1:23.5, and its peak "
-               "sample\n"
-               "value).\n"
-               "\n"
-               "--json prints the same as a JSON object: looperName, versionNum, errorCode, mirrorShuffle "
-               "and\n"
-               "presets, a list from preset 0 of objects with number, title, measures, beats, denominator,\n"
-               "multiplier (its label, such as \"x1\"), split and loops, a list of two with recorded, length "
-               "(the\n"
-               "slot header's Length: samples of both channels), seconds (how long it plays; 0 when not "
-               "recorded)\n"
-               "and absMaxVal.") +
-           "\n"
-           "\n" +
-           cardHelp() + "\n" + QCoreApplication::translate("CommandHelp", "Only reads the card.");
+    return withCard(
+        QCoreApplication::translate(
+            "CommandHelp",
+            "Shows the looper's name, firmware version, error code and mirror shuffle, and every preset "
+            "from 0\n"
+            "(the Blank Canvas) with its title, measures, time signature, multiplier, split mode and both "
+            "loops\n"
+            "(when recorded: how long it plays, as minutes:seconds.tenths such as 1:23.5, and its peak "
+            "sample\n"
+            "value).\n"
+            "\n"
+            "--json prints the same as a JSON object: looperName, versionNum, errorCode, mirrorShuffle "
+            "and\n"
+            "presets, a list from preset 0 of objects with number, title, measures, beats, denominator,\n"
+            "multiplier (its label, such as \"x1\"), split and loops, a list of two with recorded, length "
+            "(the\n"
+            "slot header's Length: samples of both channels), seconds (how long it plays; 0 when not "
+            "recorded)\n"
+            "and absMaxVal."),
+        readsOnly());
 }
 
 QString loadHelp() {
-    return QCoreApplication::translate(
-               "CommandHelp",
-               "Loads FILE, anything SoX reads, into loop 1 or 2 of preset PRESET (1 and up), as the "
-               "window's\n"
-               "load buttons do: converted to 44.1 kHz stereo and, in split mode, into the loop's own "
-               "channel.\n"
-               "V is the volume from 0 to 1 (default 1); 0 is the volume dialog's lowest position (1e-07).\n"
-               "A file too long for the loop with the preset's multiplier is refused.\n"
-               "\n"
-               "After writing, the loop is read back from the card and compared with what was written; a\n"
-               "difference is an error and leaves the loop as it was. --no-verify skips the read-back.\n"
-               "\n"
-               "--measures auto (loop 1 only) finds the tempo of the converted audio and sets the preset's "
-               "measures\n"
-               "to the loop's length x BPM / 60 / beats per measure when that comes within 3 % of a whole "
-               "number;\n"
-               "otherwise it says so and leaves the measures as they are. --measures N sets them to N (0 to\n"
-               "1000000). Either is part of the same change as the load.") +
-           "\n"
-           "\n" +
-           historyNote() +
-           "\n"
-           "\n" +
-           cardHelp() + "\n" +
-           QCoreApplication::translate(
-               "CommandHelp",
-               "Needs SoX: the one that comes with Vorendal, or the sox program on the search path.");
+    return withCard(
+        QCoreApplication::translate(
+            "CommandHelp",
+            "Loads FILE, anything SoX reads, into loop 1 or 2 of preset PRESET (1 and up), as the "
+            "window's\n"
+            "load buttons do: converted to 44.1 kHz stereo and, in split mode, into the loop's own "
+            "channel.\n"
+            "V is the volume from 0 to 1 (default 1); 0 is the volume dialog's lowest position (1e-07).\n"
+            "A file too long for the loop with the preset's multiplier is refused.\n"
+            "\n"
+            "After writing, the loop is read back from the card and compared with what was written; a\n"
+            "difference is an error and leaves the loop as it was. --no-verify skips the read-back.\n"
+            "\n"
+            "--measures auto (loop 1 only) finds the tempo of the converted audio and sets the preset's "
+            "measures\n"
+            "to the loop's length x BPM / 60 / beats per measure when that comes within 3 % of a whole "
+            "number;\n"
+            "otherwise it says so and leaves the measures as they are. --measures N sets them to N (0 to\n"
+            "1000000). Either is part of the same change as the load.") +
+            "\n"
+            "\n" +
+            historyNote(),
+        QCoreApplication::translate(
+            "CommandHelp",
+            "Needs SoX: the one that comes with Vorendal, or the sox program on the search path."));
 }
 
 QString saveHelp() {
-    return QCoreApplication::translate("CommandHelp", "Saves loop 1 or 2 of preset PRESET as a 2-channel "
-                                                      "24-bit 44.1 kHz WAV file, replacing OUT.wav\n"
-                                                      "if it exists. A loop whose peak does not fit 24 bits "
-                                                      "is scaled down to fit, as the window does.\n"
-                                                      "A loop that holds no audio is refused.") +
-           "\n"
-           "\n" +
-           cardHelp() + "\n" + QCoreApplication::translate("CommandHelp", "Only reads the card.");
+    return withCard(QCoreApplication::translate("CommandHelp",
+                                                "Saves loop 1 or 2 of preset PRESET as a 2-channel "
+                                                "24-bit 44.1 kHz WAV file, replacing OUT.wav\n"
+                                                "if it exists. A loop whose peak does not fit 24 bits "
+                                                "is scaled down to fit, as the window does.\n"
+                                                "A loop that holds no audio is refused."),
+                    readsOnly());
 }
 
 QString eraseHelp() {
@@ -149,74 +158,70 @@ QString setHelp() {
 }
 
 QString backupHelp() {
-    return QCoreApplication::translate(
-               "CommandHelp", "Makes the folder DIR (its parent must exist) and writes into it one WAV file "
-                              "per recorded loop\n"
-                              "(preset-NN-loop-L.wav, saved as the save command does) and card.json, which "
-                              "holds everything\n"
-                              "'info --json' shows and names each loop's WAV file in its \"file\" member.") +
-           "\n"
-           "\n" +
-           cardHelp() + "\n" + QCoreApplication::translate("CommandHelp", "Only reads the card.");
+    return withCard(QCoreApplication::translate(
+                        "CommandHelp",
+                        "Makes the folder DIR (its parent must exist) and writes into it one WAV file "
+                        "per recorded loop\n"
+                        "(preset-NN-loop-L.wav, saved as the save command does) and card.json, which "
+                        "holds everything\n"
+                        "'info --json' shows and names each loop's WAV file in its \"file\" member."),
+                    readsOnly());
 }
 
 QString restoreHelp() {
-    return QCoreApplication::translate(
-               "CommandHelp",
-               "Puts the titles, measures, time signatures and loops of the backup in DIR back onto the "
-               "card,\n"
-               "for presets 1 and up (the Blank Canvas and each preset's multiplier and split mode stay as "
-               "the\n"
-               "card has them). A preset whose loop is empty in the backup but recorded on the card is "
-               "erased\n"
-               "first. Before writing anything it checks that every preset of the backup exists on the card "
-               "and\n"
-               "that every WAV file is there, readable and fits its loop; if not, it refuses and writes "
-               "nothing.\n"
-               "Then it says what it will change and asks (when standard input is a terminal; otherwise "
-               "--yes is\n"
-               "needed).\n"
-               "\n"
-               "A loop whose peak fits 24 bits comes back sample for sample with its saved peak value. A "
-               "louder\n"
-               "one was scaled into 24 bits when it was saved; it comes back at that level, with its peak "
-               "value\n"
-               "measured anew.\n"
-               "\n"
-               "Every loop is read back after writing and compared, as load does; --no-verify skips that.\n"
-               "The whole restore is one change.") +
-           "\n"
-           "\n" +
-           historyNote() +
-           "\n"
-           "\n" +
-           cardHelp() + "\n" + QCoreApplication::translate("CommandHelp", "Needs SoX, as load does.");
+    return withCard(
+        QCoreApplication::translate(
+            "CommandHelp",
+            "Puts the titles, measures, time signatures and loops of the backup in DIR back onto the "
+            "card,\n"
+            "for presets 1 and up (the Blank Canvas and each preset's multiplier and split mode stay as "
+            "the\n"
+            "card has them). A preset whose loop is empty in the backup but recorded on the card is "
+            "erased\n"
+            "first. Before writing anything it checks that every preset of the backup exists on the card "
+            "and\n"
+            "that every WAV file is there, readable and fits its loop; if not, it refuses and writes "
+            "nothing.\n"
+            "Then it says what it will change and asks (when standard input is a terminal; otherwise "
+            "--yes is\n"
+            "needed).\n"
+            "\n"
+            "A loop whose peak fits 24 bits comes back sample for sample with its saved peak value. A "
+            "louder\n"
+            "one was scaled into 24 bits when it was saved; it comes back at that level, with its peak "
+            "value\n"
+            "measured anew.\n"
+            "\n"
+            "Every loop is read back after writing and compared, as load does; --no-verify skips that.\n"
+            "The whole restore is one change.") +
+            "\n"
+            "\n" +
+            historyNote(),
+        needsSox());
 }
 
 QString copyHelp() {
-    return QCoreApplication::translate(
-               "CommandHelp",
-               "Copies preset FROM of CARD onto preset TO of the same card, or of TOCARD when it is given "
-               "(another\n"
-               "image or device, whose slots may be of another size). Everything of the preset goes: its "
-               "title, its\n"
-               "settings, its multiplier and the audio of both loops, byte for byte; the audio goes into the "
-               "layers\n"
-               "of the destination slot. The Blank Canvas (preset 0) is neither copied nor written over.\n"
-               "A preset whose loop is longer than that loop can be in the destination slot (with the "
-               "preset's\n"
-               "multiplier) is refused, naming the loop and both lengths, and nothing is written.\n"
-               "TO is replaced without asking; what it held is printed.\n"
-               "\n"
-               "Every loop is read back after writing and compared, as load does; --no-verify skips that.") +
-           "\n"
-           "\n" +
-           historyNote() + " " +
-           QCoreApplication::translate("CommandHelp", "(The history is the one of the card written.)") +
-           "\n"
-           "\n" +
-           cardHelp() + "\n" +
-           QCoreApplication::translate("CommandHelp", "Only reads CARD when TOCARD is another card.");
+    return withCard(
+        QCoreApplication::translate(
+            "CommandHelp",
+            "Copies preset FROM of CARD onto preset TO of the same card, or of TOCARD when it is given "
+            "(another\n"
+            "image or device, whose slots may be of another size). Everything of the preset goes: its "
+            "title, its\n"
+            "settings, its multiplier and the audio of both loops, byte for byte; the audio goes into the "
+            "layers\n"
+            "of the destination slot. The Blank Canvas (preset 0) is neither copied nor written over.\n"
+            "A preset whose loop is longer than that loop can be in the destination slot (with the "
+            "preset's\n"
+            "multiplier) is refused, naming the loop and both lengths, and nothing is written.\n"
+            "TO is replaced without asking; what it held is printed.\n"
+            "\n"
+            "Every loop is read back after writing and compared, as load does; --no-verify skips that.") +
+            "\n"
+            "\n" +
+            historyNote() + " " +
+            QCoreApplication::translate("CommandHelp", "(The history is the one of the card written.)"),
+        QCoreApplication::translate("CommandHelp", "Only reads CARD when TOCARD is another card."));
 }
 
 QString moveHelp() {
@@ -254,17 +259,16 @@ QString swapHelp() {
 }
 
 QString exportHelp() {
-    return QCoreApplication::translate(
-               "CommandHelp", "Writes preset PRESET of CARD to FILE, a preset file (a zip archive; Vorendal "
-                              "names them *.vpreset)\n"
-                              "holding preset.json, which describes the preset as 'info --json' does with "
-                              "every slot header field\n"
-                              "of the preset and each loop's size and SHA-256, and each recorded loop's "
-                              "audio exactly as the card\n"
-                              "holds it. An existing FILE is replaced only once the new one is complete.") +
-           "\n"
-           "\n" +
-           cardHelp() + "\n" + QCoreApplication::translate("CommandHelp", "Only reads the card.");
+    return withCard(QCoreApplication::translate(
+                        "CommandHelp",
+                        "Writes preset PRESET of CARD to FILE, a preset file (a zip archive; Vorendal "
+                        "names them *.vpreset)\n"
+                        "holding preset.json, which describes the preset as 'info --json' does with "
+                        "every slot header field\n"
+                        "of the preset and each loop's size and SHA-256, and each recorded loop's "
+                        "audio exactly as the card\n"
+                        "holds it. An existing FILE is replaced only once the new one is complete."),
+                    readsOnly());
 }
 
 QString importHelp() {
@@ -372,71 +376,70 @@ QString checkHelp() {
 }
 
 QString applyHelp() {
-    return QCoreApplication::translate(
-               "CommandHelp",
-               "Applies the setlist SETLIST, a TOML file, to the card: one [[preset]] table per preset to "
-               "change;\n"
-               "presets it does not name, and the keys a table leaves out, stay as they are. Keys:\n"
-               "  number          the preset, 1 and up (required)\n"
-               "  title           up to 16 bytes of UTF-8; \"\" leaves the preset unnamed (\"Preset N\")\n"
-               "  measures        measures in loop 1: a whole number, or \"auto\": counted from the tempo of "
-               "loop1\n"
-               "  time_signature  \"4/4\", \"7/8\": 1 to 12 beats over 2, 4, 8 or 16\n"
-               "  loop1, loop2    audio files (anything SoX reads), absolute or relative to the setlist's "
-               "folder\n"
-               "  loop1_volume, loop2_volume  0 to 1, as load's --volume (default 1)\n"
-               "  erase           true: the preset's audio is erased first\n"
-               "  multiplier      \"x2\": what the card's preset has; only checked, never written") +
-           "\n\n" + QCoreApplication::translate("CommandHelp", "Example:") + "\n" +
-           "  [[preset]]\n"
-           "  number = 1\n"
-           "  title = \"Verse\"\n"
-           "  measures = \"auto\"\n"
-           "  time_signature = \"4/4\"\n"
-           "  loop1 = \"drums/verse.wav\"\n"
-           "  loop2 = \"bass/verse.flac\"\n"
-           "  loop2_volume = 0.8\n"
-           "\n" +
-           QCoreApplication::translate("CommandHelp", "The whole setlist is checked before the first write: "
-                                                      "every key known and in range, no preset\n"
-                                                      "named twice, every preset on the card with the "
-                                                      "multiplier the setlist states, every file there and\n"
-                                                      "converted by SoX, every loop within its capacity; "
-                                                      "\"auto\" measures must come within 3 % of a whole\n"
-                                                      "number. Each problem is one line naming the setlist's "
-                                                      "line, the preset and the key, and nothing is\n"
-                                                      "written. Then it prints what will change, and with "
-                                                      "--dry-run stops there (the card is only read).\n"
-                                                      "Otherwise it writes preset by preset, with progress "
-                                                      "overall and per file; a failure leaves every\n"
-                                                      "preset either as before or as the setlist says, and "
-                                                      "the message names which were written. The\n"
-                                                      "whole setlist is one change in the card's history. "
-                                                      "Every loop is read back after writing and\n"
-                                                      "compared, as load does; --no-verify skips that.") +
-           "\n"
-           "\n" +
-           historyNote() +
-           "\n"
-           "\n" +
-           cardHelp() + "\n" + QCoreApplication::translate("CommandHelp", "Needs SoX, as load does.");
+    return withCard(
+        QCoreApplication::translate(
+            "CommandHelp",
+            "Applies the setlist SETLIST, a TOML file, to the card: one [[preset]] table per preset to "
+            "change;\n"
+            "presets it does not name, and the keys a table leaves out, stay as they are. Keys:\n"
+            "  number          the preset, 1 and up (required)\n"
+            "  title           up to 16 bytes of UTF-8; \"\" leaves the preset unnamed (\"Preset N\")\n"
+            "  measures        measures in loop 1: a whole number, or \"auto\": counted from the tempo of "
+            "loop1\n"
+            "  time_signature  \"4/4\", \"7/8\": 1 to 12 beats over 2, 4, 8 or 16\n"
+            "  loop1, loop2    audio files (anything SoX reads), absolute or relative to the setlist's "
+            "folder\n"
+            "  loop1_volume, loop2_volume  0 to 1, as load's --volume (default 1)\n"
+            "  erase           true: the preset's audio is erased first\n"
+            "  multiplier      \"x2\": what the card's preset has; only checked, never written") +
+            "\n\n" + QCoreApplication::translate("CommandHelp", "Example:") + "\n" +
+            "  [[preset]]\n"
+            "  number = 1\n"
+            "  title = \"Verse\"\n"
+            "  measures = \"auto\"\n"
+            "  time_signature = \"4/4\"\n"
+            "  loop1 = \"drums/verse.wav\"\n"
+            "  loop2 = \"bass/verse.flac\"\n"
+            "  loop2_volume = 0.8\n"
+            "\n" +
+            QCoreApplication::translate("CommandHelp",
+                                        "The whole setlist is checked before the first write: "
+                                        "every key known and in range, no preset\n"
+                                        "named twice, every preset on the card with the "
+                                        "multiplier the setlist states, every file there and\n"
+                                        "converted by SoX, every loop within its capacity; "
+                                        "\"auto\" measures must come within 3 % of a whole\n"
+                                        "number. Each problem is one line naming the setlist's "
+                                        "line, the preset and the key, and nothing is\n"
+                                        "written. Then it prints what will change, and with "
+                                        "--dry-run stops there (the card is only read).\n"
+                                        "Otherwise it writes preset by preset, with progress "
+                                        "overall and per file; a failure leaves every\n"
+                                        "preset either as before or as the setlist says, and "
+                                        "the message names which were written. The\n"
+                                        "whole setlist is one change in the card's history. "
+                                        "Every loop is read back after writing and\n"
+                                        "compared, as load does; --no-verify skips that.") +
+            "\n"
+            "\n" +
+            historyNote(),
+        needsSox());
 }
 
 QString setlistHelp() {
-    return QCoreApplication::translate("CommandHelp", "Makes the folder DIR (its parent must exist) and "
-                                                      "writes into it every recorded loop of the card as\n"
-                                                      "a 24-bit 44.1 kHz WAV file (preset-NN-loop-L.wav, "
-                                                      "saved as the save command does) and setlist.toml,\n"
-                                                      "a setlist (see apply) naming every preset from 1 with "
-                                                      "its title, measures, time signature, loop\n"
-                                                      "files and multiplier. Applied to a freshly formatted "
-                                                      "card of the same size, it gives back the same\n"
-                                                      "titles, measures, time signatures and loop samples (a "
-                                                      "loop louder than 24 bits comes back scaled,\n"
-                                                      "as save leaves it).") +
-           "\n"
-           "\n" +
-           cardHelp() + "\n" + QCoreApplication::translate("CommandHelp", "Only reads the card.");
+    return withCard(QCoreApplication::translate("CommandHelp",
+                                                "Makes the folder DIR (its parent must exist) and "
+                                                "writes into it every recorded loop of the card as\n"
+                                                "a 24-bit 44.1 kHz WAV file (preset-NN-loop-L.wav, "
+                                                "saved as the save command does) and setlist.toml,\n"
+                                                "a setlist (see apply) naming every preset from 1 with "
+                                                "its title, measures, time signature, loop\n"
+                                                "files and multiplier. Applied to a freshly formatted "
+                                                "card of the same size, it gives back the same\n"
+                                                "titles, measures, time signatures and loop samples (a "
+                                                "loop louder than 24 bits comes back scaled,\n"
+                                                "as save leaves it)."),
+                    readsOnly());
 }
 
 QString toolIntro() {

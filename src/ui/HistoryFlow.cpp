@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -66,33 +65,28 @@ std::uint64_t HistoryFlow::limit() const {
     return mb > 0 ? std::uint64_t(mb) * MB : 0;
 }
 
-void HistoryFlow::addMenuEntries(QMenuBar& bar) {
-    QMenu* edit = nullptr;
-    for (QAction* a : bar.actions())
-        if (a->menu() && a->text() == tr("&Edit")) edit = a->menu();
-    if (!edit) edit = bar.addMenu(tr("&Edit"));
-
-    undoAction = edit->addAction(tr("&Undo"), this, &HistoryFlow::undo);
+void HistoryFlow::addMenuEntries(QMenu& edit) {
+    undoAction = edit.addAction(tr("&Undo"), this, &HistoryFlow::undo);
     undoAction->setObjectName(QStringLiteral("undo"));
     undoAction->setShortcuts(QKeySequence::Undo);
-    redoAction = edit->addAction(tr("&Redo"), this, &HistoryFlow::redo);
+    redoAction = edit.addAction(tr("&Redo"), this, &HistoryFlow::redo);
     redoAction->setObjectName(QStringLiteral("redo"));
     QList<QKeySequence> redoKeys{QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
     for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
         if (!redoKeys.contains(k)) redoKeys << k;
     redoAction->setShortcuts(redoKeys);
-    edit->addSeparator();
-    historyAction = edit->addAction(tr("&History..."), this, &HistoryFlow::showHistory);
-    edit->addSeparator();
-    keepHistoryAction = edit->addAction(tr("&Keep History"));
+    edit.addSeparator();
+    historyAction = edit.addAction(tr("&History..."), this, &HistoryFlow::showHistory);
+    edit.addSeparator();
+    keepHistoryAction = edit.addAction(tr("&Keep History"));
     keepHistoryAction->setCheckable(true);
     keepHistoryAction->setChecked(recorder_ != nullptr);
     keepHistoryAction->setToolTip(
         tr("Keep what every change replaces on this computer, so that it can be undone"));
     connect(keepHistoryAction, &QAction::toggled, this, &HistoryFlow::setKeepHistory);
-    sizeLimitAction = edit->addAction(tr("History &Size Limit..."), this, &HistoryFlow::askSizeLimit);
+    sizeLimitAction = edit.addAction(tr("History &Size Limit..."), this, &HistoryFlow::askSizeLimit);
     // Another program (vorendal-card undo) may have changed the history meanwhile.
-    connect(edit, &QMenu::aboutToShow, this, &HistoryFlow::updateActions);
+    connect(&edit, &QMenu::aboutToShow, this, &HistoryFlow::updateActions);
     updateActions();
 }
 

@@ -19,7 +19,7 @@ class HistoryRecorder;
 class HistoryWindow;
 class LMainWindow;
 class QAction;
-class QMenuBar;
+class QMenu;
 
 namespace history {
 struct PutBackOptions;
@@ -38,8 +38,8 @@ class HistoryFlow : public QObject {
     explicit HistoryFlow(LMainWindow& window);
     ~HistoryFlow() override;
 
-    // The Edit menu's entries; the menu is made when the bar has none yet.
-    void addMenuEntries(QMenuBar& bar);
+    // Its entries of the window's Edit menu.
+    void addMenuEntries(QMenu& edit);
     // Stops the compression and lets the card go: before the card closes.
     void stop();
 

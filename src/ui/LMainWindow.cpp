@@ -426,10 +426,12 @@ void LMainWindow::buildMenus() {
         QSettings().setValue(QLatin1String(VERIFY_SETTING), on);
     });
     // The card's history (undo, redo, the history window) and the card check.
+    // One Edit menu, which the history and the preset entries share.
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     historyFlow = std::make_unique<HistoryFlow>(*this);
-    historyFlow->addMenuEntries(*menuBar());
+    historyFlow->addMenuEntries(*edit);
     presetActions = new PresetActions(*this);
-    presetActions->addMenuEntries(*menuBar());
+    presetActions->addMenuEntries(*menuBar(), *edit);
     cardCheck = std::make_unique<CardCheckFlow>(*this);
     cardCheck->addMenuEntry(*file, restoreAction);
     // Setlists: presets filled from a file in one go, or the card written out as one.

@@ -46,7 +46,7 @@ PresetActions::PresetActions(LMainWindow& window) : QObject(&window), window_(wi
 
 PresetActions::~PresetActions() = default;
 
-void PresetActions::addMenuEntries(QMenuBar& bar) {
+void PresetActions::addMenuEntries(QMenuBar& bar, QMenu& edit) {
     const auto add = [this](QMenu* menu, const QString& text, const QKeySequence& keys, const char* name,
                             void (PresetActions::*slot)()) {
         QAction* action = menu->addAction(text);
@@ -74,20 +74,16 @@ void PresetActions::addMenuEntries(QMenuBar& bar) {
     importAction = add(presetMenu, tr("&Import Preset..."), QKeySequence(), "importPreset",
                        &PresetActions::importPreset);
 
-    QMenu* edit = nullptr;
-    for (QAction* a : bar.actions())
-        if (a->menu() && a->text() == QCoreApplication::translate("HistoryFlow", "&Edit")) edit = a->menu();
-    if (!edit) edit = bar.addMenu(QCoreApplication::translate("HistoryFlow", "&Edit"));
-    edit->addSeparator();
-    cutAction = add(edit, tr("Cu&t Preset"), QKeySequence::Cut, "cutPreset", &PresetActions::cut);
-    copyAction = add(edit, tr("&Copy Preset"), QKeySequence::Copy, "copyPreset", &PresetActions::copy);
-    pasteAction = add(edit, tr("&Paste Preset"), QKeySequence::Paste, "pastePreset", &PresetActions::paste);
+    edit.addSeparator();
+    cutAction = add(&edit, tr("Cu&t Preset"), QKeySequence::Cut, "cutPreset", &PresetActions::cut);
+    copyAction = add(&edit, tr("&Copy Preset"), QKeySequence::Copy, "copyPreset", &PresetActions::copy);
+    pasteAction = add(&edit, tr("&Paste Preset"), QKeySequence::Paste, "pastePreset", &PresetActions::paste);
     swapAction =
-        add(edit, tr("S&wap With Cut or Copied Preset"), QKeySequence(QStringLiteral("Ctrl+Shift+V")),
+        add(&edit, tr("S&wap With Cut or Copied Preset"), QKeySequence(QStringLiteral("Ctrl+Shift+V")),
             "swapPreset", &PresetActions::swapWithMarked);
 
     connect(presetMenu, &QMenu::aboutToShow, this, &PresetActions::updateActions);
-    connect(edit, &QMenu::aboutToShow, this, &PresetActions::updateActions);
+    connect(&edit, &QMenu::aboutToShow, this, &PresetActions::updateActions);
     updateActions();
 }
 

@@ -27,9 +27,9 @@ class PresetActions : public QObject {
     explicit PresetActions(LMainWindow& window);
     ~PresetActions() override;
 
-    // The "&Preset" menu, and the cut, copy and paste entries at the end of the "&Edit" menu (made when the
-    // bar has none yet).
-    void addMenuEntries(QMenuBar& bar);
+    // The "&Preset" menu, added to the bar, and the cut, copy and paste entries at the end of the window's
+    // Edit menu.
+    void addMenuEntries(QMenuBar& bar, QMenu& edit);
 
     // The panel and the loop (1 or 2) that the keyboard acts on; a null panel when the focus is in none.
     struct Target {
